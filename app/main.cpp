@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: MIT
+#include <cstdio>
+
+int main() {
+    std::puts("perch: the runtime is being built");
+    return 0;
+}
