@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#include "core/CoreTypes.h"
+
+#include "core/Runtime.h"
+#include "core/SceneObject.h"
+#include "core/registry/TypeRegistry.h"
+
+namespace Engine {
+
+void SceneObject::Describe(TypeBuilder<SceneObject>& t) {
+    t.Operation("SetActive", &SceneObject::SetActive);
+    t.Operation("Destroy", +[](SceneObject& o) { Engine::Destroy(&o); });
+    t.Operation("SetParent", +[](SceneObject& o, SceneObject* parent) { o.SetParent(parent, true); });
+}
+
+void RegisterCoreTypes(TypeRegistry& registry) {
+    registry.Register<SceneObject>("SceneObject");
+    registry.Register<Transform>("Transform");
+}
+
+} // namespace Engine

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#include "core/registry/TypeInfo.h"
+
+namespace Engine {
+
+namespace {
+template <class V>
+auto FindByName(const std::vector<V>& items, std::string_view n) -> const V* {
+    for (const auto& i : items)
+        if (i.name == n) return &i;
+    return nullptr;
+}
+} // namespace
+
+const FieldInfo* TypeInfo::FindField(std::string_view n) const { return FindByName(fields, n); }
+const OperationInfo* TypeInfo::FindOperation(std::string_view n) const { return FindByName(operations, n); }
+const EventInfo* TypeInfo::FindEvent(std::string_view n) const { return FindByName(events, n); }
+const PropertyInfo* TypeInfo::FindProperty(std::string_view n) const { return FindByName(properties, n); }
+
+std::vector<std::string> TypeInfo::FieldNames() const {
+    std::vector<std::string> out;
+    for (const auto& f : fields) out.push_back(f.name);
+    for (const auto& e : events) out.push_back(e.name);
+    return out;
+}
+
+std::vector<std::string> TypeInfo::OperationNames() const {
+    std::vector<std::string> out;
+    for (const auto& o : operations) out.push_back(o.name);
+    return out;
+}
+
+bool TypeInfo::IsA(const TypeInfo& other) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        if (t == &other) return true;
+    return false;
+}
+
+} // namespace Engine

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/registry/ValueType.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+namespace Engine {
+
+class BoundEventBase;
+class Component;
+class Object;
+class SceneObject;
+
+/// A configured field: scene data sets it, copies carry it, dumps show it.
+struct FieldInfo {
+    std::string name;
+    const ValueType* type = nullptr;
+    /// The field's address inside an instance of the described type.
+    std::function<void*(void*)> address;
+};
+
+/// A property: a getter and a setter under one name. The setter is also callable as an operation.
+struct PropertyInfo {
+    std::string name;
+    const ValueType* type = nullptr;
+    std::function<Json(void*, WriteContext&)> get;
+};
+
+/// An operation callable by name from listeners, delayed calls and input scripts, with 0 or 1 parameter.
+struct OperationInfo {
+    std::string name;
+    /// The parameter's type, null for none.
+    const ValueType* param = nullptr;
+    /// Calls the operation on an instance with a pointer to its argument (ignored without a parameter).
+    std::function<void(void* self, const void* arg)> call;
+};
+
+/// A bound event of the type that scene data can add listeners to.
+struct EventInfo {
+    std::string name;
+    /// The event's argument type, null for none.
+    const ValueType* arg = nullptr;
+    std::function<BoundEventBase*(void*)> address;
+};
+
+enum class TypeKind { Component, Record, Object };
+
+/// Everything the registry knows of one type: names, fields, properties, operations and events.
+class TypeInfo {
+public:
+    /// The class name ("CounterConditionEvent").
+    std::string name;
+    /// The dotted name with namespace ("Events.CounterConditionEvent"), or the class name.
+    std::string fullName;
+    TypeKind kind = TypeKind::Record;
+    const std::type_info* cppType = nullptr;
+    /// The registered type this one extends, if it was described with Base<>.
+    const TypeInfo* base = nullptr;
+
+    std::vector<FieldInfo> fields;
+    std::vector<PropertyInfo> properties;
+    std::vector<OperationInfo> operations;
+    std::vector<EventInfo> events;
+
+    /// Makes a new component of this type (null for abstract or non-component types).
+    std::function<std::unique_ptr<Component>()> createComponent;
+    /// Makes a new default record or asset instance (null when not default-constructible).
+    std::function<std::shared_ptr<void>()> createInstance;
+    /// The object as an instance of this type (the pointer the accessors take), or null.
+    std::function<void*(Object*)> cast;
+
+    const FieldInfo* FindField(std::string_view n) const;
+    const OperationInfo* FindOperation(std::string_view n) const;
+    const EventInfo* FindEvent(std::string_view n) const;
+    const PropertyInfo* FindProperty(std::string_view n) const;
+    std::vector<std::string> FieldNames() const;
+    std::vector<std::string> OperationNames() const;
+    bool IsA(const TypeInfo& other) const;
+};
+
+/// The description of T, built on first use from T::Describe when T has one.
+template <class T>
+const TypeInfo& TypeInfoFor();
+
+} // namespace Engine

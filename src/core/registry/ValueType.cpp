@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#include "core/registry/ValueType.h"
+
+#include "core/registry/TypeInfo.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace Engine {
+
+namespace {
+size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<size_t> prev(b.size() + 1), cur(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) prev[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        cur[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
+                              std::tolower(static_cast<unsigned char>(b[j - 1]));
+            cur[j] = std::min({prev[j] + 1, cur[j - 1] + 1, prev[j - 1] + (same ? 0 : 1)});
+        }
+        std::swap(prev, cur);
+    }
+    return prev[b.size()];
+}
+} // namespace
+
+std::string ClosestName(std::string_view name, const std::vector<std::string>& candidates) {
+    std::string best;
+    size_t bestDistance = std::max<size_t>(2, name.size() / 3) + 1;
+    for (const auto& c : candidates) {
+        const size_t d = EditDistance(name, c);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = c;
+        }
+    }
+    return best;
+}
+
+std::string DidYouMean(std::string_view name, const std::vector<std::string>& candidates) {
+    std::string c = ClosestName(name, candidates);
+    return c.empty() ? std::string() : ", did you mean \"" + c + "\"?";
+}
+
+std::string DescribeJson(const Json& j) {
+    switch (j.type()) {
+    case Json::value_t::null: return "null";
+    case Json::value_t::boolean: return "a bool";
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned: return "an integer";
+    case Json::value_t::number_float: return "a number";
+    case Json::value_t::string: return "a string";
+    case Json::value_t::array: return "an array";
+    case Json::value_t::object: return "an object";
+    default: return "a value";
+    }
+}
+
+Object* ReadContext::ResolveReference(const Json&, const TypeInfo*) {
+    Error("references cannot be resolved here");
+    return nullptr;
+}
+
+std::shared_ptr<void> ReadContext::LoadAsset(const Json&, const TypeInfo&) {
+    Error("assets cannot be loaded here");
+    return nullptr;
+}
+
+Json WriteContext::ReferenceTo(const Object* target) { return target ? Json("<object>") : Json(nullptr); }
+
+Json WriteContext::AssetReference(const void* asset, const TypeInfo& type) {
+    return asset ? Json("<" + type.name + ">") : Json(nullptr);
+}
+
+} // namespace Engine
