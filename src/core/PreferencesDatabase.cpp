@@ -1,0 +1,280 @@
+// SPDX-License-Identifier: MIT
+#include "core/PreferencesDatabase.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <limits>
+
+namespace Engine {
+
+namespace {
+
+constexpr std::int64_t kApplicationId = 0x50524348; // "PRCH": marks the file as ours
+constexpr std::int64_t kSchemaVersion = 1;
+
+// One transaction, so a crash while creating leaves an empty file that the next start creates again.
+constexpr const char* kCreateSchema = R"sql(
+    BEGIN;
+    CREATE TABLE prefs(
+        key TEXT PRIMARY KEY NOT NULL,
+        type INTEGER NOT NULL CHECK (type BETWEEN 0 AND 2),
+        value
+    ) WITHOUT ROWID;
+    PRAGMA application_id = {};
+    PRAGMA user_version = {};
+    COMMIT;
+)sql";
+
+constexpr const char* kUpsert =
+    "INSERT INTO prefs(key, type, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+
+// Errors that say the file's content is bad (as opposed to I/O, permissions or locks, where the file may be fine).
+bool IsContentError(int code) {
+    switch (code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_ERROR: // a missing table or column: the schema is not ours
+    case SQLITE_MISMATCH:
+    case SQLITE_FORMAT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string ColumnString(sqlite3_stmt* s, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s, column))) : std::string();
+}
+
+bool FitsFloat(double v) { return !std::isfinite(v) || std::fabs(v) <= std::numeric_limits<float>::max(); }
+
+// Decodes one row of the prefs table; false when the row does not hold what its type says.
+bool DecodeRow(sqlite3_stmt* s, PreferenceEntry& entry) {
+    if (sqlite3_column_type(s, 0) != SQLITE_TEXT) return false;
+    entry.key = ColumnString(s, 0);
+    const int storage = sqlite3_column_type(s, 2);
+    switch (sqlite3_column_int64(s, 1)) {
+    case static_cast<int>(PreferenceType::Int): {
+        const std::int64_t v = sqlite3_column_int64(s, 2);
+        if (storage != SQLITE_INTEGER || v < std::numeric_limits<std::int32_t>::min() ||
+            v > std::numeric_limits<std::int32_t>::max())
+            return false;
+        entry.value = static_cast<std::int32_t>(v);
+        break;
+    }
+    case static_cast<int>(PreferenceType::Float):
+        // SQLite stores a NaN as NULL.
+        if (storage == SQLITE_NULL) entry.value = std::numeric_limits<float>::quiet_NaN();
+        else if (storage == SQLITE_FLOAT && FitsFloat(sqlite3_column_double(s, 2)))
+            entry.value = static_cast<float>(sqlite3_column_double(s, 2));
+        else return false;
+        break;
+    case static_cast<int>(PreferenceType::String):
+        if (storage != SQLITE_TEXT) return false;
+        entry.value = ColumnString(s, 2);
+        break;
+    default:
+        return false;
+    }
+    entry.type = TypeOf(entry.value);
+    return true;
+}
+
+std::filesystem::path WithSuffix(std::filesystem::path p, std::string_view suffix) {
+    p += std::string(suffix);
+    return p;
+}
+
+} // namespace
+
+void PreferencesDatabase::StatementDeleter::operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+
+PreferencesDatabase::PreferencesDatabase() = default;
+
+PreferencesDatabase::~PreferencesDatabase() { Close(); }
+
+PreferencesDatabase::OpenResult PreferencesDatabase::Open(const std::filesystem::path& file) {
+    Close();
+    OpenResult result = OpenAndLoad(file);
+    if (result.status != OpenStatus::Ok) Close();
+    return result;
+}
+
+void PreferencesDatabase::Close() {
+    for (Statement* s : {&begin_, &commit_, &rollback_, &upsert_, &erase_, &eraseAll_}) s->reset();
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+PreferencesDatabase::OpenResult PreferencesDatabase::OpenAndLoad(const std::filesystem::path& file) {
+    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK)
+        return Failure("cannot open");
+
+    // The header is checked before anything is written: a file that is not ours must be left exactly as found.
+    Statement header = Prepare("SELECT (SELECT application_id FROM pragma_application_id), "
+                               "(SELECT user_version FROM pragma_user_version), "
+                               "(SELECT count(*) FROM sqlite_schema)");
+    if (!header || sqlite3_step(header.get()) != SQLITE_ROW) return Failure("cannot read");
+    const std::int64_t applicationId = sqlite3_column_int64(header.get(), 0);
+    const std::int64_t version = sqlite3_column_int64(header.get(), 1);
+    const std::int64_t objects = sqlite3_column_int64(header.get(), 2);
+    header.reset();
+    const bool fresh = applicationId == 0 && version == 0 && objects == 0;
+    if (!fresh && (applicationId != kApplicationId || version != kSchemaVersion))
+        return {OpenStatus::Unreadable,
+                fmt::format("not a preferences store (application id {}, schema version {})", applicationId, version),
+                {}};
+
+    // WAL: a commit only appends to the log, so a crash mid-write never damages pages already committed.
+    // synchronous=FULL: every commit fsyncs the log, so a finished frame's writes survive power loss as well as a
+    // process crash; NORMAL would survive a crash but could drop the last committed frames on power loss, and stored
+    // progress must never be lost. The cost is one fsync per frame that wrote something, and such frames are rare.
+    Statement mode = Prepare("PRAGMA journal_mode = WAL");
+    if (!mode || sqlite3_step(mode.get()) != SQLITE_ROW) return Failure("cannot read");
+    if (ColumnString(mode.get(), 0) != "wal") return {OpenStatus::Failed, "cannot switch to WAL journaling", {}};
+    mode.reset();
+    if (!Exec("PRAGMA synchronous = FULL")) return Failure("cannot set synchronous mode");
+
+    if (fresh && !Exec(fmt::format(kCreateSchema, kApplicationId, kSchemaVersion).c_str()))
+        return Failure("cannot create the schema");
+
+    Statement check = Prepare("PRAGMA quick_check");
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return Failure("cannot check");
+    if (std::string verdict = ColumnString(check.get(), 0); verdict != "ok")
+        return {OpenStatus::Unreadable, "damaged: " + verdict, {}};
+    check.reset();
+
+    OpenResult result{OpenStatus::Ok, {}, {}};
+    Statement load = Prepare("SELECT key, type, value FROM prefs ORDER BY key");
+    if (!load) return Failure("cannot read");
+    int rc;
+    while ((rc = sqlite3_step(load.get())) == SQLITE_ROW) {
+        PreferenceEntry entry;
+        if (!DecodeRow(load.get(), entry))
+            return {OpenStatus::Unreadable, fmt::format("malformed entry \"{}\"", entry.key), {}};
+        result.entries.push_back(std::move(entry));
+    }
+    if (rc != SQLITE_DONE) return Failure("cannot read");
+    load.reset();
+
+    begin_ = Prepare("BEGIN");
+    commit_ = Prepare("COMMIT");
+    rollback_ = Prepare("ROLLBACK");
+    upsert_ = Prepare(kUpsert);
+    erase_ = Prepare("DELETE FROM prefs WHERE key = ?1");
+    eraseAll_ = Prepare("DELETE FROM prefs");
+    if (!begin_ || !commit_ || !rollback_ || !upsert_ || !erase_ || !eraseAll_)
+        return Failure("cannot prepare statements");
+    return result;
+}
+
+PreferencesDatabase::OpenResult PreferencesDatabase::Failure(std::string_view what) const {
+    if (!db_) return {OpenStatus::Failed, fmt::format("{}: out of memory", what), {}};
+    const int code = sqlite3_errcode(db_);
+    return {IsContentError(code) ? OpenStatus::Unreadable : OpenStatus::Failed,
+            fmt::format("{}: {}", what, sqlite3_errmsg(db_)), {}};
+}
+
+bool PreferencesDatabase::Exec(const char* sql) {
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+PreferencesDatabase::Statement PreferencesDatabase::Prepare(const char* sql) {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+    return Statement(s);
+}
+
+bool PreferencesDatabase::Run(sqlite3_stmt* statement) {
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE) error_ = sqlite3_errmsg(db_);
+    sqlite3_reset(statement);
+    return rc == SQLITE_DONE;
+}
+
+bool PreferencesDatabase::HasPendingWrites() const { return db_ && !sqlite3_get_autocommit(db_); }
+
+bool PreferencesDatabase::BeginIfNeeded() {
+    if (!db_) {
+        error_ = "the store is not open";
+        return false;
+    }
+    return HasPendingWrites() || Run(begin_.get());
+}
+
+bool PreferencesDatabase::Write(std::string_view key, const PreferenceValue& value) {
+    if (!BeginIfNeeded()) return false;
+    sqlite3_stmt* s = upsert_.get();
+    // Bound as static: the statement runs and is reset before the caller's strings can change.
+    sqlite3_bind_text(s, 1, key.data() ? key.data() : "", static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(s, 2, static_cast<int>(value.index()));
+    switch (TypeOf(value)) {
+    case PreferenceType::Int:
+        sqlite3_bind_int(s, 3, std::get<std::int32_t>(value));
+        break;
+    case PreferenceType::Float:
+        sqlite3_bind_double(s, 3, std::get<float>(value));
+        break;
+    case PreferenceType::String: {
+        const std::string& text = std::get<std::string>(value);
+        sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        break;
+    }
+    }
+    return Run(s);
+}
+
+bool PreferencesDatabase::Erase(std::string_view key) {
+    if (!BeginIfNeeded()) return false;
+    sqlite3_bind_text(erase_.get(), 1, key.data() ? key.data() : "", static_cast<int>(key.size()), SQLITE_STATIC);
+    return Run(erase_.get());
+}
+
+bool PreferencesDatabase::EraseAll() { return BeginIfNeeded() && Run(eraseAll_.get()); }
+
+bool PreferencesDatabase::Commit() {
+    if (!HasPendingWrites()) return true;
+    if (Run(commit_.get())) return true;
+    // A commit that failed may leave the transaction open; start the next frame from a clean state.
+    if (HasPendingWrites()) Run(rollback_.get());
+    return false;
+}
+
+std::filesystem::path PreferencesDatabase::MoveAside(const std::filesystem::path& file, std::error_code& ec) {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    const std::filesystem::path base = WithSuffix(file, std::string(".corrupt-") + stamp);
+
+    std::filesystem::path aside = base;
+    std::error_code probe;
+    for (int n = 2; std::filesystem::exists(aside, probe) || std::filesystem::exists(WithSuffix(aside, "-wal"), probe);
+         ++n)
+        aside = WithSuffix(base, fmt::format("-{}", n));
+
+    std::filesystem::rename(file, aside, ec);
+    if (ec) return {};
+    // The log belongs to the old file; replayed onto a fresh one it would bring the damage back.
+    const std::filesystem::path wal = WithSuffix(file, "-wal");
+    if (std::filesystem::exists(wal, probe)) {
+        std::filesystem::rename(wal, WithSuffix(aside, "-wal"), ec);
+        if (ec) {
+            std::filesystem::remove(wal, ec);
+            if (ec) return {};
+        }
+    }
+    std::filesystem::remove(WithSuffix(file, "-shm"), probe);
+    ec.clear();
+    return aside;
+}
+
+} // namespace Engine

@@ -1,0 +1,371 @@
+// SPDX-License-Identifier: MIT
+#include "core/Log.h"
+#include "core/PreferencesStore.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PreferencesStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "perch-prefs-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        // Nested and missing: Open has to create it.
+        dir_ = root_ / "data" / "perch";
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+
+    fs::path File() const { return dir_ / PreferencesStore::kFileName; }
+
+    std::vector<fs::path> MovedAside() const {
+        std::vector<fs::path> found;
+        for (const auto& e : fs::directory_iterator(dir_)) {
+            const std::string name = e.path().filename().string();
+            if (name.starts_with("prefs.sqlite3.corrupt-") && !name.ends_with("-wal")) found.push_back(e.path());
+        }
+        return found;
+    }
+
+    // Runs `body` in a forked child, which must end by killing itself; answers whether it died of SIGKILL.
+    template <class Body>
+    static bool KilledInChild(Body body) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            body();
+            _exit(3);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+
+    fs::path root_;
+    fs::path dir_;
+};
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void RunSql(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+TEST_F(PreferencesStoreTest, AbsentKeysAndWrongTypesReadTheDefault) {
+    PreferencesStore store;
+    ASSERT_TRUE(store.Open(dir_));
+    EXPECT_EQ(store.GetInt("missing"), 0);
+    EXPECT_EQ(store.GetInt("missing", 7), 7);
+    EXPECT_EQ(store.GetFloat("missing"), 0.0f);
+    EXPECT_EQ(store.GetFloat("missing", 1.5f), 1.5f);
+    EXPECT_EQ(store.GetString("missing"), "");
+    EXPECT_EQ(store.GetString("missing", "none"), "none");
+
+    store.SetInt("i", 5);
+    store.SetFloat("f", 2.5f);
+    store.SetString("s", "text");
+    EXPECT_EQ(store.GetInt("i", 9), 5);
+    EXPECT_EQ(store.GetFloat("f", 9.0f), 2.5f);
+    EXPECT_EQ(store.GetString("s", "x"), "text");
+
+    EXPECT_EQ(store.GetFloat("i", 9.0f), 9.0f);
+    EXPECT_EQ(store.GetString("i", "x"), "x");
+    EXPECT_EQ(store.GetInt("f", 9), 9);
+    EXPECT_EQ(store.GetString("f", "x"), "x");
+    EXPECT_EQ(store.GetInt("s", 9), 9);
+    EXPECT_EQ(store.GetFloat("s", 9.0f), 9.0f);
+}
+
+TEST_F(PreferencesStoreTest, WritingAnotherTypeReplacesTheValueAlsoOnDisk) {
+    {
+        PreferencesStore store;
+        ASSERT_TRUE(store.Open(dir_));
+        store.SetInt("k", 1);
+        store.Flush();
+        store.SetFloat("k", 0.5f);
+        store.SetString("k", "now a string");
+        EXPECT_EQ(store.GetInt("k", -1), -1);
+        EXPECT_EQ(store.GetFloat("k", -1.0f), -1.0f);
+    }
+    PreferencesStore reopened;
+    ASSERT_TRUE(reopened.Open(dir_));
+    const auto entries = reopened.Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].type, PreferenceType::String);
+    EXPECT_EQ(std::get<std::string>(entries[0].value), "now a string");
+}
+
+TEST_F(PreferencesStoreTest, HasKeyAndDeletesHoldAcrossReopen) {
+    {
+        PreferencesStore store;
+        ASSERT_TRUE(store.Open(dir_));
+        EXPECT_FALSE(store.HasKey("i"));
+        store.SetInt("i", 0); // a stored default still counts as present
+        store.SetFloat("f", 0.0f);
+        store.SetString("s", "");
+        store.SetInt("kept", 1);
+        EXPECT_TRUE(store.HasKey("i"));
+        EXPECT_TRUE(store.HasKey("f"));
+        EXPECT_TRUE(store.HasKey("s"));
+        store.Flush();
+
+        store.DeleteKey("i");
+        store.DeleteKey("s");
+        store.DeleteKey("never-there");
+        EXPECT_FALSE(store.HasKey("i"));
+        EXPECT_FALSE(store.HasKey("s"));
+        store.Flush();
+    }
+    {
+        PreferencesStore store;
+        ASSERT_TRUE(store.Open(dir_));
+        EXPECT_FALSE(store.HasKey("i"));
+        EXPECT_FALSE(store.HasKey("s"));
+        EXPECT_TRUE(store.HasKey("f"));
+        EXPECT_EQ(store.GetInt("kept"), 1);
+        store.DeleteAll();
+        EXPECT_TRUE(store.Entries().empty());
+        store.SetInt("after", 2); // the store stays usable after DeleteAll
+    }
+    PreferencesStore store;
+    ASSERT_TRUE(store.Open(dir_));
+    const auto entries = store.Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].key, "after");
+}
+
+TEST_F(PreferencesStoreTest, EveryValueSurvivesCloseAndReopenExactly) {
+    const std::vector<PreferenceEntry> written = {
+        {"", PreferenceType::Int, 1},
+        {"float.denormal", PreferenceType::Float, std::numeric_limits<float>::denorm_min()},
+        {"float.inf", PreferenceType::Float, -std::numeric_limits<float>::infinity()},
+        {"float.nan", PreferenceType::Float, std::numeric_limits<float>::quiet_NaN()},
+        {"float.negzero", PreferenceType::Float, -0.0f},
+        {"float.tenth", PreferenceType::Float, 0.1f},
+        {"int.max", PreferenceType::Int, std::numeric_limits<std::int32_t>::max()},
+        {"int.min", PreferenceType::Int, std::numeric_limits<std::int32_t>::min()},
+        {"str.empty", PreferenceType::String, std::string()},
+        {"str.long", PreferenceType::String, std::string(100000, 'x')},
+        {"str.nul", PreferenceType::String, std::string("a\0b", 3)},
+        {"str.utf8", PreferenceType::String, std::string("Pärch ✓")},
+        {"unicode key ✓", PreferenceType::Int, 3},
+    };
+    {
+        PreferencesStore store;
+        ASSERT_TRUE(store.Open(dir_));
+        // Inserted in reverse so that the listing has to sort.
+        for (auto it = written.rbegin(); it != written.rend(); ++it) {
+            if (const auto* i = std::get_if<std::int32_t>(&it->value)) store.SetInt(it->key, *i);
+            if (const auto* f = std::get_if<float>(&it->value)) store.SetFloat(it->key, *f);
+            if (const auto* s = std::get_if<std::string>(&it->value)) store.SetString(it->key, *s);
+        }
+        // No Flush: closing must save.
+    }
+    ScopedLogCapture log;
+    PreferencesStore store;
+    ASSERT_TRUE(store.Open(dir_));
+    EXPECT_TRUE(log.lines.empty());
+    const auto read = store.Entries();
+    ASSERT_EQ(read.size(), written.size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        SCOPED_TRACE(written[i].key);
+        EXPECT_EQ(read[i].key, written[i].key);
+        EXPECT_EQ(read[i].type, written[i].type);
+        if (written[i].type == PreferenceType::Float) {
+            const float expected = std::get<float>(written[i].value);
+            const float actual = std::get<float>(read[i].value);
+            if (std::isnan(expected)) EXPECT_TRUE(std::isnan(actual));
+            else EXPECT_EQ(std::bit_cast<std::uint32_t>(actual), std::bit_cast<std::uint32_t>(expected));
+        } else {
+            EXPECT_EQ(read[i].value, written[i].value);
+        }
+    }
+}
+
+TEST_F(PreferencesStoreTest, WriteFlushedBeforeAKillSurvives) {
+    ASSERT_TRUE(KilledInChild([this] {
+        PreferencesStore store;
+        if (!store.Open(dir_)) _exit(2);
+        store.SetInt("LastCompletedLevel", 4);
+        store.SetString("Name", "perch");
+        store.Flush();
+        raise(SIGKILL);
+    }));
+    PreferencesStore store;
+    ASSERT_TRUE(store.Open(dir_));
+    EXPECT_EQ(store.GetInt("LastCompletedLevel"), 4);
+    EXPECT_EQ(store.GetString("Name"), "perch");
+}
+
+TEST_F(PreferencesStoreTest, KillBeforeFlushLosesOnlyThatFramesWrites) {
+    {
+        PreferencesStore store;
+        ASSERT_TRUE(store.Open(dir_));
+        store.SetInt("LastCompletedLevel", 3);
+        store.SetFloat("Volume", 0.75f);
+    }
+    ASSERT_TRUE(KilledInChild([this] {
+        PreferencesStore store;
+        if (!store.Open(dir_)) _exit(2);
+        store.SetInt("Coins", 7);
+        store.Flush();
+        // The killed frame overwrites, deletes and writes more than the page cache holds, so uncommitted pages
+        // reach the log before the kill.
+        store.SetInt("LastCompletedLevel", 4);
+        store.DeleteKey("Volume");
+        store.SetString("Big", std::string(8 << 20, 'b'));
+        raise(SIGKILL);
+    }));
+    ScopedLogCapture log;
+    PreferencesStore store;
+    ASSERT_TRUE(store.Open(dir_));
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(store.GetInt("LastCompletedLevel"), 3);
+    EXPECT_EQ(store.GetFloat("Volume"), 0.75f);
+    EXPECT_EQ(store.GetInt("Coins"), 7);
+    EXPECT_FALSE(store.HasKey("Big"));
+}
+
+struct UnreadableCase {
+    const char* name;
+    void (*make)(const fs::path& file);
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
+
+class UnreadableStoreTest : public PreferencesStoreTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableStoreTest, IsMovedAsideReportedOnceAndReplacedByAWorkingStore) {
+    GetParam().make(File());
+    const std::string original = ReadBytes(File());
+    {
+        ScopedLogCapture log;
+        PreferencesStore store;
+        EXPECT_TRUE(store.Open(dir_));
+        const auto errors = log.Texts(LogKind::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(File().string()), std::string::npos) << errors[0];
+
+        const auto aside = MovedAside();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(ReadBytes(aside[0]) == original) << "the moved-aside file differs from the original";
+        EXPECT_NE(errors[0].find(aside[0].string()), std::string::npos) << errors[0];
+
+        EXPECT_TRUE(store.Entries().empty());
+        store.SetInt("LastCompletedLevel", 2);
+        store.Flush();
+    }
+    ScopedLogCapture log;
+    PreferencesStore store;
+    ASSERT_TRUE(store.Open(dir_));
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(store.GetInt("LastCompletedLevel"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableStoreTest,
+    ::testing::Values(
+        UnreadableCase{"Garbage",
+                       [](const fs::path& file) { WriteBytes(file, std::string(5000, '\x5a') + "not a database"); }},
+        UnreadableCase{"ForeignDatabase",
+                       [](const fs::path& file) {
+                           fs::create_directories(file.parent_path());
+                           RunSql(file, "CREATE TABLE scores(name, points); INSERT INTO scores VALUES ('a', 1);");
+                       }},
+        UnreadableCase{"DamagedEntry",
+                       [](const fs::path& file) {
+                           {
+                               PreferencesStore store;
+                               store.Open(file.parent_path());
+                               store.SetFloat("Volume", 1.0f);
+                           }
+                           RunSql(file, "UPDATE prefs SET value = 'loud' WHERE key = 'Volume';");
+                       }},
+        UnreadableCase{"Truncated",
+                       [](const fs::path& file) {
+                           {
+                               PreferencesStore store;
+                               store.Open(file.parent_path());
+                               for (int i = 0; i < 2000; ++i) store.SetString(fmt::format("key{}", i), "value");
+                           }
+                           fs::resize_file(file, fs::file_size(file) / 2);
+                       }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PreferencesStoreTest, RepeatedRecoveriesKeepEveryMovedAsideFile) {
+    ScopedLogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        WriteBytes(File(), fmt::format("garbage number {} {}", i, std::string(4096, '?')));
+        PreferencesStore store;
+        EXPECT_TRUE(store.Open(dir_));
+    }
+    EXPECT_EQ(log.Texts(LogKind::Error).size(), 3u);
+    EXPECT_EQ(MovedAside().size(), 3u);
+}
+
+TEST_F(PreferencesStoreTest, EmptyFileIsAFreshStoreNotACorruptOne) {
+    // What a crash right after the file was created leaves behind.
+    WriteBytes(File(), "");
+    ScopedLogCapture log;
+    PreferencesStore store;
+    ASSERT_TRUE(store.Open(dir_));
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(MovedAside().empty());
+    store.SetInt("a", 1);
+    store.Flush();
+    PreferencesStore reopened;
+    ASSERT_TRUE(reopened.Open(dir_));
+    EXPECT_EQ(reopened.GetInt("a"), 1);
+}
+
+TEST_F(PreferencesStoreTest, UnusableLocationKeepsTheFileAndWorksInMemory) {
+    // A directory where the file should be, then a file where the directory should be: neither may be moved or
+    // deleted, since nothing says their content is damaged.
+    fs::create_directories(File());
+    WriteBytes(root_ / "plain-file", "mine");
+    for (const fs::path& dir : {dir_, root_ / "plain-file"}) {
+        SCOPED_TRACE(dir.string());
+        ScopedLogCapture log;
+        PreferencesStore store;
+        EXPECT_FALSE(store.Open(dir));
+        EXPECT_EQ(log.Texts(LogKind::Error).size(), 1u);
+        store.SetInt("a", 5);
+        store.Flush();
+        EXPECT_EQ(store.GetInt("a"), 5);
+        EXPECT_EQ(log.Texts(LogKind::Error).size(), 1u);
+    }
+    EXPECT_TRUE(fs::is_directory(File()));
+    EXPECT_EQ(ReadBytes(root_ / "plain-file"), "mine");
+}
+
+} // namespace
+} // namespace Engine
