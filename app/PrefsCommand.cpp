@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+#include "PrefsCommand.h"
+
+#include "core/DataDirectory.h"
+#include "core/PreferencesStore.h"
+#include "core/registry/Json.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <variant>
+
+namespace Perch {
+
+using Engine::Json;
+using Engine::PreferenceType;
+
+namespace {
+
+Json EntryJson(const Engine::PreferenceEntry& e) {
+    Json j = Json::object();
+    switch (e.type) {
+    case PreferenceType::Int: j["type"] = "int"; j["value"] = std::get<std::int32_t>(e.value); break;
+    case PreferenceType::Float: j["type"] = "float"; j["value"] = std::get<float>(e.value); break;
+    case PreferenceType::String: j["type"] = "string"; j["value"] = std::get<std::string>(e.value); break;
+    }
+    return j;
+}
+
+int Usage() {
+    std::fputs("usage: perch prefs [--data DIR] [get KEY | set KEY int|float|string VALUE | delete KEY | clear]\n", stderr);
+    return 2;
+}
+
+bool ParseNumber(const std::string& text, bool integer, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    out = integer ? static_cast<double>(std::strtoll(text.c_str(), &end, 10)) : std::strtod(text.c_str(), &end);
+    return end && *end == '\0';
+}
+
+} // namespace
+
+int RunPrefsCommand(const CommandLine& cl) {
+    std::optional<std::filesystem::path> explicitDir;
+    if (cl.Has("data")) explicitDir = cl.Get("data");
+    Engine::PreferencesStore store;
+    store.Open(Engine::DataDirectory::Resolve(explicitDir));
+    const auto& w = cl.words;
+
+    if (w.empty()) {
+        Json all = Json::object();
+        for (const auto& e : store.Entries()) all[e.key] = EntryJson(e);
+        std::puts(all.dump(2).c_str());
+        return 0;
+    }
+    const std::string& verb = w[0];
+    if (verb == "get" && w.size() == 2) {
+        for (const auto& e : store.Entries())
+            if (e.key == w[1]) {
+                std::puts(EntryJson(e).dump().c_str());
+                return 0;
+            }
+        std::fprintf(stderr, "no key \"%s\"\n", w[1].c_str());
+        return 1;
+    }
+    if (verb == "set" && w.size() == 4) {
+        const std::string& type = w[2];
+        double n = 0;
+        if (type == "string") store.SetString(w[1], w[3]);
+        else if (type == "int" && ParseNumber(w[3], true, n)) store.SetInt(w[1], static_cast<std::int32_t>(n));
+        else if (type == "float" && ParseNumber(w[3], false, n)) store.SetFloat(w[1], static_cast<float>(n));
+        else {
+            std::fprintf(stderr, "cannot store \"%s\" as %s\n", w[3].c_str(), type.c_str());
+            return 1;
+        }
+        store.Flush();
+        return 0;
+    }
+    if (verb == "delete" && w.size() == 2) {
+        store.DeleteKey(w[1]);
+        store.Flush();
+        return 0;
+    }
+    if (verb == "clear" && w.size() == 1) {
+        store.DeleteAll();
+        store.Flush();
+        return 0;
+    }
+    return Usage();
+}
+
+} // namespace Perch
