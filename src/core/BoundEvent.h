@@ -4,6 +4,7 @@
 #include "core/Object.h"
 #include "core/Ref.h"
 #include "core/registry/Json.h"
+#include "core/registry/ValueTraits.h"
 
 #include <cstring>
 #include <functional>
@@ -17,9 +18,6 @@ namespace Engine {
 
 class SceneObject;
 struct OperationInfo;
-class ValueType;
-template <class T>
-const ValueType& ValueTypeOf();
 
 /// A listener configured in scene data: a target, an operation found by name, and a fixed argument or the
 /// event's own.
@@ -91,8 +89,8 @@ public:
         l.target = static_cast<Object*>(target)->Handle();
         l.self = target;
         l.fn = detail::MemberFnBytes::From(m);
-        l.thunk = [](void* self, const detail::MemberFnBytes& fn, const Args&... a) {
-            (static_cast<T*>(self)->*fn.template As<R (T::*)(P...)>())(a...);
+        l.thunk = [](const Runtime& e, const Args&... a) {
+            if (HandleTable::Alive(e.target)) (static_cast<T*>(e.self)->*e.fn.template As<R (T::*)(P...)>())(a...);
         };
         Mutable().runtime.push_back(l);
     }
@@ -101,54 +99,54 @@ public:
     template <class T, class R, class... P>
     bool RemoveListener(T* target, R (T::*m)(P...)) {
         const auto fn = detail::MemberFnBytes::From(m);
-        for (size_t i = 0; i < list_->runtime.size(); ++i) {
-            const Runtime& l = list_->runtime[i];
-            if (l.self == target && l.fn == fn && l.callable == nullptr) {
-                auto& v = Mutable().runtime;
-                v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
-                return true;
-            }
-        }
+        void* self = target;
+        const auto& v = list_->runtime;
+        for (size_t i = 0; i < v.size(); ++i)
+            if (v[i].self == self && v[i].fn == fn && !IsCallable(v[i])) return EraseRuntime(i);
         return false;
     }
 
     /// Adds a callable owned by owner (skipped once owner is destroyed); answers a key for RemoveListener.
     size_t AddListener(Object* owner, std::function<void(const Args&...)> f) {
+        auto callable = std::make_shared<Callable>(std::move(f));
         Runtime l;
         l.target = owner ? owner->Handle() : ObjectHandle{};
-        l.self = owner;
-        l.callable = std::make_shared<std::function<void(const Args&...)>>(std::move(f));
-        l.thunk = nullptr;
-        l.key = ++nextKey_;
-        Mutable().runtime.push_back(l);
-        return l.key;
+        l.self = callable.get();
+        const size_t key = ++nextKey_;
+        l.fn = detail::MemberFnBytes::From(key);
+        if (owner)
+            l.thunk = [](const Runtime& e, const Args&... a) {
+                if (HandleTable::Alive(e.target)) (*static_cast<Callable*>(e.self))(a...);
+            };
+        else
+            l.thunk = [](const Runtime& e, const Args&... a) { (*static_cast<Callable*>(e.self))(a...); };
+        List& list = Mutable();
+        list.runtime.push_back(l);
+        list.callables.push_back(std::move(callable));
+        return key;
     }
 
     bool RemoveListener(size_t key) {
-        for (size_t i = 0; i < list_->runtime.size(); ++i)
-            if (list_->runtime[i].key == key) {
-                auto& v = Mutable().runtime;
-                v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
-                return true;
-            }
+        const auto fn = detail::MemberFnBytes::From(key);
+        const auto& v = list_->runtime;
+        for (size_t i = 0; i < v.size(); ++i)
+            if (v[i].fn == fn && IsCallable(v[i])) return EraseRuntime(i);
         return false;
     }
 
-    void RemoveAllListeners() { Mutable().runtime.clear(); }
+    void RemoveAllListeners() {
+        List& l = Mutable();
+        l.runtime.clear();
+        l.callables.clear();
+    }
 
     void Invoke(const Args&... a) {
-        if (list_->configured.empty() && list_->runtime.empty()) return;
         List* snapshot = list_;
+        if (snapshot->configured.empty() && snapshot->runtime.empty()) return;
         ++snapshot->refs;
         for (const ConfiguredListener& c : snapshot->configured)
             if (HandleTable::Alive(c.target)) CallConfigured(c, a...);
-        for (const Runtime& l : snapshot->runtime) {
-            if (l.callable) {
-                if (l.self == nullptr || HandleTable::Alive(l.target)) (*l.callable)(a...);
-            } else if (HandleTable::Alive(l.target)) {
-                l.thunk(l.self, l.fn, a...);
-            }
-        }
+        for (const Runtime& l : snapshot->runtime) l.thunk(l, a...);
         Release(snapshot);
     }
 
@@ -164,13 +162,14 @@ public:
     size_t ListenerCount() const { return list_->configured.size() + list_->runtime.size(); }
 
 private:
+    using Callable = std::function<void(const Args&...)>;
+    // 40 bytes: the liveness check lives in the thunk, so invoke is one indirect call per listener.
     struct Runtime {
         ObjectHandle target;
         void* self = nullptr;
-        void (*thunk)(void*, const detail::MemberFnBytes&, const Args&...) = nullptr;
+        void (*thunk)(const Runtime&, const Args&...) = nullptr;
+        // The member function, or for a callable its key.
         detail::MemberFnBytes fn;
-        std::shared_ptr<std::function<void(const Args&...)>> callable;
-        size_t key = 0;
     };
     // Shared by the event and every invoke in progress: a change made while one runs copies the lists first,
     // so the running invoke keeps its snapshot.
@@ -178,7 +177,22 @@ private:
         int refs = 1;
         std::vector<ConfiguredListener> configured;
         std::vector<Runtime> runtime;
+        std::vector<std::shared_ptr<Callable>> callables;
     };
+
+    bool IsCallable(const Runtime& r) const {
+        for (const auto& c : list_->callables)
+            if (c.get() == r.self) return true;
+        return false;
+    }
+
+    bool EraseRuntime(size_t i) {
+        List& l = Mutable();
+        void* self = l.runtime[i].self;
+        l.runtime.erase(l.runtime.begin() + static_cast<std::ptrdiff_t>(i));
+        std::erase_if(l.callables, [self](const auto& c) { return c.get() == self; });
+        return true;
+    }
 
     static void Release(List* l) {
         if (--l->refs == 0) delete l;
@@ -186,7 +200,7 @@ private:
 
     List& Mutable() {
         if (list_->refs > 1) {
-            List* copy = new List{1, list_->configured, list_->runtime};
+            List* copy = new List{1, list_->configured, list_->runtime, list_->callables};
             Release(list_);
             list_ = copy;
         }

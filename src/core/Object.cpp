@@ -7,16 +7,6 @@ namespace {
 std::vector<uint32_t> freeSlots;
 }
 
-std::vector<uint32_t>& HandleTable::gens() {
-    static std::vector<uint32_t> g(1, 0);
-    return g;
-}
-
-std::vector<void*>& HandleTable::objects() {
-    static std::vector<void*> o(1, nullptr);
-    return o;
-}
-
 ObjectHandle HandleTable::Acquire(void* object) {
     auto& g = gens();
     auto& o = objects();

@@ -24,8 +24,15 @@ public:
     static void* Get(ObjectHandle h) { return Alive(h) ? objects()[h.slot] : nullptr; }
 
 private:
-    static std::vector<uint32_t>& gens();
-    static std::vector<void*>& objects();
+    // Inline so that Alive, on every event invoke and Ref read, compiles to a bounds check and one load.
+    static std::vector<uint32_t>& gens() {
+        static std::vector<uint32_t> g(1, 0);
+        return g;
+    }
+    static std::vector<void*>& objects() {
+        static std::vector<void*> o(1, nullptr);
+        return o;
+    }
 };
 
 /// Base of everything a Ref can point at: scene objects, transforms and components.

@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: MIT
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/BoundEvent.h"
+#include "core/registry/Records.h"
+#include "core/registry/TypeRegistry.h"
+
+#include <string>
+
+namespace RegistryTests {
+
+enum class Comparison { Equal, LongerEqual, Less };
+
+} // namespace RegistryTests
+
+template <>
+struct Engine::EnumNames<RegistryTests::Comparison> {
+    static constexpr bool defined = true;
+    static constexpr std::pair<std::string_view, RegistryTests::Comparison> entries[] = {
+        {"Equal", RegistryTests::Comparison::Equal},
+        {"LongerEqual", RegistryTests::Comparison::LongerEqual},
+        {"Less", RegistryTests::Comparison::Less},
+    };
+};
+
+namespace RegistryTests {
+
+using namespace Engine;
+
+class Counter : public Component {
+public:
+    static void Describe(TypeBuilder<Counter>& t) {
+        t.Field("condition", &Counter::condition);
+        t.Field("type", &Counter::type);
+        t.Field("counter", &Counter::counter);
+        t.Property("Counter", &Counter::Counter_, &Counter::SetCounter);
+        t.Operation("Increase", &Counter::Increase);
+        t.Event("OnComplete", &Counter::OnComplete);
+    }
+
+    int Counter_() const { return counter; }
+    void SetCounter(int v) { counter = v; }
+    void Increase() { ++counter; }
+    int counterValue() const { return counter; }
+
+    int condition = 0;
+    Comparison type = Comparison::Equal;
+    IntEvent OnComplete;
+
+private:
+    int counter = 0; // configured by scene data although private
+};
+
+class LimitedCounter : public Counter {
+public:
+    static void Describe(TypeBuilder<LimitedCounter>& t) {
+        t.Base<Counter>();
+        t.Field("limit", &LimitedCounter::limit);
+    }
+    int limit = 10;
+};
+
+struct CounterData {
+    static void Describe(TypeBuilder<CounterData>& t) {
+        t.Field("value", &CounterData::value);
+        t.Field("condition", &CounterData::condition);
+    }
+    int value = 0;
+    int condition = 0;
+};
+
+class RegistryTest : public ::testing::Test {
+protected:
+    RegistryTest() {
+        TypeRegistry::Global().Register<Counter>("Tests.Registry.Counter");
+        TypeRegistry::Global().Register<LimitedCounter>("Tests.Registry.LimitedCounter");
+    }
+
+    static void Read(const TypeInfo& type, void* self, const char* field, const Json& j) {
+        PlainReadContext c;
+        type.FindField(field)->type->Read(type.FindField(field)->address(self), j, c);
+        EXPECT_TRUE(c.errors.empty()) << field;
+    }
+};
+
+TEST_F(RegistryTest, TypesAreFoundByClassNameAndByDottedName) {
+    const TypeInfo* byClass = TypeRegistry::Global().Find("Counter");
+    ASSERT_NE(byClass, nullptr);
+    EXPECT_EQ(byClass, TypeRegistry::Global().Find("Tests.Registry.Counter"));
+    EXPECT_EQ(byClass->name, "Counter");
+    EXPECT_EQ(byClass->fullName, "Tests.Registry.Counter");
+    EXPECT_EQ(byClass->kind, TypeKind::Component);
+    EXPECT_EQ(TypeRegistry::Global().Find("Registry.Counter"), nullptr);
+    Counter c;
+    EXPECT_EQ(TypeRegistry::Global().TypeOf(c), byClass);
+}
+
+TEST_F(RegistryTest, DescribeReachesFieldsPropertiesOperationsAndEventsPrivateOnesToo) {
+    const TypeInfo& type = TypeInfoFor<Counter>();
+    Counter c;
+    void* self = type.cast(&c);
+    Read(type, self, "counter", 4);
+    Read(type, self, "condition", 3);
+    Read(type, self, "type", "LongerEqual");
+    EXPECT_EQ(c.counterValue(), 4);
+    EXPECT_EQ(c.condition, 3);
+    EXPECT_EQ(c.type, Comparison::LongerEqual);
+
+    type.FindOperation("Increase")->call(self, nullptr);
+    EXPECT_EQ(c.counterValue(), 5);
+    WriteContext w;
+    EXPECT_EQ(type.FindProperty("Counter")->get(self, w), Json(5));
+    const int seven = 7;
+    const OperationInfo* setter = type.FindOperation("Counter");
+    ASSERT_NE(setter, nullptr);
+    EXPECT_EQ(setter->param, &ValueTypeOf<int>());
+    setter->call(self, &seven);
+    EXPECT_EQ(c.counterValue(), 7);
+
+    const EventInfo* e = type.FindEvent("OnComplete");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->arg, &ValueTypeOf<int>());
+    EXPECT_EQ(e->address(self), &c.OnComplete);
+    EXPECT_NE(type.FindOperation("SetEnabled"), nullptr);
+}
+
+TEST_F(RegistryTest, EnumsReadByNameOrNumberAndWriteTheirName) {
+    const ValueType& t = ValueTypeOf<Comparison>();
+    EXPECT_THAT(t.EnumNames(), ::testing::ElementsAre("Equal", "LongerEqual", "Less"));
+    Comparison v = Comparison::Equal;
+    PlainReadContext c;
+    t.Read(&v, Json(2), c);
+    EXPECT_EQ(v, Comparison::Less);
+    t.Read(&v, Json("LongerEquals"), c);
+    EXPECT_EQ(v, Comparison::Less);
+    ASSERT_EQ(c.errors.size(), 1u);
+    EXPECT_THAT(c.errors[0], ::testing::HasSubstr("did you mean \"LongerEqual\""));
+    WriteContext w;
+    EXPECT_EQ(t.Write(&v, w), Json("Less"));
+}
+
+TEST_F(RegistryTest, BaseIncludesWhatTheBaseDescribesOnTheDerivedInstance) {
+    const TypeInfo& type = TypeInfoFor<LimitedCounter>();
+    EXPECT_THAT(type.FieldNames(), ::testing::IsSupersetOf({"condition", "counter", "limit", "OnComplete"}));
+    LimitedCounter c;
+    void* self = type.cast(&c);
+    Read(type, self, "counter", 2);
+    Read(type, self, "limit", 3);
+    type.FindOperation("Increase")->call(self, nullptr);
+    EXPECT_EQ(c.counterValue(), 3);
+    EXPECT_EQ(c.limit, 3);
+    EXPECT_EQ(TypeRegistry::Global().Find("LimitedCounter"), &type);
+}
+
+TEST(RecordsTest, ToJsonIsCompactWithFieldsInDeclaredOrder) {
+    EXPECT_EQ(Records::ToJson(CounterData{2, 3}), R"({"value":2,"condition":3})");
+}
+
+TEST(RecordsTest, FromJsonReadsByNameKeepsMissingFieldsAndIgnoresUnknownOnes) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int value, condition;
+    };
+    const Case cases[] = {
+        {R"({"value":2,"condition":3})", true, 2, 3},
+        {R"({"condition":3,"value":2})", true, 2, 3},
+        {R"({"condition":4})", true, 9, 4},
+        {R"({"value":1,"extra":[1,2],"condition":5})", true, 1, 5},
+        {R"({})", true, 9, 9},
+        {R"([2,3])", false, 9, 9},
+        {R"(7)", false, 9, 9},
+        {R"("text")", false, 9, 9},
+        {R"({"value":)", false, 9, 9},
+        {R"({"value":"two","condition":1})", false, 9, 9},
+    };
+    for (const Case& c : cases) {
+        CounterData d{9, 9};
+        EXPECT_EQ(Records::FromJson(c.text, d), c.ok) << c.text;
+        EXPECT_EQ(d.value, c.value) << c.text;
+        EXPECT_EQ(d.condition, c.condition) << c.text;
+    }
+}
+
+} // namespace RegistryTests
