@@ -38,6 +38,15 @@ void BM_BoundEventInvoke(benchmark::State& state) {
     benchmark::DoNotOptimize(sinks[0]->sum);
 }
 
+void BM_BoundEventInvokeFixed(benchmark::State& state) {
+    auto sinks = MakeSinks(static_cast<size_t>(state.range(0)));
+    IntEvent e;
+    for (auto& s : sinks) e.AddListener<&Sink::Take>(s.get());
+    int v = 0;
+    for (auto _ : state) e.Invoke(++v);
+    benchmark::DoNotOptimize(sinks[0]->sum);
+}
+
 void BM_FunctionLoopInvoke(benchmark::State& state) {
     auto sinks = MakeSinks(static_cast<size_t>(state.range(0)));
     std::vector<std::function<void(int)>> fs;
@@ -105,6 +114,7 @@ void BM_BoostConnectDisconnect64(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_BoundEventInvoke)->Arg(1)->Arg(8)->Arg(64);
+BENCHMARK(BM_BoundEventInvokeFixed)->Arg(1)->Arg(8)->Arg(64);
 BENCHMARK(BM_FunctionLoopInvoke)->Arg(1)->Arg(8)->Arg(64);
 BENCHMARK(BM_SigcInvoke)->Arg(1)->Arg(8)->Arg(64);
 BENCHMARK(BM_BoostInvoke)->Arg(1)->Arg(8)->Arg(64);

@@ -47,6 +47,15 @@ public:
     virtual size_t RuntimeListenerCount() const = 0;
 };
 
+/// Counts the moments at which no invoke can be running (the end of every frame); events use it to know whether
+/// a change must leave a running invoke its snapshot.
+struct InvokeEpoch {
+    inline static uint32_t current = 1;
+    static void Advance() {
+        if (++current == 0) current = 1;
+    }
+};
+
 namespace detail {
 /// Room for any member function pointer (two words on the Itanium ABI), compared bytewise for identity.
 struct MemberFnBytes {
@@ -77,7 +86,7 @@ class BoundEvent : public BoundEventBase {
 
 public:
     BoundEvent() = default;
-    ~BoundEvent() override { Release(list_); }
+    ~BoundEvent() override = default;
     BoundEvent(const BoundEvent&) = delete;
     BoundEvent& operator=(const BoundEvent&) = delete;
 
@@ -89,10 +98,26 @@ public:
         l.target = static_cast<Object*>(target)->Handle();
         l.self = target;
         l.fn = detail::MemberFnBytes::From(m);
-        l.thunk = [](const Runtime& e, const Args&... a) {
-            if (HandleTable::Alive(e.target)) (static_cast<T*>(e.self)->*e.fn.template As<R (T::*)(P...)>())(a...);
-        };
+        l.run = &RunBatch<MemberCall<T, R (T::*)(P...)>>;
         Mutable().runtime.push_back(l);
+    }
+
+    /// Adds a run-time listener with the member function fixed at compile time: the same identity as
+    /// AddListener(target, M), one direct call less per invoke.
+    template <auto M, class T>
+    void AddListener(T* target) {
+        static_assert(std::is_base_of_v<Object, T>, "listeners are objects, so destroyed ones can be skipped");
+        Runtime l;
+        l.target = static_cast<Object*>(target)->Handle();
+        l.self = target;
+        l.fn = detail::MemberFnBytes::From(M);
+        l.run = &RunBatch<FixedCall<T, M>>;
+        Mutable().runtime.push_back(l);
+    }
+
+    template <auto M, class T>
+    bool RemoveListener(T* target) {
+        return RemoveListener(target, M);
     }
 
     /// Removes one subscription with this identity; answers whether there was one.
@@ -100,7 +125,7 @@ public:
     bool RemoveListener(T* target, R (T::*m)(P...)) {
         const auto fn = detail::MemberFnBytes::From(m);
         void* self = target;
-        const auto& v = list_->runtime;
+        const auto& v = lists_.runtime;
         for (size_t i = 0; i < v.size(); ++i)
             if (v[i].self == self && v[i].fn == fn && !IsCallable(v[i])) return EraseRuntime(i);
         return false;
@@ -114,13 +139,8 @@ public:
         l.self = callable.get();
         const size_t key = ++nextKey_;
         l.fn = detail::MemberFnBytes::From(key);
-        if (owner)
-            l.thunk = [](const Runtime& e, const Args&... a) {
-                if (HandleTable::Alive(e.target)) (*static_cast<Callable*>(e.self))(a...);
-            };
-        else
-            l.thunk = [](const Runtime& e, const Args&... a) { (*static_cast<Callable*>(e.self))(a...); };
-        List& list = Mutable();
+        l.run = owner ? &RunBatch<OwnedCallableCall> : &RunBatch<FreeCallableCall>;
+        Lists& list = Mutable();
         list.runtime.push_back(l);
         list.callables.push_back(std::move(callable));
         return key;
@@ -128,26 +148,25 @@ public:
 
     bool RemoveListener(size_t key) {
         const auto fn = detail::MemberFnBytes::From(key);
-        const auto& v = list_->runtime;
+        const auto& v = lists_.runtime;
         for (size_t i = 0; i < v.size(); ++i)
             if (v[i].fn == fn && IsCallable(v[i])) return EraseRuntime(i);
         return false;
     }
 
     void RemoveAllListeners() {
-        List& l = Mutable();
-        l.runtime.clear();
+        Lists& l = Mutable();
+        l.runtime.erase(l.runtime.begin() + (l.configured.empty() ? 0 : 1), l.runtime.end());
         l.callables.clear();
     }
 
     void Invoke(const Args&... a) {
-        List* snapshot = list_;
-        if (snapshot->configured.empty() && snapshot->runtime.empty()) return;
-        ++snapshot->refs;
-        for (const ConfiguredListener& c : snapshot->configured)
-            if (HandleTable::Alive(c.target)) CallConfigured(c, a...);
-        for (const Runtime& l : snapshot->runtime) l.thunk(l, a...);
-        Release(snapshot);
+        const Runtime* r = lists_.runtime.data();
+        const Runtime* end = r + lists_.runtime.size();
+        if (r == end) return;
+        invokedIn_ = InvokeEpoch::current;
+        do r = r->run(r, end, a...);
+        while (r != end);
     }
 
     const ValueType* ArgType() const override { return ArgValueType(); }
@@ -155,61 +174,120 @@ public:
         if constexpr (sizeof...(Args) == 0) return nullptr;
         else return &ValueTypeOf<std::remove_cvref_t<Args>...>();
     }
-    void AddConfigured(ConfiguredListener l) override { Mutable().configured.push_back(std::move(l)); }
-    const std::vector<ConfiguredListener>& Configured() const override { return list_->configured; }
-    void ClearConfigured() override { Mutable().configured.clear(); }
-    size_t RuntimeListenerCount() const override { return list_->runtime.size(); }
-    size_t ListenerCount() const { return list_->configured.size() + list_->runtime.size(); }
+    void AddConfigured(ConfiguredListener l) override {
+        Lists& lists = Mutable();
+        // The configured listeners run as one entry at the head of the run-time list: invoke is a single loop.
+        if (lists.configured.empty()) {
+            Runtime head;
+            head.self = this;
+            head.run = &RunConfigured;
+            lists.runtime.insert(lists.runtime.begin(), head);
+        }
+        lists.configured.push_back(std::move(l));
+    }
+    const std::vector<ConfiguredListener>& Configured() const override { return lists_.configured; }
+    void ClearConfigured() override {
+        Lists& lists = Mutable();
+        if (lists.configured.empty()) return;
+        lists.configured.clear();
+        lists.runtime.erase(lists.runtime.begin());
+    }
+    size_t RuntimeListenerCount() const override { return lists_.runtime.size() - (lists_.configured.empty() ? 0 : 1); }
+    size_t ListenerCount() const { return lists_.configured.size() + RuntimeListenerCount(); }
 
 private:
     using Callable = std::function<void(const Args&...)>;
-    // 40 bytes: the liveness check lives in the thunk, so invoke is one indirect call per listener.
+    // 40 bytes. `run` calls this entry and every following one of the same kind, checking each target's
+    // liveness, then answers the first entry of another kind: a run of listeners of one member function costs
+    // one indirect call in all, and each listener a direct one.
     struct Runtime {
         ObjectHandle target;
         void* self = nullptr;
-        void (*thunk)(const Runtime&, const Args&...) = nullptr;
+        const Runtime* (*run)(const Runtime*, const Runtime*, const Args&...) = nullptr;
         // The member function, or for a callable its key.
         detail::MemberFnBytes fn;
     };
-    // Shared by the event and every invoke in progress: a change made while one runs copies the lists first,
-    // so the running invoke keeps its snapshot.
-    struct List {
-        int refs = 1;
+    struct Lists {
         std::vector<ConfiguredListener> configured;
         std::vector<Runtime> runtime;
         std::vector<std::shared_ptr<Callable>> callables;
     };
 
+    template <class Call>
+    static const Runtime* RunBatch(const Runtime* p, const Runtime* end, const Args&... a) {
+        const auto kind = p->run;
+        do {
+            Call::Invoke(*p, a...);
+            ++p;
+        } while (p != end && p->run == kind);
+        return p;
+    }
+    template <class T, auto M>
+    struct FixedCall {
+        static void Invoke(const Runtime& e, const Args&... a) {
+            if (HandleTable::Alive(e.target)) (static_cast<T*>(e.self)->*M)(a...);
+        }
+    };
+    template <class T, class M>
+    struct MemberCall {
+        static void Invoke(const Runtime& e, const Args&... a) {
+            if (HandleTable::Alive(e.target)) (static_cast<T*>(e.self)->*e.fn.template As<M>())(a...);
+        }
+    };
+    struct OwnedCallableCall {
+        static void Invoke(const Runtime& e, const Args&... a) {
+            if (HandleTable::Alive(e.target)) (*static_cast<Callable*>(e.self))(a...);
+        }
+    };
+    struct FreeCallableCall {
+        static void Invoke(const Runtime& e, const Args&... a) { (*static_cast<Callable*>(e.self))(a...); }
+    };
+
     bool IsCallable(const Runtime& r) const {
-        for (const auto& c : list_->callables)
+        for (const auto& c : lists_.callables)
             if (c.get() == r.self) return true;
         return false;
     }
 
     bool EraseRuntime(size_t i) {
-        List& l = Mutable();
+        Lists& l = Mutable();
         void* self = l.runtime[i].self;
         l.runtime.erase(l.runtime.begin() + static_cast<std::ptrdiff_t>(i));
         std::erase_if(l.callables, [self](const auto& c) { return c.get() == self; });
         return true;
     }
 
-    static void Release(List* l) {
-        if (--l->refs == 0) delete l;
-    }
-
-    List& Mutable() {
-        if (list_->refs > 1) {
-            List* copy = new List{1, list_->configured, list_->runtime, list_->callables};
-            Release(list_);
-            list_ = copy;
+    // An invoke may still be reading the lists if one ran in this epoch: a change then moves them aside (their
+    // buffers stay where the invoke reads them) and edits a copy, so the running invoke keeps its snapshot.
+    // Lists moved aside in an earlier epoch can no longer be read: no invoke spans an epoch's end.
+    Lists& Mutable() {
+        if (retiredIn_ != InvokeEpoch::current && !retired_.empty()) retired_.clear();
+        if (invokedIn_ == InvokeEpoch::current) {
+            retired_.push_back(std::move(lists_));
+            lists_ = retired_.back();
+            retiredIn_ = InvokeEpoch::current;
+            invokedIn_ = 0;
         }
-        return *list_;
+        return lists_;
     }
 
     static void CallConfigured(const ConfiguredListener& c, const Args&... a);
 
-    List* list_ = new List;
+    // Scene-data listeners first, then the run-time ones; kept out of line so the common case stays small.
+    static const Runtime* RunConfigured(const Runtime* head, const Runtime*, const Args&... a) {
+        auto* self = static_cast<BoundEvent*>(head->self);
+        self->invokedIn_ = InvokeEpoch::current;
+        const ConfiguredListener* c = self->lists_.configured.data();
+        const ConfiguredListener* end = c + self->lists_.configured.size();
+        for (; c != end; ++c)
+            if (HandleTable::Alive(c->target)) CallConfigured(*c, a...);
+        return head + 1;
+    }
+
+    Lists lists_;
+    std::vector<Lists> retired_;
+    uint32_t invokedIn_ = 0;
+    uint32_t retiredIn_ = 0;
     size_t nextKey_ = 0;
 };
 

@@ -4,30 +4,43 @@
 namespace Engine {
 
 namespace {
-std::vector<uint32_t> freeSlots;
+struct Storage {
+    std::vector<uint32_t> generations{UINT32_MAX};
+    std::vector<void*> objects{nullptr};
+    std::vector<uint32_t> freeSlots;
+};
+
+Storage& Store() {
+    static Storage s;
+    return s;
 }
+} // namespace
 
 ObjectHandle HandleTable::Acquire(void* object) {
-    auto& g = gens();
-    auto& o = objects();
+    Storage& s = Store();
     uint32_t slot;
-    if (!freeSlots.empty()) {
-        slot = freeSlots.back();
-        freeSlots.pop_back();
+    if (!s.freeSlots.empty()) {
+        slot = s.freeSlots.back();
+        s.freeSlots.pop_back();
     } else {
-        slot = static_cast<uint32_t>(g.size());
-        g.push_back(1);
-        o.push_back(nullptr);
+        slot = static_cast<uint32_t>(s.generations.size());
+        s.generations.push_back(1);
+        s.objects.push_back(nullptr);
+        generations_ = s.generations.data();
+        objects_ = s.objects.data();
+        count_ = static_cast<uint32_t>(s.generations.size());
     }
-    o[slot] = object;
-    return {slot, g[slot]};
+    s.objects[slot] = object;
+    return {slot, s.generations[slot]};
 }
 
 void HandleTable::Release(ObjectHandle h) {
     if (!Alive(h)) return;
-    gens()[h.slot]++;
-    objects()[h.slot] = nullptr;
-    freeSlots.push_back(h.slot);
+    Storage& s = Store();
+    // Skip the sentinel so that a recycled slot never matches a default handle.
+    if (++s.generations[h.slot] == UINT32_MAX) s.generations[h.slot] = 1;
+    s.objects[h.slot] = nullptr;
+    s.freeSlots.push_back(h.slot);
 }
 
 Object::Object() : handle_(HandleTable::Acquire(this)) {}

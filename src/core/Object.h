@@ -20,19 +20,16 @@ class HandleTable {
 public:
     static ObjectHandle Acquire(void* object);
     static void Release(ObjectHandle h);
-    static bool Alive(ObjectHandle h) { return h.slot != 0 && h.slot < gens().size() && gens()[h.slot] == h.generation; }
-    static void* Get(ObjectHandle h) { return Alive(h) ? objects()[h.slot] : nullptr; }
+    /// One bounds check and one load: this runs on every event invoke and Ref read.
+    static bool Alive(ObjectHandle h) { return h.slot < count_ && generations_[h.slot] == h.generation; }
+    static void* Get(ObjectHandle h) { return Alive(h) ? objects_[h.slot] : nullptr; }
 
 private:
-    // Inline so that Alive, on every event invoke and Ref read, compiles to a bounds check and one load.
-    static std::vector<uint32_t>& gens() {
-        static std::vector<uint32_t> g(1, 0);
-        return g;
-    }
-    static std::vector<void*>& objects() {
-        static std::vector<void*> o(1, nullptr);
-        return o;
-    }
+    // Views of the storage in Object.cpp, constant-initialised to empty so that a ref read before any object
+    // exists is simply dead. Slot 0 holds a generation no handle has, so a default handle is never alive.
+    inline static const uint32_t* generations_ = nullptr;
+    inline static void* const* objects_ = nullptr;
+    inline static uint32_t count_ = 0;
 };
 
 /// Base of everything a Ref can point at: scene objects, transforms and components.

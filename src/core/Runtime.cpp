@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/Runtime.h"
 
+#include "core/BoundEvent.h"
 #include "core/DelayedCalls.h"
 #include "core/Log.h"
 #include "core/Routines.h"
@@ -192,6 +193,7 @@ void Runtime::Frame() {
     ProcessDestroys();
     scenes_.ProcessRequests();
     for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnEndOfFrame();
+    InvokeEpoch::Advance();
 }
 
 void Runtime::Destroy(Object* target, float delay) {

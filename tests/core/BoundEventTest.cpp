@@ -153,3 +153,43 @@ TEST_F(BoundEventTest, ConfiguredListenersTakeTheirFixedArgumentOrTheEventOne) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BoundEventTest, CompileTimeListenersShareTheIdentityAndRemovingRunTimeOnesKeepsConfiguredOnes) {
+    Listener& a = Make("a");
+    Listener& b = Make("b");
+    BoundEvent<> e;
+    e.AddListener<&Listener::Ping>(&a);
+    e.AddListener(&b, &Listener::Ping);
+    e.AddConfigured(Configured(b, "Ping"));
+    EXPECT_EQ(e.RuntimeListenerCount(), 2u);
+    EXPECT_TRUE(e.RemoveListener(&a, &Listener::Ping)); // added in the compile-time form
+    e.Invoke();
+    EXPECT_THAT(log, ElementsAre("b.Ping", "b.Ping"));
+
+    log.clear();
+    e.RemoveAllListeners();
+    e.Invoke();
+    EXPECT_THAT(log, ElementsAre("b.Ping"));
+    e.ClearConfigured();
+    e.Invoke();
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(e.ListenerCount(), 0u);
+}
+
+TEST_F(BoundEventTest, ChangesAfterAnInvokeInTheSameFrameKeepLaterInvokesRight) {
+    Listener& a = Make("a");
+    BoundEvent<> e;
+    e.AddListener(&a, &Listener::Ping);
+    for (int i = 0; i < 3; ++i) {
+        e.Invoke();
+        e.AddListener(&a, &Listener::Pong);
+    }
+    runtime.Frame();
+    e.RemoveListener(&a, &Listener::Ping);
+    e.Invoke();
+    EXPECT_THAT(log, ElementsAre("a.Ping", "a.Ping", "a.Pong", "a.Ping", "a.Pong", "a.Pong", "a.Pong", "a.Pong", "a.Pong"));
+}
+
+} // namespace
