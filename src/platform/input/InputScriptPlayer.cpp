@@ -117,7 +117,7 @@ void InputScriptPlayer::RunCall(const InputAction& a) {
         op->call(self, nullptr);
         return;
     }
-    if (!a.argument) return Fail(a, fmt::format("{}.{} needs a {} argument", type->name, op->name, op->param->Name()));
+    if (!a.argument) return Fail(a, fmt::format("{}.{} needs an argument ({})", type->name, op->name, op->param->Name()));
     Json arg = *a.argument;
     // A bare word or number is the text itself where the parameter is a string or an object path.
     if (op->param->Kind() == ValueKind::String) arg = a.argumentText;
