@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include "support/Recorder.h"
+#include "support/UiBuilder.h"
+
+#include "core/CoreTypes.h"
+#include "core/Log.h"
+#include "core/registry/TypeRegistry.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputScriptPlayer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UiTypes.h"
+
+#include <utility>
+#include <vector>
+
+using namespace Engine;
+using namespace Engine::Testing;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Pair;
+
+namespace {
+
+/// Keeps what its operations were called with, and in which frame.
+class Score : public Component {
+public:
+    void Add(int points) { added.emplace_back(Time::frameCount(), points); }
+    void Update() override {
+        if (Input::GetKeyUp(KeyCode::Escape)) backFrames.push_back(Time::frameCount());
+    }
+    static void Describe(TypeBuilder<Score>& t) { t.Operation("Add", &Score::Add); }
+
+    std::vector<std::pair<int64_t, int>> added;
+    std::vector<int64_t> backFrames;
+};
+
+class InputScriptPlayerTest : public RuntimeTest {
+protected:
+    InputScriptPlayerTest() {
+        RegisterCoreTypes(TypeRegistry::Global());
+        RegisterUiTypes(TypeRegistry::Global());
+        TypeRegistry::Global().Register<Score>("Testing.Score");
+        Canvas& canvas = ui.MakeCanvas("UI");
+        play = &ui.MakeImage("Play", canvas.gameObject()).gameObject().AddComponent<Button>();
+        play->onClick.AddListener(&canvas, [this] { clickFrames.push_back(Time::frameCount()); });
+        sound = &ui.MakeImage("Sound Toggle", canvas.gameObject()).gameObject().AddComponent<Toggle>();
+        score = &runtime.CreateObject("Managers").AddComponent<Score>();
+    }
+
+    void Play(std::string_view text) {
+        InputScript script = InputScript::Parse(text, "run.txt");
+        ASSERT_TRUE(script.ok()) << script.errors().front();
+        runtime.AddService(std::make_unique<InputScriptPlayer>(runtime, std::move(script)));
+        runtime.RunFrames(100);
+    }
+
+    UiBuilder ui{runtime};
+    Button* play = nullptr;
+    Toggle* sound = nullptr;
+    Score* score = nullptr;
+    std::vector<int64_t> clickFrames;
+};
+
+TEST_F(InputScriptPlayerTest, RunsEachActionAtItsFrameUntilQuit) {
+    Play(R"(2 click UI/Play
+3 call Managers Score Add 5
+3 call Managers Score Add 2
+4 toggle "UI/Sound Toggle"
+4 key escape
+6 quit
+7 click UI/Play
+)");
+    EXPECT_THAT(clickFrames, ElementsAre(2));
+    EXPECT_THAT(score->added, ElementsAre(Pair(3, 5), Pair(3, 2)));
+    EXPECT_TRUE(sound->isOn());
+    EXPECT_THAT(score->backFrames, ElementsAre(4));
+    EXPECT_EQ(runtime.time().frameCount, 6);
+    EXPECT_TRUE(runtime.quitRequested());
+}
+
+TEST_F(InputScriptPlayerTest, ClickGoesThroughTheButtonsOwnChecks) {
+    play->SetInteractable(false);
+    Play("1 click UI/Play\n2 call UI/Play Button Interactable true\n3 click UI/Play\n4 call UI/Play SceneObject SetActive false\n5 click UI/Play\n6 quit");
+    EXPECT_THAT(clickFrames, ElementsAre(3));
+}
+
+TEST_F(InputScriptPlayerTest, MissingTargetsLogOneErrorEachAndTheRunGoesOn) {
+    ScopedLogCapture log;
+    Play(R"(1 click UI/Nope
+1 click Managers
+1 toggle UI/Play
+1 call Managers Scor Add 1
+1 call Managers Button Click
+1 call Managers Score Ad 1
+1 call Managers Score Add
+1 call Managers Score Add lots
+1 call UI/Play Button Click 3
+2 click UI/Play
+3 quit
+)");
+    EXPECT_THAT(log.Texts(LogKind::Error),
+                ElementsAre("run.txt:1: no object \"UI/Nope\"", "run.txt:2: \"Managers\" has no Button",
+                            "run.txt:3: \"UI/Play\" has no Toggle", HasSubstr("run.txt:4: unknown type \"Scor\", did you mean \"Score\"?"),
+                            "run.txt:5: \"Managers\" has no Button", HasSubstr("run.txt:6: Score has no operation \"Ad\""),
+                            "run.txt:7: Score.Add needs an argument (int)", HasSubstr("run.txt:8: argument of Score.Add: expected an integer"),
+                            "run.txt:9: Button.Click takes no argument"));
+    EXPECT_THAT(clickFrames, ElementsAre(2));
+    EXPECT_TRUE(score->added.empty());
+}
+
+TEST_F(InputScriptPlayerTest, PathsReachSurvivorsAndTapsGoThroughThePointer) {
+    SceneObject& hud = runtime.CreateObject("Hud");
+    DontDestroyOnLoad(hud);
+    Score& kept = hud.AddComponent<Score>();
+    Play("1 call Hud Score Add 1\n2 tap left\n3 tap right\n4 quit");
+    EXPECT_THAT(kept.added, ElementsAre(Pair(1, 1)));
+    // The Play button sits at the screen's centre, on neither tap point.
+    EXPECT_TRUE(clickFrames.empty());
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include "support/Recorder.h"
+#include "support/UiBuilder.h"
+
+using namespace Engine;
+using namespace Engine::Testing;
+
+namespace {
+
+void ExpectRect(const Rect& actual, const Rect& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+    EXPECT_NEAR(actual.width, expected.width, 1e-3f);
+    EXPECT_NEAR(actual.height, expected.height, 1e-3f);
+}
+
+class RectTransformTest : public RuntimeTest {
+protected:
+    UiBuilder ui{runtime};
+    Canvas& canvas = ui.MakeCanvas();
+};
+
+struct RectCase {
+    const char* name;
+    Placement placement;
+    Rect expected;
+};
+
+TEST_F(RectTransformTest, AnchorsPivotAndSizeGiveTheScreenRectangle) {
+    const RectCase cases[] = {
+        {"defaults: centred 100 x 100", {}, {490, 910, 100, 100}},
+        {"bottom-left anchor and pivot", {{0, 0}, {0, 0}, {0, 0}, {10, 20}, {50, 60}}, {10, 20, 50, 60}},
+        {"top-right anchor and pivot, offset inwards", {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}}, {970, 1860, 100, 50}},
+        {"stretched both ways with a margin", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-20, -40}}, {10, 20, 1060, 1880}},
+        {"top bar: stretched sideways, pivot on its top edge", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -100}, {0, 200}}, {0, 1620, 1080, 200}},
+        {"pivot away from the anchor point", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {0, 0}, {200, 100}}, {540, 860, 200, 100}},
+    };
+    for (const RectCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RectTransform& rt = ui.MakeElement(c.name, canvas.gameObject(), c.placement);
+        ExpectRect(rt.GetWorldRect(), c.expected);
+        // The world position is the pivot in screen pixels.
+        const Rect r = rt.GetWorldRect();
+        const Vector3 p = rt.transform().position();
+        EXPECT_NEAR(p.x, r.x + r.width * c.placement.pivot.x, 1e-3f);
+        EXPECT_NEAR(p.y, r.y + r.height * c.placement.pivot.y, 1e-3f);
+        ExpectRect(rt.rect(), {-r.width * c.placement.pivot.x, -r.height * c.placement.pivot.y, r.width, r.height});
+    }
+}
+
+TEST_F(RectTransformTest, ChildLaysOutInItsParentAndFollowsItsMoves) {
+    RectTransform& parent = ui.MakeElement("Panel", canvas.gameObject(), At(100, 100, 200, 200));
+    RectTransform& child = ui.MakeElement("Corner", parent.gameObject(), {{1, 1}, {1, 1}, {0, 0}, {0, 0}, {10, 10}});
+    ExpectRect(child.GetWorldRect(), {300, 300, 10, 10});
+
+    parent.SetAnchoredPosition({0, 0});
+    ExpectRect(child.GetWorldRect(), {200, 200, 10, 10});
+    EXPECT_NEAR(child.transform().position().x, 200, 1e-3f);
+    EXPECT_NEAR(child.transform().position().y, 200, 1e-3f);
+
+    parent.SetSizeDelta({500, 50});
+    ExpectRect(child.GetWorldRect(), {500, 50, 10, 10});
+}
+
+TEST_F(RectTransformTest, CanvasCoversTheScreenAtItsResolution) {
+    RectTransform& full = ui.MakeElement("Full", canvas.gameObject(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}});
+    canvas.SetReferenceResolution({1920, 1080});
+    ExpectRect(full.GetWorldRect(), {0, 0, 1920, 1080});
+    EXPECT_NEAR(full.transform().position().x, 960, 1e-3f);
+}
+
+TEST_F(RectTransformTest, TransformMovedByCodeIsTakenIntoTheRectangle) {
+    RectTransform& rt = ui.MakeElement("Moved", canvas.gameObject(), At(0, 0, 100, 100));
+    RectTransform& child = ui.MakeElement("Child", rt.gameObject(), {});
+    rt.transform().SetPosition({600, 1000, 0});
+    canvas.RefreshLayout();
+    ExpectRect(rt.GetWorldRect(), {600, 1000, 100, 100});
+    ExpectRect(child.GetWorldRect(), {600, 1000, 100, 100});
+    // A refresh without another move changes nothing.
+    canvas.RefreshLayout();
+    ExpectRect(rt.GetWorldRect(), {600, 1000, 100, 100});
+}
+
+TEST_F(RectTransformTest, SetWorldRectKeepsAnchorsAndPivot) {
+    RectTransform& stretched = ui.MakeElement("Stretched", canvas.gameObject(), {{0.25f, 0}, {0.75f, 1}, {1, 0}, {}, {}});
+    stretched.SetWorldRect({100, 200, 300, 400});
+    ExpectRect(stretched.GetWorldRect(), {100, 200, 300, 400});
+    EXPECT_EQ(stretched.anchorMin(), (Vector2{0.25f, 0}));
+    EXPECT_EQ(stretched.pivot(), (Vector2{1, 0}));
+}
+
+} // namespace
