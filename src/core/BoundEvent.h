@@ -90,13 +90,9 @@ public:
     BoundEvent(const BoundEvent&) = delete;
     BoundEvent& operator=(const BoundEvent&) = delete;
     /// Takes over the listeners; the moved-from event is left empty. Lets records holding events live in lists.
-    BoundEvent(BoundEvent&& o) noexcept : list_(std::exchange(o.list_, new List)), nextKey_(o.nextKey_) {}
+    BoundEvent(BoundEvent&& o) noexcept { TakeFrom(o); }
     BoundEvent& operator=(BoundEvent&& o) noexcept {
-        if (this != &o) {
-            Release(list_);
-            list_ = std::exchange(o.list_, new List);
-            nextKey_ = o.nextKey_;
-        }
+        if (this != &o) TakeFrom(o);
         return *this;
     }
 
@@ -284,6 +280,14 @@ private:
     static void CallConfigured(const ConfiguredListener& c, const Args&... a);
 
     // Scene-data listeners first, then the run-time ones; kept out of line so the common case stays small.
+    void TakeFrom(BoundEvent& o) noexcept {
+        lists_ = std::move(o.lists_);
+        o.lists_ = Lists{};
+        nextKey_ = o.nextKey_;
+        // The head entry that runs the configured listeners names its event.
+        if (!lists_.configured.empty()) lists_.runtime.front().self = this;
+    }
+
     static const Runtime* RunConfigured(const Runtime* head, const Runtime*, const Args&... a) {
         auto* self = static_cast<BoundEvent*>(head->self);
         self->invokedIn_ = InvokeEpoch::current;

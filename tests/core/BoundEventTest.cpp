@@ -193,3 +193,17 @@ TEST_F(BoundEventTest, ChangesAfterAnInvokeInTheSameFrameKeepLaterInvokesRight) 
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BoundEventTest, AMovedEventKeepsItsListenersAndTheirOrder) {
+    Listener& a = Make("a");
+    std::vector<BoundEvent<>> events(1);
+    events[0].AddListener(&a, &Listener::Pong);
+    events[0].AddConfigured(Configured(a, "Ping"));
+    events.resize(8); // moves the first event
+    events[0].Invoke();
+    EXPECT_THAT(log, ElementsAre("a.Ping", "a.Pong"));
+}
+
+} // namespace
