@@ -4,6 +4,7 @@
 #include "core/Runtime.h"
 #include "core/SceneObject.h"
 #include "core/registry/TypeRegistry.h"
+#include "core/scene/Template.h"
 
 namespace Engine {
 
@@ -16,6 +17,7 @@ void SceneObject::Describe(TypeBuilder<SceneObject>& t) {
 void RegisterCoreTypes(TypeRegistry& registry) {
     registry.Register<SceneObject>("SceneObject");
     registry.Register<Transform>("Transform");
+    registry.Register<Template>("Template");
 }
 
 } // namespace Engine

@@ -62,6 +62,8 @@ public:
     const std::vector<std::unique_ptr<Scene>>& loadedScenes() const { return loaded_; }
     /// The scene of objects that survive scene loads.
     Scene& survivors();
+    /// The survivors' scene if one was made, else null.
+    const Scene* survivorsIfAny() const { return survivors_.get(); }
     /// Finds an object by path in any loaded scene, survivors included; first match.
     SceneObject* FindObject(std::string_view path) const;
     /// Moves an object's root into the survivors' scene.

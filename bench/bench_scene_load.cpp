@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: MIT
+// Loading a generated scene of 5,000 objects with 3 components each (fields, a reference and a listener) against
+// parsing the same file alone: the loader should cost little beyond the JSON parse it cannot avoid.
+#include "core/BoundEvent.h"
+#include "core/Component.h"
+#include "core/CoreTypes.h"
+#include "core/Runtime.h"
+#include "core/registry/TypeRegistry.h"
+#include "core/scene/ContentLibrary.h"
+#include "core/scene/SceneLoader.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using namespace Engine;
+
+class BenchCounter : public Component {
+public:
+    int count = 0;
+    float speed = 0;
+    std::string label;
+    static void Describe(TypeBuilder<BenchCounter>& t) {
+        t.Field("count", &BenchCounter::count);
+        t.Field("speed", &BenchCounter::speed);
+        t.Field("label", &BenchCounter::label);
+        t.Operation("Add", +[](BenchCounter& c, int n) { c.count += n; });
+    }
+};
+
+class BenchButton : public Component {
+public:
+    Ref<SceneObject> icon;
+    BoundEvent<> onClick;
+    static void Describe(TypeBuilder<BenchButton>& t) {
+        t.Field("icon", &BenchButton::icon);
+        t.Event("OnClick", &BenchButton::onClick);
+    }
+};
+
+class BenchStyle : public Component {
+public:
+    Color tint;
+    Vector3 offset;
+    std::vector<int> steps;
+    static void Describe(TypeBuilder<BenchStyle>& t) {
+        t.Field("tint", &BenchStyle::tint);
+        t.Field("offset", &BenchStyle::offset);
+        t.Field("steps", &BenchStyle::steps);
+    }
+};
+
+constexpr int kGroups = 100;
+constexpr int kPerGroup = 49; // plus the group object itself: 5,000 objects
+
+Json MakeObject(const std::string& name, const std::string& path, int i) {
+    Json counter = {{"component", "BenchCounter"}, {"count", i}, {"speed", i * 0.5}, {"label", "item " + std::to_string(i)}};
+    Json button = {{"component", "BenchButton"},
+                   {"icon", {{"ref", path}}},
+                   {"OnClick", Json::array({{{"target", path}, {"call", "Add"}, {"arg", 1}}})}};
+    Json style = {{"component", "BenchStyle"}, {"tint", "#336699FF"}, {"offset", {1, 2, 0}}, {"steps", {1, 2, 3}}};
+    return {{"name", name}, {"position", {i, 0}}, {"rotation", 15}, {"components", Json::array({counter, button, style})}};
+}
+
+struct SceneFile {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "perch_bench_scene";
+    std::string file = "Big.json";
+    std::string text;
+
+    SceneFile() {
+        Json objects = Json::array();
+        int i = 0;
+        for (int g = 0; g < kGroups; ++g) {
+            const std::string group = "Group" + std::to_string(g);
+            Json root = MakeObject(group, group, i++);
+            Json children = Json::array();
+            for (int c = 0; c < kPerGroup; ++c) {
+                const std::string name = "Item" + std::to_string(c);
+                children.push_back(MakeObject(name, group + "/" + name, i++));
+            }
+            root["children"] = std::move(children);
+            objects.push_back(std::move(root));
+        }
+        text = Json{{"objects", std::move(objects)}}.dump();
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / file) << text;
+    }
+    std::string Read() const {
+        std::ifstream in(dir / file);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+const SceneFile& Scene() {
+    static SceneFile f;
+    return f;
+}
+
+void RegisterBenchTypes() {
+    TypeRegistry& r = TypeRegistry::Global();
+    RegisterCoreTypes(r);
+    r.Register<BenchCounter>("Bench.BenchCounter");
+    r.Register<BenchButton>("Bench.BenchButton");
+    r.Register<BenchStyle>("Bench.BenchStyle");
+}
+
+void BM_ParseOrderedJson(benchmark::State& state) {
+    const SceneFile& f = Scene();
+    for (auto _ : state) {
+        Json j = Json::parse(f.Read());
+        benchmark::DoNotOptimize(j);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.text.size()));
+}
+BENCHMARK(BM_ParseOrderedJson)->Unit(benchmark::kMillisecond);
+
+void BM_ParsePlainJson(benchmark::State& state) {
+    const SceneFile& f = Scene();
+    for (auto _ : state) {
+        nlohmann::json j = nlohmann::json::parse(f.Read());
+        benchmark::DoNotOptimize(j);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.text.size()));
+}
+BENCHMARK(BM_ParsePlainJson)->Unit(benchmark::kMillisecond);
+
+// Read, parse, create in limbo, set fields, resolve references, bind listeners and place with Awake/OnEnable.
+void BM_LoadScene(benchmark::State& state) {
+    RegisterBenchTypes();
+    const SceneFile& f = Scene();
+    Runtime runtime;
+    ContentLibrary library(f.dir);
+    const int big = runtime.scenes().AddBuildScene("Big", [&](SceneBuilder& b) {
+        return SceneLoader(library).LoadScene(f.file, b).empty();
+    });
+    const int empty = runtime.scenes().AddBuildScene("Empty", [](SceneBuilder&) { return true; });
+    for (auto _ : state) {
+        if (!runtime.scenes().LoadSceneNow(big)) state.SkipWithError("the scene did not load");
+        state.PauseTiming();
+        runtime.scenes().LoadSceneNow(empty);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.text.size()));
+}
+BENCHMARK(BM_LoadScene)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+class TypeInfo;
+
+/// Loaders for asset files that are not JSON (images, sounds), by file extension. Core knows no file format of its
+/// own beyond JSON: the platform installs its loaders here at start-up.
+class AssetLoaders {
+public:
+    /// Reads the file at an absolute path; answers null and sets error when it cannot.
+    using LoadFunction = std::function<std::shared_ptr<void>(const std::filesystem::path& file, std::string& error)>;
+
+    struct Loader {
+        /// The type of what the loader makes.
+        const TypeInfo* type = nullptr;
+        LoadFunction load;
+    };
+
+    /// The loaders every game's content uses by default.
+    static AssetLoaders& Global();
+
+    /// Installs (or replaces) the loader for an extension with its dot, ".png".
+    void Add(std::string extension, const TypeInfo& type, LoadFunction load);
+    /// The loader for an extension, or null.
+    const Loader* Find(std::string_view extension) const;
+    /// The extensions whose loader makes type, in the order installed.
+    std::vector<std::string> ExtensionsFor(const TypeInfo& type) const;
+
+private:
+    std::unordered_map<std::string, Loader> byExtension_;
+    std::vector<std::string> order_;
+};
+
+} // namespace Engine

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/registry/Json.h"
+#include "core/scene/AssetLoaders.h"
+#include "core/scene/ContentProblem.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace Engine {
+
+class Template;
+class TypeInfo;
+
+/// One game's assets by content path (relative to the game directory): data assets, templates and files made by the
+/// installed loaders. Each path is loaded once per run and shared by every reference; failures are remembered with
+/// their problems, so each later reference reports them again without reading the file again.
+class ContentLibrary {
+public:
+    explicit ContentLibrary(std::filesystem::path root, const AssetLoaders& loaders = AssetLoaders::Global());
+    ~ContentLibrary();
+    ContentLibrary(const ContentLibrary&) = delete;
+    ContentLibrary& operator=(const ContentLibrary&) = delete;
+
+    /// The game directory content paths start from.
+    const std::filesystem::path& root() const { return root_; }
+
+    /// The asset at path as an instance of wanted (null: whatever type a data asset names); problems are appended.
+    std::shared_ptr<void> Load(const std::string& path, const TypeInfo* wanted, std::vector<ContentProblem>& problems);
+    std::shared_ptr<Template> LoadTemplate(const std::string& path, std::vector<ContentProblem>& problems);
+    /// A file under resources/ by path without extension, of type; null when there is none (not a fault).
+    std::shared_ptr<void> LoadResource(std::string_view path, const TypeInfo& type);
+
+    /// The content path an asset was loaded from, or empty.
+    std::string PathOf(const void* asset) const;
+
+    /// Reads and parses a content file; answers nothing after adding a problem (missing file, malformed JSON).
+    std::optional<Json> ReadJson(const std::string& path, std::vector<ContentProblem>& problems) const;
+
+private:
+    struct Entry {
+        std::shared_ptr<void> asset;
+        const TypeInfo* type = nullptr;
+        std::vector<ContentProblem> problems;
+    };
+
+    Entry LoadEntry(const std::string& path, const TypeInfo* wanted);
+    Entry LoadDataAsset(const std::string& path, const TypeInfo* wanted);
+    Entry LoadTemplateEntry(const std::string& path);
+    Entry LoadWithLoader(const std::string& path, const AssetLoaders::Loader& loader);
+    const Entry& Cached(const std::string& path, const TypeInfo* wanted, bool asTemplate);
+
+    std::filesystem::path root_;
+    const AssetLoaders& loaders_;
+    std::unordered_map<std::string, Entry> cache_;
+    std::unordered_map<const void*, std::string> paths_;
+    std::unordered_set<std::string> loading_;
+    Entry cycle_;
+};
+
+} // namespace Engine

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+#include "core/scene/GameContent.h"
+
+#include "core/Log.h"
+#include "core/registry/ValueType.h"
+#include "core/scene/SceneLoader.h"
+
+#include <algorithm>
+#include <set>
+
+namespace Engine {
+
+GameContent::GameContent(std::filesystem::path dir) : library_(std::move(dir)) {}
+
+GameContent* GameContent::Current() {
+    Runtime* r = Runtime::Current();
+    return r ? r->GetService<GameContent>() : nullptr;
+}
+
+const Json& GameContent::Settings() {
+    static const Json empty = Json::object();
+    const GameContent* g = Current();
+    return g ? g->settings_ : empty;
+}
+
+std::vector<ContentProblem> GameContent::ReadBuildSettings() {
+    const std::string file = "build.json";
+    std::vector<ContentProblem> problems;
+    std::optional<Json> j = library_.ReadJson(file, problems);
+    if (!j) return problems;
+    if (!j->is_object()) return {{file, "", "expected an object with \"scenes\", got " + DescribeJson(*j)}};
+    std::vector<std::string> scenes;
+    auto list = j->find("scenes");
+    if (list == j->end() || !list->is_array()) problems.push_back({file, "/scenes", "expected an array of scene files"});
+    else
+        for (size_t i = 0; i < list->size(); ++i) {
+            if ((*list)[i].is_string()) scenes.push_back((*list)[i].get<std::string>());
+            else problems.push_back({file, "/scenes/" + std::to_string(i), "expected a scene file path"});
+        }
+    auto settings = j->find("settings");
+    if (settings != j->end() && !settings->is_object()) problems.push_back({file, "/settings", "expected an object"});
+    for (auto it = j->begin(); it != j->end(); ++it)
+        if (it.key() != "scenes" && it.key() != "settings")
+            problems.push_back({file, "/" + it.key(), "unknown key \"" + it.key() + "\"" + DidYouMean(it.key(), {"scenes", "settings"})});
+    if (!problems.empty()) return problems;
+    scenes_ = std::move(scenes);
+    settings_ = settings == j->end() ? Json::object() : *settings;
+    return problems;
+}
+
+void GameContent::RegisterScenes(SceneManager& scenes) {
+    for (const std::string& path : scenes_) {
+        scenes.AddBuildScene(std::filesystem::path(path).stem().string(), [this, path](SceneBuilder& builder) {
+            SceneLoader loader(library_);
+            const std::vector<ContentProblem> problems = loader.LoadScene(path, builder);
+            for (const ContentProblem& p : problems) Log::Error(p.ToString());
+            return problems.empty();
+        });
+    }
+}
+
+GameContent* LoadGame(const std::filesystem::path& dir, Runtime& runtime) {
+    auto content = std::make_unique<GameContent>(dir);
+    const std::vector<ContentProblem> problems = content->ReadBuildSettings();
+    if (!problems.empty()) {
+        for (const ContentProblem& p : problems) Log::Error(p.ToString());
+        return nullptr;
+    }
+    GameContent& added = runtime.AddService(std::move(content));
+    added.RegisterScenes(runtime.scenes());
+    return &added;
+}
+
+namespace {
+std::vector<std::string> JsonFilesIn(const std::filesystem::path& root, const std::string& folder) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(root / folder, ec)) return out;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root / folder, ec))
+        if (e.is_regular_file() && e.path().extension() == ".json")
+            out.push_back(std::filesystem::relative(e.path(), root).generic_string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+} // namespace
+
+std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir) {
+    GameContent content(dir);
+    std::vector<ContentProblem> all = content.ReadBuildSettings();
+    for (const std::string& path : content.scenePaths()) {
+        SceneBuilder builder;
+        SceneLoader loader(content.library());
+        for (auto& p : loader.LoadScene(path, builder)) all.push_back(std::move(p));
+    }
+    for (const std::string& path : JsonFilesIn(dir, "templates")) content.library().LoadTemplate(path, all);
+    for (const std::string& path : JsonFilesIn(dir, "data")) content.library().Load(path, nullptr, all);
+    // An asset named by several scenes reports its problems with each; list each once.
+    std::vector<ContentProblem> unique;
+    std::set<std::string> seen;
+    for (auto& p : all)
+        if (seen.insert(p.ToString()).second) unique.push_back(std::move(p));
+    return unique;
+}
+
+} // namespace Engine

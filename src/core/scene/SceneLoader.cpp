@@ -1,0 +1,339 @@
+// SPDX-License-Identifier: MIT
+#include "core/scene/SceneLoader.h"
+
+#include "core/BoundEvent.h"
+#include "core/Component.h"
+#include "core/SceneManager.h"
+#include "core/SceneObject.h"
+#include "core/registry/TypeRegistry.h"
+#include "core/scene/ContentLibrary.h"
+#include "core/scene/SceneReadContext.h"
+
+namespace Engine {
+
+namespace {
+const std::vector<std::string>& ObjectKeys() {
+    static const std::vector<std::string> keys = {"name",  "tag",      "layer",    "active",    "position",
+                                                  "rotation", "scale", "children", "components"};
+    return keys;
+}
+
+std::vector<std::string> ComponentTypeNames() {
+    std::vector<std::string> out;
+    for (const TypeInfo* t : TypeRegistry::Global().All())
+        if (t->kind == TypeKind::Component) out.push_back(t->name);
+    return out;
+}
+
+template <class V>
+bool ReadValue(const Json& j, V& out, SceneReadContext& ctx) {
+    const size_t before = ctx.problems().size();
+    ValueTypeOf<V>().Read(&out, j, ctx);
+    return ctx.problems().size() == before;
+}
+} // namespace
+
+SceneLoader::SceneLoader(ContentLibrary& library) : library_(library) {}
+
+std::vector<ContentProblem> SceneLoader::LoadScene(const std::string& path, SceneBuilder& builder) {
+    std::vector<ContentProblem> problems;
+    std::optional<Json> j = library_.ReadJson(path, problems);
+    if (!j) return problems;
+    return ReadScene(*j, path, builder);
+}
+
+std::vector<ContentProblem> SceneLoader::ReadScene(const Json& scene, const std::string& file, SceneBuilder& builder) {
+    std::vector<ContentProblem> problems;
+    SceneReadContext ctx(file, problems, &library_);
+    const size_t keepRoots = builder.roots().size();
+    if (!scene.is_object()) {
+        ctx.Error("a scene file holds an object with \"objects\", got " + DescribeJson(scene));
+        return problems;
+    }
+    for (auto it = scene.begin(); it != scene.end(); ++it) {
+        if (it.key() == "objects") continue;
+        ReadScope s(ctx, it.key());
+        ctx.Error("unknown key \"" + it.key() + "\" of a scene" + DidYouMean(it.key(), {"objects"}));
+    }
+    auto objects = scene.find("objects");
+    if (objects == scene.end() || !objects->is_array()) {
+        ctx.Error("a scene file lists its objects in \"objects\"");
+        return problems;
+    }
+    pending_.clear();
+    {
+        ReadScope s(ctx, "objects");
+        for (size_t i = 0; i < objects->size(); ++i) {
+            ReadScope e(ctx, i);
+            CreateObject((*objects)[i], nullptr, builder, ctx);
+        }
+    }
+    ctx.SetRoots(&builder.roots());
+    Configure(ctx);
+    if (!problems.empty()) Drop(builder, keepRoots);
+    return problems;
+}
+
+std::unique_ptr<SceneObject> SceneLoader::ReadObjectTree(const Json& object, const std::string& file,
+                                                         std::vector<ContentProblem>& problems) {
+    SceneBuilder builder;
+    const size_t before = problems.size();
+    SceneReadContext ctx(file, problems, &library_);
+    pending_.clear();
+    {
+        ReadScope s(ctx, "object");
+        CreateObject(object, nullptr, builder, ctx);
+    }
+    ctx.SetRoots(&builder.roots());
+    Configure(ctx);
+    if (problems.size() != before || builder.roots().empty()) return nullptr;
+    return std::move(builder.roots().front());
+}
+
+void SceneLoader::Drop(SceneBuilder& builder, size_t keepRoots) {
+    // The objects never reached a scene, so dropping them runs no hook.
+    auto& roots = builder.roots();
+    roots.erase(roots.begin() + static_cast<std::ptrdiff_t>(keepRoots), roots.end());
+    pending_.clear();
+}
+
+void SceneLoader::CreateObject(const Json& j, SceneObject* parent, SceneBuilder& builder, SceneReadContext& ctx) {
+    if (!j.is_object()) {
+        ctx.Error("expected an object, got " + DescribeJson(j));
+        return;
+    }
+    auto name = j.find("name");
+    if (name == j.end()) ctx.Error("an object needs a \"name\"");
+    else if (!name->is_string()) {
+        ReadScope s(ctx, "name");
+        ctx.Error("expected a string, got " + DescribeJson(*name));
+    }
+    SceneObject& o =
+        builder.CreateObject(name != j.end() && name->is_string() ? name->get<std::string>() : "Object", parent);
+
+    const Json* children = nullptr;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& key = it.key();
+        const Json& v = it.value();
+        if (key == "name") continue;
+        ReadScope s(ctx, key);
+        if (key == "tag") {
+            std::string tag;
+            if (ReadValue(v, tag, ctx)) o.SetTag(std::move(tag));
+        } else if (key == "layer") {
+            int layer = 0;
+            if (ReadValue(v, layer, ctx)) {
+                if (layer < 0 || layer > 31) ctx.Error("a layer is 0 to 31, got " + std::to_string(layer));
+                else o.SetLayer(layer);
+            }
+        } else if (key == "active") {
+            bool active = true;
+            if (ReadValue(v, active, ctx)) o.SetActive(active);
+        } else if (key == "position") {
+            Vector3 p;
+            if (ReadValue(v, p, ctx)) o.transform().SetLocalPosition(p);
+        } else if (key == "rotation") {
+            Quaternion q;
+            if (ReadValue(v, q, ctx)) o.transform().SetLocalRotation(q);
+        } else if (key == "scale") {
+            Vector3 sc{1, 1, 1};
+            if (ReadValue(v, sc, ctx)) o.transform().SetLocalScale(sc);
+        } else if (key == "children") {
+            if (v.is_array()) children = &v;
+            else ctx.Error("expected an array of objects, got " + DescribeJson(v));
+        } else if (key == "components") {
+            if (!v.is_array()) {
+                ctx.Error("expected an array of components, got " + DescribeJson(v));
+                continue;
+            }
+            for (size_t i = 0; i < v.size(); ++i) {
+                ReadScope e(ctx, i);
+                CreateComponent(v[i], o, ctx);
+            }
+        } else {
+            ctx.Error("unknown key \"" + key + "\" of an object" + DidYouMean(key, ObjectKeys()));
+        }
+    }
+    // Components before children: creation order is update order, depth first with components in file order.
+    if (children) {
+        ReadScope s(ctx, "children");
+        for (size_t i = 0; i < children->size(); ++i) {
+            ReadScope e(ctx, i);
+            CreateObject((*children)[i], &o, builder, ctx);
+        }
+    }
+}
+
+void SceneLoader::CreateComponent(const Json& j, SceneObject& object, SceneReadContext& ctx) {
+    if (!j.is_object()) {
+        ctx.Error("expected a component object, got " + DescribeJson(j));
+        return;
+    }
+    auto typeKey = j.find("component");
+    if (typeKey == j.end() || !typeKey->is_string()) {
+        ctx.Error("a component names its type in \"component\"");
+        return;
+    }
+    const std::string& typeName = typeKey->get_ref<const std::string&>();
+    const TypeInfo* type = TypeRegistry::Global().Find(typeName);
+    if (!type || type->kind != TypeKind::Component) {
+        ReadScope s(ctx, "component");
+        ctx.Error("unknown type \"" + typeName + "\"" + DidYouMean(typeName, ComponentTypeNames()));
+        return;
+    }
+    if (!type->createComponent || !type->cast) {
+        ReadScope s(ctx, "component");
+        ctx.Error(type->name + " cannot be made from scene data");
+        return;
+    }
+    Component& c = object.Attach(type->createComponent());
+    if (auto enabled = j.find("enabled"); enabled != j.end()) {
+        ReadScope s(ctx, "enabled");
+        bool e = true;
+        if (ReadValue(*enabled, e, ctx)) c.SetEnabled(e);
+    }
+    pending_.push_back({&c, type, &j, &object, ctx.Pointer()});
+}
+
+void SceneLoader::Configure(SceneReadContext& ctx) {
+    for (const Pending& p : pending_) ConfigureComponent(p, ctx);
+    ctx.SetBase({});
+    ctx.SetHolder(nullptr);
+    pending_.clear();
+}
+
+void SceneLoader::ConfigureComponent(const Pending& p, SceneReadContext& ctx) {
+    ctx.SetBase(p.pointer);
+    ctx.SetHolder(p.holder);
+    void* self = p.type->cast(p.component);
+    for (auto it = p.json->begin(); it != p.json->end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "component" || key == "enabled") continue;
+        ReadScope s(ctx, key);
+        if (const FieldInfo* f = p.type->FindField(key)) {
+            f->type->Read(f->address(self), it.value(), ctx);
+        } else if (const EventInfo* e = p.type->FindEvent(key)) {
+            ReadListeners(*e, *e->address(self), it.value(), ctx);
+        } else {
+            ctx.Error("unknown field \"" + key + "\" of " + p.type->name + DidYouMean(key, p.type->FieldNames()));
+        }
+    }
+}
+
+void SceneLoader::ReadListeners(const EventInfo& event, BoundEventBase& target, const Json& list, SceneReadContext& ctx) {
+    if (!list.is_array()) {
+        ctx.Error("expected an array of listeners, got " + DescribeJson(list));
+        return;
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        ReadScope s(ctx, i);
+        ReadListener(event, target, list[i], ctx);
+    }
+}
+
+void SceneLoader::ReadListener(const EventInfo& event, BoundEventBase& target, const Json& entry, SceneReadContext& ctx) {
+    if (!entry.is_object()) {
+        ctx.Error("expected a listener {\"target\", \"call\"}, got " + DescribeJson(entry));
+        return;
+    }
+    static const std::vector<std::string> keys = {"target", "component", "call", "arg"};
+    for (auto it = entry.begin(); it != entry.end(); ++it)
+        if (std::find(keys.begin(), keys.end(), it.key()) == keys.end()) {
+            ReadScope s(ctx, it.key());
+            ctx.Error("unknown key \"" + it.key() + "\" of a listener" + DidYouMean(it.key(), keys));
+        }
+    auto targetKey = entry.find("target");
+    auto callKey = entry.find("call");
+    if (targetKey == entry.end() || !targetKey->is_string()) {
+        ctx.Error("a listener names its object in \"target\"");
+        return;
+    }
+    if (callKey == entry.end() || !callKey->is_string()) {
+        ctx.Error("a listener names an operation in \"call\"");
+        return;
+    }
+    const std::string& path = targetKey->get_ref<const std::string&>();
+    const std::string& call = callKey->get_ref<const std::string&>();
+    SceneObject* object = ctx.FindObject(path);
+    if (!object) {
+        ReadScope s(ctx, "target");
+        ctx.Error("unresolved reference \"" + path + "\"");
+        return;
+    }
+
+    ConfiguredListener l;
+    l.targetObject = Ref<Object>(object);
+    const OperationInfo* op = nullptr;
+    std::vector<std::string> candidates;
+    if (auto componentKey = entry.find("component"); componentKey != entry.end()) {
+        ReadScope s(ctx, "component");
+        const std::string name = componentKey->is_string() ? componentKey->get<std::string>() : std::string();
+        const TypeInfo* type = TypeRegistry::Global().Find(name);
+        if (!type || type->kind != TypeKind::Component) {
+            ctx.Error("unknown type \"" + name + "\"" + DidYouMean(name, ComponentTypeNames()));
+            return;
+        }
+        Component* found = nullptr;
+        for (const auto& c : object->components())
+            if (type->cast(c.get())) {
+                found = c.get();
+                break;
+            }
+        if (!found) {
+            ctx.Error("\"" + path + "\" has no " + type->name);
+            return;
+        }
+        op = type->FindOperation(call);
+        candidates = type->OperationNames();
+        l.target = found->Handle();
+        l.self = type->cast(found);
+        l.componentType = type->fullName;
+    } else {
+        const TypeInfo& own = TypeInfoFor<SceneObject>();
+        candidates = own.OperationNames();
+        if ((op = own.FindOperation(call))) {
+            l.target = object->Handle();
+            l.self = object;
+        }
+        for (const auto& c : object->components()) {
+            const TypeInfo* type = TypeRegistry::Global().TypeOf(*c);
+            if (!type) continue;
+            if (!op && (op = type->FindOperation(call))) {
+                l.target = c->Handle();
+                l.self = type->cast(c.get());
+                l.componentType = type->fullName;
+            }
+            for (auto& n : type->OperationNames()) candidates.push_back(n);
+        }
+    }
+    if (!op) {
+        ReadScope s(ctx, "call");
+        ctx.Error("no such operation \"" + call + "\" on \"" + path + "\"" + DidYouMean(call, candidates));
+        return;
+    }
+    l.operation = op;
+    if (auto arg = entry.find("arg"); arg != entry.end()) {
+        ReadScope s(ctx, "arg");
+        if (!op->param) {
+            ctx.Error("\"" + call + "\" takes no argument");
+            return;
+        }
+        l.fixedArgument = op->param->Make();
+        const size_t before = ctx.problems().size();
+        op->param->Read(l.fixedArgument.get(), *arg, ctx);
+        if (ctx.problems().size() != before) return;
+        l.argumentJson = *arg;
+    } else if (op->param) {
+        if (event.arg != op->param) {
+            ReadScope s(ctx, "call");
+            ctx.Error("argument type mismatch: \"" + call + "\" takes " + op->param->Name() + ", event \"" + event.name +
+                      "\" passes " + (event.arg ? event.arg->Name() : std::string("nothing")) +
+                      (event.arg ? "" : "; give it an \"arg\""));
+            return;
+        }
+        l.forwardsArgument = true;
+    }
+    target.AddConfigured(std::move(l));
+}
+
+} // namespace Engine

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/registry/Json.h"
+#include "core/scene/ContentProblem.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class BoundEventBase;
+class Component;
+class ContentLibrary;
+class SceneBuilder;
+class SceneObject;
+class SceneReadContext;
+class TypeInfo;
+struct EventInfo;
+
+/// Reads scene files (and template object trees) into unplaced objects through the type registry. It creates every
+/// object and component first, then sets fields, resolves references and binds listeners, so a reference may name an
+/// object further down the file. Loading is all or nothing: every problem is collected, and when there is any the
+/// objects made are dropped before any hook could run. It sets fields only: no property setter, no event.
+class SceneLoader {
+public:
+    explicit SceneLoader(ContentLibrary& library);
+
+    /// Reads the scene file at a content path into builder; answers every problem (none: the scene is made).
+    std::vector<ContentProblem> LoadScene(const std::string& path, SceneBuilder& builder);
+    /// The same from parsed JSON; file names the messages.
+    std::vector<ContentProblem> ReadScene(const Json& scene, const std::string& file, SceneBuilder& builder);
+    /// Reads one object tree (a template's "object"); null when anything was wrong, problems appended.
+    std::unique_ptr<SceneObject> ReadObjectTree(const Json& object, const std::string& file,
+                                                std::vector<ContentProblem>& problems);
+
+private:
+    struct Pending {
+        Component* component;
+        const TypeInfo* type;
+        const Json* json;
+        SceneObject* holder;
+        std::string pointer;
+    };
+
+    void CreateObject(const Json& j, SceneObject* parent, SceneBuilder& builder, SceneReadContext& ctx);
+    void CreateComponent(const Json& j, SceneObject& object, SceneReadContext& ctx);
+    void Configure(SceneReadContext& ctx);
+    void ConfigureComponent(const Pending& p, SceneReadContext& ctx);
+    void ReadListeners(const EventInfo& event, BoundEventBase& target, const Json& list, SceneReadContext& ctx);
+    void ReadListener(const EventInfo& event, BoundEventBase& target, const Json& entry, SceneReadContext& ctx);
+    void Drop(SceneBuilder& builder, size_t keepRoots);
+
+    ContentLibrary& library_;
+    std::vector<Pending> pending_;
+};
+
+} // namespace Engine

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/registry/ValueContexts.h"
+#include "core/scene/ContentProblem.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class ContentLibrary;
+class SceneObject;
+
+/// Reads values of one content file: keeps the JSON pointer of the value being read, collects problems with file
+/// and pointer, resolves references among the file's objects and loads assets through the game's library.
+class SceneReadContext : public ReadContext {
+public:
+    SceneReadContext(std::string file, std::vector<ContentProblem>& problems, ContentLibrary* library);
+
+    void Error(std::string message) override;
+    void Enter(std::string_view key) override;
+    void Enter(size_t index) override;
+    void Leave() override;
+    Object* ResolveReference(const Json& spec, const TypeInfo* type) override;
+    std::shared_ptr<void> LoadAsset(const Json& spec, const TypeInfo& type) override;
+
+    /// The roots paths start from (the scene's or the template's); null where no objects are around.
+    void SetRoots(const std::vector<std::unique_ptr<SceneObject>>* roots) { roots_ = roots; }
+    /// The object holding the component being read: "." and "./Child" start from it.
+    void SetHolder(SceneObject* holder) { holder_ = holder; }
+    /// A pointer prefix for values read later, out of their nesting (a component configured after all objects exist).
+    void SetBase(std::string pointer) { base_ = std::move(pointer); }
+    /// An object by path: "." (the holder), "./A/B" (below it), or "Root/A" from the roots, first match.
+    SceneObject* FindObject(std::string_view path) const;
+
+    /// The JSON pointer of the value being read ("/objects/0/components/1/condition").
+    std::string Pointer() const;
+    const std::string& file() const { return file_; }
+    std::vector<ContentProblem>& problems() { return problems_; }
+    ContentLibrary* library() const { return library_; }
+
+private:
+    std::string file_;
+    std::vector<ContentProblem>& problems_;
+    ContentLibrary* library_;
+    const std::vector<std::unique_ptr<SceneObject>>* roots_ = nullptr;
+    SceneObject* holder_ = nullptr;
+    std::string base_;
+    std::vector<std::string> tokens_;
+};
+
+} // namespace Engine

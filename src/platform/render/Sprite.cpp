@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#include "platform/render/Sprite.h"
+
+#include "core/registry/TypeBuilder.h"
+#include "core/scene/AssetLoaders.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace Engine {
+
+Sprite::Sprite(SDL_Surface* surface, std::string path) : surface_(surface), path_(std::move(path)) {
+    if (surface_) {
+        width_ = surface_->w;
+        height_ = surface_->h;
+    }
+}
+
+Sprite::~Sprite() {
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::shared_ptr<Sprite> Sprite::Load(const std::string& file, std::string& error) {
+    SDL_Surface* s = IMG_Load(file.c_str());
+    if (!s) {
+        error = std::string("cannot decode image: ") + IMG_GetError();
+        return nullptr;
+    }
+    return std::make_shared<Sprite>(s, file);
+}
+
+void Sprite::RegisterLoader(AssetLoaders& loaders) {
+    loaders.Add(".png", TypeInfoFor<Sprite>(), [](const std::filesystem::path& file, std::string& error) {
+        return std::static_pointer_cast<void>(Load(file.string(), error));
+    });
+}
+
+} // namespace Engine

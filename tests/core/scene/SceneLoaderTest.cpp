@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: MIT
+#include "core/scene/SceneLoader.h"
+
+#include "core/scene/SceneTestTypes.h"
+
+#include "core/Log.h"
+#include "core/SceneManager.h"
+#include "core/SceneObject.h"
+#include "core/scene/ContentLibrary.h"
+#include "core/scene/GameContent.h"
+#include "core/scene/Instantiate.h"
+#include "core/scene/ObjectDump.h"
+#include <gtest/gtest.h>
+
+#include "support/Recorder.h"
+
+namespace Engine::Testing {
+namespace {
+
+const std::string kScenes = std::string(PERCH_SOURCE_DIR) + "/tests/scenes";
+const std::string kFixture = kScenes + "/fixture";
+
+class SceneLoaderTest : public RuntimeTest {
+protected:
+    SceneLoaderTest() {
+        RegisterSceneTestTypes();
+        game = LoadGame(kFixture, runtime);
+    }
+    SceneObject& Find(std::string_view path) {
+        SceneObject* o = runtime.scenes().FindObject(path);
+        EXPECT_NE(o, nullptr) << path;
+        return *o;
+    }
+    GameContent* game = nullptr;
+};
+
+TEST_F(SceneLoaderTest, BuildListComesFromBuildJsonWithSettings) {
+    ASSERT_NE(game, nullptr);
+    auto& scenes = runtime.scenes();
+    ASSERT_EQ(scenes.sceneCountInBuildSettings(), 3);
+    EXPECT_EQ(scenes.BuildSceneName(0), "Home");
+    EXPECT_EQ(scenes.BuildIndexOf("Extra"), 2);
+    EXPECT_EQ(GameContent::Settings()["packageIdentifier"], "com.example.perch");
+}
+
+TEST_F(SceneLoaderTest, HomeSceneSetsObjectsFieldsAndPrivateFieldsWithoutSetters) {
+    ASSERT_TRUE(runtime.scenes().LoadSceneNow(0));
+    SceneObject& score = Find("Score");
+    EXPECT_EQ(score.tag(), "Player");
+    EXPECT_EQ(score.layer(), 3);
+    EXPECT_FLOAT_EQ(score.transform().position().y, 2);
+    EXPECT_NEAR(score.transform().eulerAngles().z, 90, 1e-3);
+    EXPECT_FLOAT_EQ(score.transform().localScale().x, 2);
+    auto* counter = score.GetComponent<Counter>();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_FALSE(counter->enabled());
+    EXPECT_EQ(counter->Count(), 3);
+    EXPECT_EQ(counter->setterCalls, 0);
+    EXPECT_EQ(counter->mode(), CountMode::Down);
+    EXPECT_NEAR(counter->tint().a, 128 / 255.0f, 1e-6);
+    EXPECT_EQ(counter->steps(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(counter->limits().high, 9);
+    EXPECT_FALSE(Find("UI/Dialog").activeSelf());
+}
+
+TEST_F(SceneLoaderTest, ButtonEventDrivesSetActiveAndForwardsItsArgument) {
+    ASSERT_TRUE(runtime.scenes().LoadSceneNow(0));
+    auto* button = Find("UI/PlayButton").GetComponent<TestButton>();
+    auto* counter = Find("Score").GetComponent<Counter>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->label, "Play");
+    EXPECT_EQ(button->icon.Get(), &Find("UI/PlayButton/Icon"));
+    EXPECT_FALSE(Find("UI/Dialog").activeInHierarchy());
+    button->onClick.Invoke();
+    EXPECT_TRUE(Find("UI/Dialog").activeInHierarchy());
+    EXPECT_EQ(counter->Count(), 8);
+    button->onValue.Invoke(4);
+    EXPECT_EQ(counter->Count(), 12);
+}
+
+TEST_F(SceneLoaderTest, TemplateCopiesPointIntoThemselves) {
+    ASSERT_TRUE(runtime.scenes().LoadSceneNow(0));
+    auto* spawner = Find("Managers").GetComponent<Spawner>();
+    ASSERT_TRUE(spawner && spawner->pointer);
+    SceneObject& a = Instantiate(*spawner->pointer, {1, 0, 0}, Quaternion::Identity());
+    SceneObject& b = Instantiate(*spawner->pointer, {2, 0, 0}, Quaternion::Identity());
+    for (SceneObject* copy : {&a, &b}) {
+        auto* marker = copy->GetComponent<Marker>();
+        ASSERT_NE(marker, nullptr);
+        SceneObject* tip = copy->FindChild("Tip");
+        EXPECT_EQ(marker->target.Get(), tip);
+        EXPECT_EQ(marker->counter.Get(), tip->GetComponent<Counter>());
+        EXPECT_TRUE(marker->awoken());
+    }
+    a.GetComponent<Marker>()->onPing.Invoke();
+    EXPECT_EQ(a.FindChild("Tip")->GetComponent<Counter>()->Count(), 2);
+    EXPECT_EQ(b.FindChild("Tip")->GetComponent<Counter>()->Count(), 1);
+    EXPECT_FLOAT_EQ(b.transform().position().x, 2);
+}
+
+TEST_F(SceneLoaderTest, InstantiateCopiesALiveObjectWithHooksInOrder) {
+    ASSERT_TRUE(runtime.scenes().LoadSceneNow(0));
+    SceneObject& ui = Find("UI");
+    SceneObject& copy = Instantiate(ui, {0, 5, 0}, Quaternion::Identity());
+    auto* button = copy.FindChild("PlayButton")->GetComponent<TestButton>();
+    EXPECT_EQ(button->icon.Get(), copy.FindChild("PlayButton/Icon"));
+    EXPECT_TRUE(button->awoken());
+    EXPECT_FALSE(button->started());
+    button->onClick.Invoke();
+    EXPECT_TRUE(copy.FindChild("Dialog")->activeSelf());
+    EXPECT_FALSE(Find("UI/Dialog").activeSelf()) << "the original's dialog is not the copy's";
+    runtime.Frame();
+    EXPECT_TRUE(button->started());
+}
+
+TEST_F(SceneLoaderTest, DataAssetIsSharedAcrossScenesAndSurvivorsStay) {
+    ASSERT_TRUE(runtime.scenes().LoadSceneNow(0));
+    auto home = Find("Managers").GetComponent<Spawner>()->levelData;
+    ASSERT_TRUE(home);
+    ASSERT_EQ(home->levels.size(), 2u);
+    EXPECT_EQ(home->levels[1].worms, 5);
+    ASSERT_TRUE(runtime.scenes().LoadSceneNow(1));
+    EXPECT_EQ(Find("Level").GetComponent<Spawner>()->levelData.get(), home.get());
+    EXPECT_NE(runtime.scenes().FindObject("Managers"), nullptr) << "Survivor kept it from its Awake";
+    EXPECT_EQ(runtime.scenes().FindObject("Score"), nullptr);
+}
+
+TEST_F(SceneLoaderTest, AdditiveLoadKeepsTheActiveScene) {
+    ASSERT_TRUE(runtime.scenes().LoadSceneNow(1));
+    ASSERT_TRUE(runtime.scenes().LoadSceneNow(2, LoadSceneMode::Additive));
+    EXPECT_EQ(runtime.scenes().GetActiveScene().name(), "Level1");
+    EXPECT_NEAR(Find("Extra").transform().eulerAngles().z, 45, 1e-3);
+    EXPECT_NE(runtime.scenes().FindObject("Level"), nullptr);
+}
+
+TEST_F(SceneLoaderTest, DumpWritesReferencesAndAssetsAsPaths) {
+    ASSERT_TRUE(runtime.scenes().LoadSceneNow(0));
+    const Json dump = DumpObjects(runtime.scenes(), &game->library());
+    const Json* button = nullptr;
+    const Json* managers = nullptr;
+    for (const Json& o : dump["objects"]) {
+        if (o["path"] == "UI/PlayButton") button = &o;
+        if (o["path"] == "Managers") managers = &o;
+    }
+    ASSERT_TRUE(button && managers);
+    const Json& c = (*button)["components"][0];
+    EXPECT_EQ(c["type"], "TestButton");
+    EXPECT_EQ(c["fields"]["icon"], (Json{{"ref", "UI/PlayButton/Icon"}}));
+    EXPECT_EQ(c["events"]["OnClick"][0]["call"], "SetActive");
+    EXPECT_EQ(c["events"]["OnClick"][0]["arg"], true);
+    const Json& spawner = (*managers)["components"][0]["fields"];
+    EXPECT_EQ(spawner["levelData"], (Json{{"asset", "data/levels.json"}}));
+    EXPECT_EQ(spawner["pointer"], (Json{{"template", "templates/Pointer.json"}}));
+}
+
+TEST_F(SceneLoaderTest, CheckGameFindsNoProblemInTheFixture) {
+    for (const auto& p : CheckGame(kFixture)) ADD_FAILURE() << p.ToString();
+}
+
+struct FaultCase {
+    const char* file;
+    const char* pointer;
+    const char* message;
+};
+
+class FaultySceneTest : public RuntimeTest, public ::testing::WithParamInterface<FaultCase> {
+protected:
+    FaultySceneTest() { RegisterSceneTestTypes(); }
+};
+
+TEST_P(FaultySceneTest, ReportsOneClearProblemAndCreatesNothing) {
+    const FaultCase& fault = GetParam();
+    ContentLibrary library(kScenes);
+    SceneBuilder builder;
+    const auto problems = SceneLoader(library).LoadScene(fault.file, builder);
+    ASSERT_EQ(problems.size(), 1u);
+    const std::string text = problems[0].ToString();
+    EXPECT_EQ(problems[0].file, fault.file);
+    EXPECT_EQ(problems[0].pointer, fault.pointer) << text;
+    EXPECT_NE(problems[0].message.find(fault.message), std::string::npos) << text;
+    EXPECT_TRUE(builder.roots().empty());
+
+    // Through the build list too: the load fails loudly and leaves no object behind.
+    ScopedLogCapture log;
+    const int index = runtime.scenes().AddBuildScene("Faulty", [&](SceneBuilder& b) {
+        return SceneLoader(library).LoadScene(fault.file, b).empty();
+    });
+    EXPECT_FALSE(runtime.scenes().LoadSceneNow(index));
+    EXPECT_EQ(runtime.scenes().FindObject("A"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FaultySceneTest,
+    ::testing::Values(
+        FaultCase{"faulty/UnknownType.json", "/objects/0/components/0/component",
+                  "unknown type \"GameEventManager\", did you mean \"GameEventsManager\"?"},
+        FaultCase{"faulty/UnknownField.json", "/objects/0/components/0/cont",
+                  "unknown field \"cont\" of Counter, did you mean \"count\"?"},
+        FaultCase{"faulty/WrongValueType.json", "/objects/0/components/0/count", "expected an integer, got a string"},
+        FaultCase{"faulty/UnresolvedReference.json", "/objects/0/components/0/target", "unresolved reference \"Nowhere\""},
+        FaultCase{"faulty/UnknownOperation.json", "/objects/0/components/0/OnClick/0/call",
+                  "no such operation \"SetActiv\" on \"A\", did you mean \"SetActive\"?"},
+        FaultCase{"faulty/ArgumentMismatch.json", "/objects/0/components/0/OnValue/0/call",
+                  "argument type mismatch: \"SetActive\" takes bool, event \"OnValue\" passes int"},
+        FaultCase{"faulty/Malformed.json", "", "malformed JSON at line 3, column"},
+        FaultCase{"faulty/Missing.json", "", "file not found"}),
+    [](const auto& info) {
+        std::string name = std::filesystem::path(info.param.file).stem().string();
+        return name;
+    });
+
+TEST_F(SceneLoaderTest, EveryProblemOfAFileIsReportedAtOnce) {
+    ContentLibrary library(kScenes);
+    SceneBuilder builder;
+    const Json scene = Json::parse(R"({"objects": [
+        {"name": "A", "layer": 40, "components": [{"component": "Counter", "count": true, "mdoe": "Up"}]},
+        {"nmae": "B"}]})");
+    const auto problems = SceneLoader(library).ReadScene(scene, "inline.json", builder);
+    std::vector<std::string> texts;
+    for (const auto& p : problems) texts.push_back(p.ToString());
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "inline.json: /objects/0/layer: a layer is 0 to 31, got 40",
+                         "inline.json: /objects/1: an object needs a \"name\"",
+                         "inline.json: /objects/1/nmae: unknown key \"nmae\" of an object, did you mean \"name\"?",
+                         "inline.json: /objects/0/components/0/count: expected an integer, got a bool",
+                         "inline.json: /objects/0/components/0/mdoe: unknown field \"mdoe\" of Counter, did you mean \"mode\"?",
+                     }));
+    EXPECT_TRUE(builder.roots().empty());
+}
+
+} // namespace
+} // namespace Engine::Testing
