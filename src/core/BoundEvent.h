@@ -82,6 +82,16 @@ public:
     ~BoundEvent() override { Release(list_); }
     BoundEvent(const BoundEvent&) = delete;
     BoundEvent& operator=(const BoundEvent&) = delete;
+    /// Takes over the listeners; the moved-from event is left empty. Lets records holding events live in lists.
+    BoundEvent(BoundEvent&& o) noexcept : list_(std::exchange(o.list_, new List)), nextKey_(o.nextKey_) {}
+    BoundEvent& operator=(BoundEvent&& o) noexcept {
+        if (this != &o) {
+            Release(list_);
+            list_ = std::exchange(o.list_, new List);
+            nextKey_ = o.nextKey_;
+        }
+        return *this;
+    }
 
     /// Adds a run-time listener: target's member function m. Its identity is (target, m).
     template <class T, class R, class... P>

@@ -1,21 +1,54 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/BoundEvent.h"
 #include "core/Component.h"
 #include "core/registry/TypeBuilder.h"
+#include "events/ConditionType.h"
+#include "events/UIExtension.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace Events {
 
-/// An integer counter with a completion condition.
+/// An integer counter with a completion condition, shown in texts; the level's worm counter is one.
 class CounterConditionEvent : public Engine::Component {
 public:
-    int condition = 0;
+    /// The number the counter is compared with.
+    int32_t condition = 0;
+    /// Which comparison completes the counter.
+    ConditionType type = ConditionType::Longer;
+    /// When true, OnComplete fires only on the first completion until ResetCounter.
+    bool firstCompleteOnly = false;
+    /// Texts that show the counter, updated in list order.
+    std::vector<UIExtension> UIExtensions;
+    /// Invoked on every write of Counter.
+    Engine::BoundEvent<> OnCount;
+    /// Invoked when a write of Counter meets the condition.
+    Engine::BoundEvent<> OnComplete;
+    /// Invoked by ResetCounter.
+    Engine::BoundEvent<> OnReset;
+
     int Counter() const { return counter; }
-    void SetCounter(int c) { counter = c; }
-    static void Describe(Engine::TypeBuilder<CounterConditionEvent>& t) { t.Field("condition", &CounterConditionEvent::condition); }
+    /// Stores the value (also an unchanged one), updates the texts, invokes OnCount, then OnComplete when due.
+    void SetCounter(int value);
+    void Increase() { SetCounter(counter + 1); }
+    void Decrease() { SetCounter(counter - 1); }
+    /// Counter 0 and not completed, then OnReset; the texts keep the old count until the next write.
+    void ResetCounter();
+    /// Whether the condition has been met since creation or the last reset.
+    bool completed() const { return completed_; }
+
+    void Start() override;
+
+    static void Describe(Engine::TypeBuilder<CounterConditionEvent>& t);
 
 private:
-    int counter = 0;
+    bool CheckCondition(int value) const;
+
+    int32_t counter = 0;
+    bool completed_ = false;
 };
 
 } // namespace Events

@@ -2,25 +2,36 @@
 #pragma once
 
 #include "core/BoundEvent.h"
+#include "core/registry/TypeBuilder.h"
 
 #include <string>
 
 namespace Management::Achievements {
 
-/// A named counter.
-class Achievement {
-public:
-    explicit Achievement(std::string n = "", int c = 0) : name(std::move(n)), count(c) {}
+struct Achievement;
+
+/// A bound event that carries an achievement (valid for the duration of the call).
+using AchievementEvent = Engine::BoundEvent<Achievement*>;
+
+/// A named counter with an icon, kept in an AchievementManager's list.
+struct Achievement {
+    /// Invoked with this achievement after every write of Count, also when the value does not change.
+    AchievementEvent OnChanged;
+
     const std::string& Name() const { return name; }
+    /// The icon's sprite asset path (the sprite type arrives with the UI widgets).
+    const std::string& Icon() const { return icon; }
     int Count() const { return count; }
-    void SetCount(int c) {
-        count = c;
-        OnChanged.Invoke(this);
-    }
-    Engine::BoundEvent<Achievement*> OnChanged;
+    void SetCount(int value);
+
+    Achievement() = default;
+    Achievement(std::string n, int c) : name(std::move(n)), count(c) {}
+
+    static void Describe(Engine::TypeBuilder<Achievement>& t);
 
 private:
     std::string name;
+    std::string icon;
     int count = 0;
 };
 

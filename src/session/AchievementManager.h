@@ -2,25 +2,37 @@
 #pragma once
 
 #include "core/Component.h"
+#include "core/Ref.h"
 #include "core/registry/TypeBuilder.h"
 #include "session/Achievement.h"
 
-#include <list>
+#include <string>
+#include <vector>
 
 namespace Management::Achievements {
 
-/// Keeps the achievements of a scene.
+/// The achievements of a scene, found by name.
 class AchievementManager : public Engine::Component {
 public:
-    static inline AchievementManager* current = nullptr;
-    void Awake() override { current = this; }
-    Achievement* GetAchievement(const std::string& n) {
-        for (auto& a : achievements)
-            if (a.Name() == n) return &a;
-        return nullptr;
-    }
-    std::list<Achievement> achievements;
-    static void Describe(Engine::TypeBuilder<AchievementManager>&) {}
+    /// The manager created last (null once it is destroyed); never cleared.
+    static AchievementManager* current() { return current_.Get(); }
+
+    /// Makes this the current manager.
+    void Awake() override;
+
+    /// The first achievement named exactly name, or null. Valid while this manager lives.
+    Achievement* GetAchievement(const std::string& name);
+    /// Count + 1 on the named achievement; nothing for an unknown name.
+    void AddAchievement(const std::string& name);
+    /// Count - 1 (it may go below 0); nothing for an unknown name.
+    void RemoveAchievement(const std::string& name);
+    std::vector<Achievement>& Achievements() { return achievements; }
+
+    static void Describe(Engine::TypeBuilder<AchievementManager>& t);
+
+private:
+    static inline Engine::Ref<AchievementManager> current_;
+    std::vector<Achievement> achievements;
 };
 
 } // namespace Management::Achievements

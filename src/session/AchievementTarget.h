@@ -1,39 +1,45 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "session/AchievementManager.h"
+#include "core/Component.h"
+#include "core/Ref.h"
+#include "core/registry/TypeBuilder.h"
+#include "session/Achievement.h"
+
+#include <string>
 
 namespace Management::Achievements {
 
-/// Compares an achievement's count with a target.
+class AchievementManager;
+
+/// Compares an achievement's count with a target and reports "completed" (count >= target) or "not completed"
+/// on every change of either.
 class AchievementTarget : public Engine::Component {
 public:
+    /// Name of the watched achievement.
     std::string key;
+    /// Invoked when an evaluation finds count >= target.
+    AchievementEvent OnCompleted;
+    /// Invoked when an evaluation finds count < target.
+    AchievementEvent OnNotCompleted;
+
     int Target() const { return target; }
-    void SetTarget(int t) {
-        target = t;
-        if (achievement) OnAchievementChanged(achievement);
-    }
-    void Start() override {
-        achievement = AchievementManager::current ? AchievementManager::current->GetAchievement(key) : nullptr;
-        if (!achievement) return;
-        achievement->OnChanged.AddListener(this, &AchievementTarget::OnAchievementChanged);
-        OnAchievementChanged(achievement);
-    }
-    void OnAchievementChanged(Achievement* a) {
-        if (a->Count() < target) OnNotCompleted.Invoke(a);
-        else OnCompleted.Invoke(a);
-    }
-    Engine::BoundEvent<Achievement*> OnCompleted;
-    Engine::BoundEvent<Achievement*> OnNotCompleted;
-    static void Describe(Engine::TypeBuilder<AchievementTarget>& t) {
-        t.Field("key", &AchievementTarget::key);
-        t.Field("target", &AchievementTarget::target);
-    }
+    /// Stores the target and, once the achievement is known, evaluates at once.
+    void SetTarget(int value);
+    /// The watched achievement, or null (unknown name, not started yet, or its manager is gone).
+    Achievement* achievement() const;
+
+    /// Finds the achievement in the current manager, subscribes to it and evaluates once.
+    void Start() override;
+    void OnAchievementChanged(Achievement* a);
+
+    static void Describe(Engine::TypeBuilder<AchievementTarget>& t);
 
 private:
     int target = 0;
-    Achievement* achievement = nullptr;
+    Achievement* achievement_ = nullptr;
+    // The achievement lives in its manager's list: it is only used while the manager lives.
+    Engine::Ref<AchievementManager> owner_;
 };
 
 } // namespace Management::Achievements

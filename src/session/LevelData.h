@@ -7,18 +7,18 @@ namespace Management {
 
 /// One level's record in the level data asset.
 struct LevelData {
-    /// Worms the level holds, default 3.
-    int Worms() const { return worms; }
-    /// Worm total needed to play the level; 0 or less: none.
+    /// The worm total needed to play this level; 0 or less means none. Computed at run time by the level grid.
     int required = 0;
-    /// Most worms collected in the level.
+    /// The most worms collected in this level; restored from the preferences at run time.
     int collected = 0;
+
+    /// The number of worms the level holds.
+    int Worms() const { return worms; }
+
+    static void Describe(Engine::TypeBuilder<LevelData>& t);
+
+private:
     int worms = 3;
-    static void Describe(Engine::TypeBuilder<LevelData>& t) {
-        t.Field("worms", &LevelData::worms);
-        t.Field("required", &LevelData::required);
-        t.Field("collected", &LevelData::collected);
-    }
 };
 
 } // namespace Management

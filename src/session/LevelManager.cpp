@@ -3,15 +3,38 @@
 
 #include "core/Instantiate.h"
 #include "core/Preferences.h"
+#include "core/Scene.h"
 #include "core/SceneManager.h"
 #include "session/LevelItem.h"
 #include "session/LevelStartView.h"
 
+#include <algorithm>
+#include <string>
+
 namespace Management {
 
-int LevelManager::LastCompletedLevel() { return Engine::Preferences::GetInt("LastCompletedLevel"); }
+namespace {
+constexpr const char* kLastCompletedLevel = "LastCompletedLevel";
+}
 
-void LevelManager::SetLastCompletedLevel(int level) { Engine::Preferences::SetInt("LastCompletedLevel", level); }
+int LevelManager::LastCompletedLevel() { return Engine::Preferences::GetInt(kLastCompletedLevel); }
+
+void LevelManager::SetLastCompletedLevel(int level) { Engine::Preferences::SetInt(kLastCompletedLevel, level); }
+
+void LevelManager::CompleteCurrentLevel() {
+    if (LastCompletedLevel() < currentLevel) SetLastCompletedLevel(currentLevel);
+}
+
+void LevelManager::NextLevel() {
+    ++currentLevel;
+    auto& scenes = Engine::SceneManager::Current();
+    scenes.LoadScene(scenes.GetActiveScene().buildIndex() + 1);
+}
+
+bool LevelManager::NextLevelExists() {
+    const int index = Engine::SceneManager::Current().GetActiveScene().buildIndex();
+    return index >= minLevelSceneID && index < maxLevelSceneID;
+}
 
 void LevelManager::Awake() {
     if (auto* manager = achievementManager.Get()) achievement = manager->GetAchievement(achievementName);
@@ -82,5 +105,6 @@ void LevelManager::Describe(Engine::TypeBuilder<LevelManager>& t) {
     t.Operation("GenerateLevelGrid", &LevelManager::GenerateLevelGrid);
     t.Operation("StartCurrent", &LevelManager::StartCurrent);
 }
+
 
 } // namespace Management

@@ -4,6 +4,7 @@
 #include "core/Component.h"
 #include "core/Ref.h"
 #include "core/Transform.h"
+#include "core/registry/TypeBuilder.h"
 #include "session/AchievementManager.h"
 #include "session/LevelDataCollection.h"
 
@@ -17,19 +18,27 @@ class LevelItem;
 
 namespace Management {
 
-/// The level numbering shared by every scene (class-wide) and, in the home scene, the grid of level items: each
-/// level's availability and worm requirement, the range of level scenes and the start of the next level.
+/// Class-wide level state: the level being played, the build-index range of the level scenes and the record of
+/// the last completed level, with the operations that move between levels. The instance side builds the home
+/// scene's level grid.
 class LevelManager : public Engine::Component {
 public:
-    /// 1-based number of the level being played or last started; 0 until one is started.
+    /// 1-based number of the level being played or last started; 0 until one is started in the run.
     static inline int currentLevel = 0;
-    /// Build index of level 1's scene; set by the grid, 0 before.
+    /// Build index of level 1's scene; set by the level grid.
     static inline int minLevelSceneID = 0;
-    /// Build index of the last level's scene; set by the grid, 0 before.
+    /// Build index of the last level's scene; set by the level grid.
     static inline int maxLevelSceneID = 0;
-    /// The highest level number ever completed (preferences "LastCompletedLevel", 0 when absent).
+
+    /// The highest level number ever completed: preferences int "LastCompletedLevel", 0 when absent.
     static int LastCompletedLevel();
     static void SetLastCompletedLevel(int level);
+    /// Raises the record to currentLevel; it never decreases.
+    static void CompleteCurrentLevel();
+    /// Raises currentLevel by 1 and loads the scene after the active one, replacing the loaded scenes.
+    static void NextLevel();
+    /// True when the active scene is a level scene other than the last.
+    static bool NextLevelExists();
 
     /// When true, no level has a worm requirement. Default false.
     bool autoUnlock = false;

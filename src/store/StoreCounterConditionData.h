@@ -1,32 +1,30 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Preferences.h"
-#include "core/registry/Records.h"
+#include "core/registry/TypeBuilder.h"
 
+#include <cstdint>
 #include <optional>
-#include <string>
+#include <string_view>
 
 namespace Store {
 
-/// A stored counter record: {"value":2,"condition":3}.
+/// A stored counter: {"value":2,"condition":3} in a string preference. For a level's worm progress, value is the
+/// worms collected and condition the worms the level holds.
 struct StoreCounterConditionData {
+    int32_t value = 0;
+    int32_t condition = 0;
+
     StoreCounterConditionData() = default;
-    StoreCounterConditionData(int v, int c) : value(v), condition(c) {}
-    int value = 0;
-    int condition = 0;
-    /// None when the store lacks key or its text is not a record.
-    static std::optional<StoreCounterConditionData> Read(const std::string& key) {
-        if (!Engine::Preferences::HasKey(key)) return std::nullopt;
-        StoreCounterConditionData d;
-        if (!Engine::Records::FromJson(Engine::Preferences::GetString(key), d)) return std::nullopt;
-        return d;
-    }
-    void Write(const std::string& key) const { Engine::Preferences::SetString(key, Engine::Records::ToJson(*this)); }
-    static void Describe(Engine::TypeBuilder<StoreCounterConditionData>& t) {
-        t.Field("value", &StoreCounterConditionData::value);
-        t.Field("condition", &StoreCounterConditionData::condition);
-    }
+    StoreCounterConditionData(int32_t v, int32_t c) : value(v), condition(c) {}
+
+    /// The record stored under key; none when the key is absent or does not hold a JSON object (a record that
+    /// cannot be read is as good as none). Missing fields read 0, unknown ones are ignored.
+    static std::optional<StoreCounterConditionData> Read(std::string_view key);
+    /// Stores the record's JSON form under key as a string.
+    void Write(std::string_view key) const;
+
+    static void Describe(Engine::TypeBuilder<StoreCounterConditionData>& t);
 };
 
 } // namespace Store

@@ -16,6 +16,7 @@
 #include "session/LevelManager.h"
 #include "session/LevelSelectionTypes.h"
 #include "session/LevelStartView.h"
+#include "session/SessionTypes.h"
 #include "support/Recorder.h"
 
 #include <filesystem>
@@ -36,7 +37,7 @@ protected:
         registry.Register<Engine::Text>("Text");
         registry.Register<Engine::Image>("Image");
         registry.Register<Engine::Button>("Button");
-        registry.Register<Management::Achievements::AchievementTarget>("Management.Achievements.AchievementTarget");
+        Management::RegisterSessionTypes(registry);
         RegisterLevelSelectionTypes(registry);
         dir = std::filesystem::temp_directory_path() /
               ("perch-home-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
@@ -74,7 +75,7 @@ protected:
         levels->levels.resize(static_cast<size_t>(levelCount));
 
         auto& achievements = runtime.CreateObject("Achievements").AddComponent<Management::Achievements::AchievementManager>();
-        achievements.achievements.emplace_back("Worms", 0);
+        achievements.Achievements().emplace_back("Worms", 0);
 
         auto& viewObject = runtime.CreateObject("StartView");
         view = &viewObject.AddComponent<UI::LevelStartView>();

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#include "events/CheckHasKey.h"
+
+#include "core/Preferences.h"
+
+namespace Events {
+
+void CheckHasKey::Check() {
+    if (Engine::Preferences::HasKey(key)) OnHasKey.Invoke();
+    else OnNoKey.Invoke();
+}
+
+void CheckHasKey::Describe(Engine::TypeBuilder<CheckHasKey>& t) {
+    t.Field("key", &CheckHasKey::key);
+    t.Operation("Check", &CheckHasKey::Check);
+    t.Event("OnHasKey", &CheckHasKey::OnHasKey);
+    t.Event("OnNoKey", &CheckHasKey::OnNoKey);
+}
+
+} // namespace Events

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#include "events/CheckIntValue.h"
+
+#include "core/Log.h"
+
+namespace Events {
+
+void CheckIntValue::Check(int32_t value) {
+    bool match = true;
+    for (IntValueConditionComparing& c : comparings_) {
+        if (!match) break;
+        match = c.Check(value);
+    }
+    Engine::Log::Debugf("match {} - {}", value, match ? "True" : "False");
+    if (match) OnMatch.Invoke();
+    else OnNotMatch.Invoke();
+}
+
+void CheckIntValue::Describe(Engine::TypeBuilder<CheckIntValue>& t) {
+    t.Field("comparings", &CheckIntValue::comparings_);
+    t.Operation("Check", &CheckIntValue::Check);
+    t.Event("OnMatch", &CheckIntValue::OnMatch);
+    t.Event("OnNotMatch", &CheckIntValue::OnNotMatch);
+}
+
+} // namespace Events

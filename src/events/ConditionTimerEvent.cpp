@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#include "events/ConditionTimerEvent.h"
+
+#include "core/Time.h"
+
+namespace Events {
+
+void ConditionTimerEvent::SetCondition(bool value) {
+    if (value == condition) return;
+    condition = value;
+    if (!value) timer_ = waitingTime;
+}
+
+void ConditionTimerEvent::Update() {
+    if (!condition || timer_ <= 0) return;
+    timer_ -= Engine::Time::deltaTime();
+    if (timer_ < 0) OnComplete.Invoke();
+}
+
+void ConditionTimerEvent::Describe(Engine::TypeBuilder<ConditionTimerEvent>& t) {
+    t.Field("waitingTime", &ConditionTimerEvent::waitingTime);
+    t.Property("Condition", &ConditionTimerEvent::Condition, &ConditionTimerEvent::SetCondition);
+    t.Event("OnComplete", &ConditionTimerEvent::OnComplete);
+}
+
+} // namespace Events

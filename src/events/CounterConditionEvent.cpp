@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#include "events/CounterConditionEvent.h"
+
+namespace Events {
+
+void CounterConditionEvent::SetCounter(int value) {
+    counter = value;
+    for (const UIExtension& text : UIExtensions) text.Update(counter, condition);
+    OnCount.Invoke();
+    if (completed_ && firstCompleteOnly) return;
+    // Tested on what the counter holds now: OnCount listeners may have written it.
+    if (!CheckCondition(counter)) return;
+    completed_ = true;
+    OnComplete.Invoke();
+}
+
+void CounterConditionEvent::ResetCounter() {
+    counter = 0;
+    completed_ = false;
+    OnReset.Invoke();
+}
+
+void CounterConditionEvent::Start() {
+    for (const UIExtension& text : UIExtensions) text.Update(counter, condition);
+}
+
+bool CounterConditionEvent::CheckCondition(int value) const {
+    switch (type) {
+    case ConditionType::Longer: return value > condition;
+    case ConditionType::LongerEqual: return value >= condition;
+    case ConditionType::Less: return value < condition;
+    case ConditionType::LessEqual: return value <= condition;
+    case ConditionType::Equal: return value == condition;
+    }
+    return false;
+}
+
+void CounterConditionEvent::Describe(Engine::TypeBuilder<CounterConditionEvent>& t) {
+    t.Field("condition", &CounterConditionEvent::condition);
+    t.Field("type", &CounterConditionEvent::type);
+    t.Field("firstCompleteOnly", &CounterConditionEvent::firstCompleteOnly);
+    t.Field("UIExtensions", &CounterConditionEvent::UIExtensions);
+    t.Field("counter", &CounterConditionEvent::counter);
+    t.Property("Counter", &CounterConditionEvent::Counter, &CounterConditionEvent::SetCounter);
+    t.Operation("Increase", &CounterConditionEvent::Increase);
+    t.Operation("Decrease", &CounterConditionEvent::Decrease);
+    t.Operation("ResetCounter", &CounterConditionEvent::ResetCounter);
+    t.Event("OnCount", &CounterConditionEvent::OnCount);
+    t.Event("OnComplete", &CounterConditionEvent::OnComplete);
+    t.Event("OnReset", &CounterConditionEvent::OnReset);
+}
+
+} // namespace Events

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Events {
+
+/// Registers the conditions and counters for scene data.
+void RegisterEventsTypes(Engine::TypeRegistry& registry);
+
+} // namespace Events

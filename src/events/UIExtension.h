@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/Component.h"
+#include "core/Ref.h"
+#include "core/registry/TypeBuilder.h"
+
+#include <string>
+
+namespace Events {
+
+/// A text that shows a counter: `{0}` in the format is the count, `{1}` the condition ("{0}/{1}" shows 2/3).
+struct UIExtension {
+    /// The text widget; its `text` field is written. None leaves the record inert.
+    Engine::Ref<Engine::Component> field;
+    /// Composite format of the text.
+    std::string format;
+
+    /// Sets the widget's text to the format filled with count and condition.
+    void Update(int count, int condition) const;
+
+    static void Describe(Engine::TypeBuilder<UIExtension>& t);
+};
+
+} // namespace Events

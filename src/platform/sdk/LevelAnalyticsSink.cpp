@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: MIT
+#include "platform/sdk/LevelAnalyticsSink.h"
+
+namespace Engine {
+
+LevelAnalyticsSink::~LevelAnalyticsSink() = default;
+
+} // namespace Engine

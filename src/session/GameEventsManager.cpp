@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+#include "session/GameEventsManager.h"
+
+#include "core/Log.h"
+#include "core/Preferences.h"
+#include "core/Scene.h"
+#include "core/SceneManager.h"
+#include "platform/sdk/LevelAnalytics.h"
+#include "session/LevelManager.h"
+
+namespace Events::Game {
+
+using Management::LevelManager;
+
+void GameEventsManager::Awake() { current_ = this; }
+
+void GameEventsManager::Start() { Engine::LevelAnalytics::LevelStart(LevelManager::currentLevel); }
+
+void GameEventsManager::StartGame() {
+    Engine::Log::Debug("Game Started!");
+    OnStartGame.Invoke();
+}
+
+void GameEventsManager::GameOver() {
+    if (gameOver) return;
+    gameOver = true;
+    Engine::Log::Debug("Game Over!");
+    OnGameOver.Invoke();
+    Engine::LevelAnalytics::LevelFail(LevelManager::currentLevel);
+}
+
+void GameEventsManager::Revive() {
+    gameOver = false;
+    OnRevive.Invoke();
+}
+
+void GameEventsManager::CompleteGame() {
+    if (complete) return;
+    complete = true;
+    LevelManager::CompleteCurrentLevel();
+    Engine::Log::Debug("Game Completed!");
+    OnCompleteGame.Invoke();
+    Engine::LevelAnalytics::LevelComplete(LevelManager::currentLevel);
+}
+
+void GameEventsManager::SkipLevel() {
+    gameOver = false;
+    if (LevelManager::NextLevelExists()) LevelManager::NextLevel();
+    else Home();
+    // The load happens at the end of the frame, so OnSkip still reaches the old scene.
+    OnSkip.Invoke();
+}
+
+void GameEventsManager::NextLevel() {
+    if (!LevelManager::NextLevelExists()) {
+        Home();
+        return;
+    }
+    // Without the asset or the next level's entry there is no requirement to meet.
+    const int total = levelData ? levelData->GetAllCollected() : 0;
+    const Management::LevelData* next = levelData ? levelData->At(LevelManager::currentLevel) : nullptr;
+    const int needed = next ? next->required : 0;
+    if (total >= needed) {
+        LevelManager::NextLevel();
+        return;
+    }
+    Engine::Preferences::SetInt("GoToLevels", 1);
+    Home();
+}
+
+void GameEventsManager::Replay() {
+    Engine::Log::Debug("Game Replaying!");
+    auto& scenes = Engine::SceneManager::Current();
+    scenes.LoadScene(scenes.GetActiveScene().buildIndex());
+}
+
+void GameEventsManager::Home() {
+    Engine::Log::Debug("Get Home!");
+    Engine::SceneManager::Current().LoadScene(0);
+}
+
+void GameEventsManager::Describe(Engine::TypeBuilder<GameEventsManager>& t) {
+    t.Base<BasicGameEvents>();
+    t.Field("levelData", &GameEventsManager::levelData);
+    t.Operation("NextLevel", &GameEventsManager::NextLevel);
+    t.Operation("Replay", &GameEventsManager::Replay);
+    t.Operation("Home", &GameEventsManager::Home);
+    t.Operation("ShowRewardedAd", &GameEventsManager::ShowRewardedAd);
+}
+
+} // namespace Events::Game

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/BoundEvent.h"
+#include "core/Component.h"
+#include "core/Routines.h"
+#include "core/registry/TypeBuilder.h"
+
+#include <optional>
+
+namespace Management {
+
+/// Freezes and restores the global time scale, at once, after a delay or smoothly; the only writer of the time
+/// scale. Its destruction sets the scale back to 1.
+class GameLock : public Engine::Component {
+public:
+    /// Invoked when Lock() sets the time scale to 0.
+    Engine::BoundEvent<> OnLock;
+    /// Invoked when UnLock() sets the time scale to 1.
+    Engine::BoundEvent<> OnUnlock;
+
+    float TimeScale() const;
+    void SetTimeScale(float scale);
+    /// Seconds a smooth change takes, default 1.
+    float SmoothTime() const { return smoothTime; }
+    void SetSmoothTime(float seconds) { smoothTime = seconds; }
+
+    /// Calls Lock() once after delay seconds of scaled time; later calls do not cancel earlier ones.
+    void Lock(float delay);
+    /// Time scale 0, then OnLock.
+    void Lock();
+    /// Time scale 1, then OnUnlock.
+    void UnLock();
+    /// Stops the running change without finishing it and drives the scale from where it is to timeScale over
+    /// SmoothTime seconds with an out-sine ease. Lock and UnLock do not stop it.
+    void SetTimeScaleSmoothly(float timeScale);
+    /// Whether a smooth change is running.
+    bool IsChanging() const { return change_.has_value(); }
+
+    /// Stops the running change, then UnLock().
+    void OnDestroy() override;
+
+    static void Describe(Engine::TypeBuilder<GameLock>& t);
+
+private:
+    // The one place that animates the scale; it runs on the scaled clock, as the tweens' default does.
+    void StartChange(float from, float to, float duration);
+    void StopChange();
+    Engine::TimedRoutine Change(float from, float to, float duration);
+
+    float smoothTime = 1;
+    std::optional<Engine::RoutineId> change_;
+};
+
+} // namespace Management

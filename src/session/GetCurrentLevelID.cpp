@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#include "session/GetCurrentLevelID.h"
+
+#include "session/LevelManager.h"
+
+namespace Events {
+
+void GetCurrentLevelID::Get() { OnLevelID.Invoke(Management::LevelManager::currentLevel); }
+
+void GetCurrentLevelID::Describe(Engine::TypeBuilder<GetCurrentLevelID>& t) {
+    t.Operation("Get", &GetCurrentLevelID::Get);
+    t.Event("OnLevelID", &GetCurrentLevelID::OnLevelID);
+}
+
+} // namespace Events

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/BoundEvent.h"
+#include "core/Component.h"
+#include "core/registry/TypeBuilder.h"
+
+namespace Events {
+
+/// Hands the number of the level being played to scene data.
+class GetCurrentLevelID : public Engine::Component {
+public:
+    /// Invoked by Get with LevelManager.currentLevel.
+    Engine::IntEvent OnLevelID;
+
+    void Get();
+
+    static void Describe(Engine::TypeBuilder<GetCurrentLevelID>& t);
+};
+
+} // namespace Events

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#include "session/LevelData.h"
+
+namespace Management {
+
+void LevelData::Describe(Engine::TypeBuilder<LevelData>& t) {
+    t.Field("worms", &LevelData::worms);
+    t.Field("required", &LevelData::required);
+    t.Field("collected", &LevelData::collected);
+}
+
+} // namespace Management

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#include "session/LevelDataCollection.h"
+
+namespace Management {
+
+int LevelDataCollection::GetAllCollected() const {
+    int total = 0;
+    for (const LevelData& l : levels) total += l.collected;
+    return total;
+}
+
+LevelData* LevelDataCollection::At(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= levels.size()) return nullptr;
+    return &levels[static_cast<size_t>(index)];
+}
+
+void LevelDataCollection::Describe(Engine::TypeBuilder<LevelDataCollection>& t) { t.Field("levels", &LevelDataCollection::levels); }
+
+} // namespace Management

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#include "store/StoreCounterConditionData.h"
+
+#include "core/Preferences.h"
+#include "core/registry/Records.h"
+
+namespace Store {
+
+std::optional<StoreCounterConditionData> StoreCounterConditionData::Read(std::string_view key) {
+    if (!Engine::Preferences::HasKey(key)) return std::nullopt;
+    StoreCounterConditionData record;
+    if (!Engine::Records::FromJson(Engine::Preferences::GetString(key), record)) return std::nullopt;
+    return record;
+}
+
+void StoreCounterConditionData::Write(std::string_view key) const {
+    Engine::Preferences::SetString(key, Engine::Records::ToJson(*this));
+}
+
+void StoreCounterConditionData::Describe(Engine::TypeBuilder<StoreCounterConditionData>& t) {
+    t.Field("value", &StoreCounterConditionData::value);
+    t.Field("condition", &StoreCounterConditionData::condition);
+}
+
+} // namespace Store

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#include "store/StoreGroup.h"
+
+#include "core/Preferences.h"
+#include "store/StoreObject.h"
+
+namespace Store {
+
+std::array<Engine::Ref<StoreGroup>, StoreGroup::groupCount>& StoreGroup::groups() {
+    static std::array<Engine::Ref<StoreGroup>, groupCount> table;
+    return table;
+}
+
+StoreGroup* StoreGroup::Group(int id) {
+    if (id < 0 || id >= groupCount) return nullptr;
+    return groups()[static_cast<size_t>(id)].Get();
+}
+
+void StoreGroup::Awake() {
+    if (groupID >= 0 && groupID < groupCount) groups()[static_cast<size_t>(groupID)] = this;
+}
+
+void StoreGroup::Join(StoreObject& member) { objects_.emplace_back(&member); }
+
+void StoreGroup::WriteStates() {
+    for (const auto& m : objects_)
+        if (StoreObject* o = m.Get()) o->WriteState();
+}
+
+void StoreGroup::ClearStates() {
+    for (const auto& m : objects_)
+        if (StoreObject* o = m.Get()) o->ClearState();
+}
+
+void StoreGroup::Describe(Engine::TypeBuilder<StoreGroup>& t) {
+    t.Field("groupID", &StoreGroup::groupID);
+    t.Operation("WriteStates", &StoreGroup::WriteStates);
+    t.Operation("ClearStates", &StoreGroup::ClearStates);
+}
+
+} // namespace Store

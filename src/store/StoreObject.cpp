@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#include "store/StoreObject.h"
+
+#include "core/Preferences.h"
+#include "core/SceneManager.h"
+#include "store/StoreGroup.h"
+
+#include <fmt/format.h>
+
+namespace Store {
+
+void StoreObject::Start() {
+    if (groupID != -1)
+        if (StoreGroup* group = StoreGroup::Group(groupID)) group->Join(*this);
+    ReadState();
+}
+
+void StoreObject::ReadState() {
+    const std::string key = Key();
+    if (!Engine::Preferences::HasKey(key)) return;
+    currentState = Engine::Preferences::GetInt(key);
+    if (currentState >= 0 && static_cast<size_t>(currentState) < states.size())
+        states[static_cast<size_t>(currentState)].Invoke();
+}
+
+void StoreObject::WriteState() { Engine::Preferences::SetInt(Key(), currentState); }
+
+void StoreObject::ClearState() { Engine::Preferences::DeleteKey(Key()); }
+
+std::string StoreObject::Key() const {
+    return fmt::format("{}_{}_{}", Engine::SceneManager::Current().GetActiveScene().name(), groupID, gameObject().name());
+}
+
+void StoreObject::Describe(Engine::TypeBuilder<StoreObject>& t) {
+    t.Field("currentState", &StoreObject::currentState);
+    t.Field("groupID", &StoreObject::groupID);
+    t.Field("states", &StoreObject::states);
+    t.Property("CurrentState", &StoreObject::CurrentState, &StoreObject::SetCurrentState);
+    t.Operation("ReadState", &StoreObject::ReadState);
+    t.Operation("WriteState", &StoreObject::WriteState);
+    t.Operation("ClearState", &StoreObject::ClearState);
+}
+
+} // namespace Store

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#include "store/StoredBool.h"
+
+#include "core/Preferences.h"
+
+bool StoredBool::Value() const { return Engine::Preferences::GetInt(key) == 1; }
+
+void StoredBool::SetValue(bool value) { Engine::Preferences::SetInt(key, value ? 1 : 0); }
+
+void StoredBool::Check() {
+    if (Value()) OnTrue.Invoke();
+    else OnFalse.Invoke();
+}
+
+void StoredBool::Describe(Engine::TypeBuilder<StoredBool>& t) {
+    t.Field("key", &StoredBool::key);
+    t.Property("Value", &StoredBool::Value, &StoredBool::SetValue);
+    t.Operation("Check", &StoredBool::Check);
+    t.Event("OnTrue", &StoredBool::OnTrue);
+    t.Event("OnFalse", &StoredBool::OnFalse);
+}
