@@ -9,11 +9,11 @@ void AchievementIcon::SetState(AchievementState value) {
     if (!img) return;
     switch (value) {
     case AchievementState::Completed:
-        img->color = completedColor;
+        img->SetColor(completedColor);
         img->gameObject().SetActive(true);
         break;
     case AchievementState::UnCompleted:
-        img->color = uncompletedColor;
+        img->SetColor(uncompletedColor);
         img->gameObject().SetActive(true);
         break;
     case AchievementState::Disabled:

@@ -13,7 +13,7 @@ namespace UI {
 
 void LevelItem::SetLevelID(int id) {
     levelID = id;
-    if (Engine::Text* t = idField.Get()) t->text = std::to_string(id);
+    if (Engine::Text* t = idField.Get()) t->SetText(std::to_string(id));
 }
 
 void LevelItem::SetAvailable(bool value) {

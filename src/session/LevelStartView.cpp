@@ -14,9 +14,9 @@ LevelItem* LevelStartView::Selected() const { return selected.Get(); }
 
 void LevelStartView::SelectItem(LevelItem* item) {
     if (LevelItem* before = selected.Get()) before->SetSelected(false);
-    if (Engine::Image* image = preview.Get(); image && image->sprite) {
-        Engine::Resources::Unload(image->sprite);
-        image->sprite.reset();
+    if (Engine::Image* image = preview.Get(); image && image->sprite()) {
+        Engine::Resources::Unload(image->sprite());
+        image->SetSprite(nullptr);
     }
     selected = item;
     if (!item) return;
@@ -25,7 +25,7 @@ void LevelStartView::SelectItem(LevelItem* item) {
     const auto* achievement = manager ? manager->Achievement() : nullptr;
     const auto* target = item->target.Get();
     unlocked = achievement && target && achievement->Count() >= target->Target();
-    if (Engine::Button* p = play.Get()) p->interactable = unlocked;
+    if (Engine::Button* p = play.Get()) p->SetInteractable(unlocked);
     if (Engine::Button* u = unlock.Get()) u->gameObject().SetActive(!unlocked);
     CheckUnlocked();
     ShowPreview(item->LevelID());
@@ -41,7 +41,7 @@ void LevelStartView::ShowPreview(int levelID) {
         // A malformed format in scene data names no resource.
         return;
     }
-    image->sprite = Engine::Resources::Load<Engine::Sprite>(path);
+    image->SetSprite(Engine::Resources::Load<Engine::Sprite>(path));
 }
 
 void LevelStartView::StartLevel() {

@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiTypes.h"
 #include "session/AchievementTarget.h"
 #include "session/LevelItem.h"
 #include "session/LevelManager.h"
@@ -34,9 +35,7 @@ protected:
     HomeSceneTest() {
         auto& registry = Engine::TypeRegistry::Global();
         Engine::RegisterCoreTypes(registry);
-        registry.Register<Engine::Text>("Text");
-        registry.Register<Engine::Image>("Image");
-        registry.Register<Engine::Button>("Button");
+        Engine::RegisterUiTypes(registry);
         Management::RegisterSessionTypes(registry);
         RegisterLevelSelectionTypes(registry);
         dir = std::filesystem::temp_directory_path() /
@@ -48,7 +47,7 @@ protected:
         Engine::Preferences::SetCurrent(store.get());
         Engine::Resources::Finder<Engine::Sprite>() = [this](std::string_view path) -> std::shared_ptr<Engine::Sprite> {
             loads.emplace_back(path);
-            if (path == "Levels/Previews/3") return std::make_shared<Engine::Sprite>(Engine::Sprite{std::string(path)});
+            if (path == "Levels/Previews/3") return std::make_shared<Engine::Sprite>(Engine::Sprite{0, 0, std::string(path)});
             return nullptr;
         };
         Engine::Resources::UnloadCount() = 0;
@@ -130,7 +129,7 @@ protected:
         std::string out;
         for (const auto& icon : Item(level).achievementIcons) {
             if (!icon.image->gameObject().activeSelf()) out += '-';
-            else out += icon.image->color == icon.completedColor ? 'C' : 'U';
+            else out += icon.image->color() == icon.completedColor ? 'C' : 'U';
         }
         return out;
     }

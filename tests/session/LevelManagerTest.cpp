@@ -24,7 +24,7 @@ TEST_F(LevelManagerTest, TwelveLevelsRunInRowsOfThreeAndTwo) {
     EXPECT_EQ(Management::LevelManager::maxLevelSceneID, 12);
     for (int level = 1; level <= 12; ++level) {
         EXPECT_EQ(Item(level).sceneID, level);
-        EXPECT_EQ(Item(level).idField->text, std::to_string(level));
+        EXPECT_EQ(Item(level).idField->text(), std::to_string(level));
         EXPECT_TRUE(Item(level).gameObject().activeSelf());
     }
 }
@@ -41,7 +41,7 @@ TEST_F(LevelManagerTest, WithoutStoredKeysRequirementsGrowByTheWormsOfEarlierLev
     }
     EXPECT_EQ(view->Selected(), &Item(1));
     EXPECT_TRUE(Item(1).Selected());
-    EXPECT_TRUE(play->interactable);
+    EXPECT_TRUE(play->interactable());
     EXPECT_EQ(Worms(), 0);
 }
 

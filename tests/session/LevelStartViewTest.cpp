@@ -20,26 +20,26 @@ TEST_F(LevelStartViewTest, ReselectingUnselectsSelectsAndReloadsThePreview) {
     Item(3).OnSelected.AddListener(nullptr, [&] { events.push_back("selected"); });
     Item(3).OnUnSelected.AddListener(nullptr, [&] { events.push_back("unselected"); });
     view->SelectItem(&Item(3));
-    ASSERT_NE(preview->sprite, nullptr);
-    EXPECT_EQ(preview->sprite->path, "Levels/Previews/3");
+    ASSERT_NE(preview->sprite(), nullptr);
+    EXPECT_EQ(preview->sprite()->path, "Levels/Previews/3");
     view->SelectItem(&Item(3));
     EXPECT_EQ(events, (std::vector<std::string>{"selected", "unselected", "selected"}));
     EXPECT_EQ(Engine::Resources::UnloadCount(), 1);
     EXPECT_EQ(loads.back(), "Levels/Previews/3");
     view->SelectItem(&Item(2));
-    EXPECT_EQ(preview->sprite, nullptr) << "a missing preview leaves the image empty";
+    EXPECT_EQ(preview->sprite(), nullptr) << "a missing preview leaves the image empty";
     EXPECT_EQ(Engine::Resources::UnloadCount(), 2);
 }
 
 TEST_F(LevelStartViewTest, ALockedLevelShowsTheUnlockControlUntilUnlockedForGood) {
     BuildHome(4);
     view->SelectItem(&Item(3));
-    EXPECT_FALSE(play->interactable);
+    EXPECT_FALSE(play->interactable());
     EXPECT_TRUE(unlock->gameObject().activeSelf());
     EXPECT_EQ(lockedEvents, 1);
 
     view->Unlock();
-    EXPECT_TRUE(play->interactable);
+    EXPECT_TRUE(play->interactable());
     EXPECT_FALSE(unlock->gameObject().activeSelf());
     EXPECT_EQ(lockedEvents, 1);
     EXPECT_EQ(levels->levels[2].required, 0);

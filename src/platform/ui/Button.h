@@ -2,25 +2,20 @@
 #pragma once
 
 #include "core/BoundEvent.h"
-#include "core/Component.h"
-#include "core/registry/TypeBuilder.h"
+#include "platform/ui/Selectable.h"
 
 namespace Engine {
 
-/// A clickable UI button.
-class Button : public Component {
+/// A push button: a click invokes onClick.
+class Button : public Selectable {
 public:
-    /// Whether clicks reach onClick, default true.
-    bool interactable = true;
+    /// Invoked by each click that passes the button's checks. Code that must bypass them invokes it directly.
     BoundEvent<> onClick;
-    /// A click through the button's own checks.
-    void Click() {
-        if (interactable && isLive()) onClick.Invoke();
-    }
-    static void Describe(TypeBuilder<Button>& t) {
-        t.Field("interactable", &Button::interactable);
-        t.Event("onClick", &Button::onClick);
-    }
+
+    /// Invokes onClick when the button is live and interactable.
+    void Click() override;
+
+    static void Describe(TypeBuilder<Button>& t);
 };
 
 } // namespace Engine

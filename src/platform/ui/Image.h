@@ -1,23 +1,24 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Component.h"
-#include "core/math/Color.h"
-#include "core/registry/TypeBuilder.h"
-#include "platform/ui/Sprite.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Graphic.h"
 
 #include <memory>
 
 namespace Engine {
 
-/// A UI image: a sprite tinted by a colour.
-class Image : public Component {
+/// A sprite (or a plain block of colour without one) stretched over the element's rectangle.
+class Image : public Graphic {
 public:
-    /// The shown picture, or none.
-    std::shared_ptr<Sprite> sprite;
-    /// Tint, default white.
-    Color color;
-    static void Describe(TypeBuilder<Image>& t) { t.Field("color", &Image::color); }
+    /// Shared with every other user of the same sprite asset; null draws the colour alone.
+    const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
+    void SetSprite(std::shared_ptr<Sprite> s) { sprite_ = std::move(s); }
+
+    static void Describe(TypeBuilder<Image>& t);
+
+private:
+    std::shared_ptr<Sprite> sprite_;
 };
 
 } // namespace Engine

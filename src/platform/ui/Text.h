@@ -1,19 +1,32 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Component.h"
-#include "core/registry/TypeBuilder.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/TextAnchor.h"
 
 #include <string>
 
 namespace Engine {
 
-/// A UI text element.
-class Text : public Component {
+/// A line or block of text drawn inside the element's rectangle.
+class Text : public Graphic {
 public:
-    /// The shown text, default empty.
-    std::string text;
-    static void Describe(TypeBuilder<Text>& t) { t.Field("text", &Text::text); }
+    /// Default empty.
+    const std::string& text() const { return text_; }
+    void SetText(std::string s) { text_ = std::move(s); }
+    /// In pixels, default 14.
+    int fontSize() const { return fontSize_; }
+    void SetFontSize(int s) { fontSize_ = s; }
+    /// Default UpperLeft.
+    TextAnchor alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor a) { alignment_ = a; }
+
+    static void Describe(TypeBuilder<Text>& t);
+
+private:
+    std::string text_;
+    int fontSize_ = 14;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
 };
 
 } // namespace Engine

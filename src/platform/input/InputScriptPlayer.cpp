@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: MIT
+#include "platform/input/InputScriptPlayer.h"
+
+#include "core/Log.h"
+#include "core/SceneManager.h"
+#include "core/registry/TypeRegistry.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
+
+namespace Engine {
+
+namespace {
+// Reads a script argument: references are object paths in any loaded scene.
+class ScriptReadContext : public ReadContext {
+public:
+    explicit ScriptReadContext(SceneManager& scenes) : scenes_(scenes) {}
+    void Error(std::string message) override {
+        if (error.empty()) error = std::move(message);
+    }
+    Object* ResolveReference(const Json& spec, const TypeInfo* type) override {
+        const std::string path = spec.value("ref", "");
+        SceneObject* o = scenes_.FindObject(path);
+        if (!o) {
+            Error(fmt::format("no object \"{}\"", path));
+            return nullptr;
+        }
+        if (!type || (type->cast && type->cast(o))) return o;
+        for (auto& c : o->components())
+            if (type->cast && type->cast(c.get())) return c.get();
+        Error(fmt::format("\"{}\" has no {}", path, type->name));
+        return nullptr;
+    }
+    std::string error;
+
+private:
+    SceneManager& scenes_;
+};
+
+// The instance of type on the object: the object itself or its first component of that type.
+void* FindInstance(const TypeInfo& type, SceneObject& o) {
+    if (!type.cast) return nullptr;
+    if (void* self = type.cast(&o)) return self;
+    for (auto& c : o.components())
+        if (void* self = type.cast(c.get())) return self;
+    return nullptr;
+}
+} // namespace
+
+InputScriptPlayer::InputScriptPlayer(Runtime& runtime, InputScript script)
+    : runtime_(runtime), input_(InputSystem::Ensure(runtime)), script_(std::move(script)) {}
+
+void InputScriptPlayer::OnInput() {
+    ++frame_;
+    const auto& actions = script_.actions();
+    bool queued = false;
+    while (next_ < actions.size() && actions[next_].frame <= frame_) {
+        const InputAction& a = actions[next_++];
+        Run(a);
+        queued = queued || a.kind == InputActionKind::Key || a.kind == InputActionKind::Tap ||
+                 a.kind == InputActionKind::Pause || a.kind == InputActionKind::Resume;
+    }
+    // The input system may already have had its turn this frame.
+    if (queued) input_.Dispatch();
+}
+
+void InputScriptPlayer::Fail(const InputAction& a, std::string_view message) const {
+    Log::Errorf("{}:{}: {}", script_.source(), a.line, message);
+}
+
+void InputScriptPlayer::Run(const InputAction& a) {
+    switch (a.kind) {
+    case InputActionKind::Click:
+    case InputActionKind::Toggle: {
+        SceneObject* o = runtime_.scenes().FindObject(a.path);
+        if (!o) return Fail(a, fmt::format("no object \"{}\"", a.path));
+        if (a.kind == InputActionKind::Click) {
+            auto* b = o->GetComponent<Button>();
+            if (!b) return Fail(a, fmt::format("\"{}\" has no Button", a.path));
+            b->Click();
+        } else {
+            auto* t = o->GetComponent<Toggle>();
+            if (!t) return Fail(a, fmt::format("\"{}\" has no Toggle", a.path));
+            t->Click();
+        }
+        return;
+    }
+    case InputActionKind::Call:
+        return RunCall(a);
+    case InputActionKind::Key:
+        input_.QueueKeyDown(a.key);
+        input_.QueueKeyUp(a.key);
+        return;
+    case InputActionKind::Tap:
+        return input_.QueueTap(a.side);
+    case InputActionKind::Pause:
+    case InputActionKind::Resume:
+        return input_.QueuePause(a.kind == InputActionKind::Pause);
+    case InputActionKind::Quit:
+        return runtime_.Quit();
+    }
+}
+
+void InputScriptPlayer::RunCall(const InputAction& a) {
+    SceneObject* o = runtime_.scenes().FindObject(a.path);
+    if (!o) return Fail(a, fmt::format("no object \"{}\"", a.path));
+    const TypeRegistry& registry = TypeRegistry::Global();
+    const TypeInfo* type = registry.Find(a.component);
+    if (!type) return Fail(a, fmt::format("unknown type \"{}\"{}", a.component, DidYouMean(a.component, registry.Names())));
+    void* self = FindInstance(*type, *o);
+    if (!self) return Fail(a, fmt::format("\"{}\" has no {}", a.path, type->name));
+    const OperationInfo* op = type->FindOperation(a.operation);
+    if (!op)
+        return Fail(a, fmt::format("{} has no operation \"{}\"{}", type->name, a.operation, DidYouMean(a.operation, type->OperationNames())));
+    if (!op->param) {
+        if (a.argument) return Fail(a, fmt::format("{}.{} takes no argument", type->name, op->name));
+        op->call(self, nullptr);
+        return;
+    }
+    if (!a.argument) return Fail(a, fmt::format("{}.{} needs a {} argument", type->name, op->name, op->param->Name()));
+    Json arg = *a.argument;
+    // A bare word or number is the text itself where the parameter is a string or an object path.
+    if (op->param->Kind() == ValueKind::String) arg = a.argumentText;
+    else if (op->param->Kind() == ValueKind::Reference) arg = Json{{"ref", a.argumentText}};
+    auto value = op->param->Make();
+    ScriptReadContext ctx(runtime_.scenes());
+    op->param->Read(value.get(), arg, ctx);
+    if (!ctx.error.empty()) return Fail(a, fmt::format("argument of {}.{}: {}", type->name, op->name, ctx.error));
+    op->call(self, value.get());
+}
+
+} // namespace Engine

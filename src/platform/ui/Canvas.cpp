@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#include "platform/ui/Canvas.h"
+
+#include "core/Scene.h"
+#include "core/SceneManager.h"
+#include "core/registry/TypeBuilder.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+void RefreshTree(SceneObject& o) {
+    if (!o.activeInHierarchy()) return;
+    if (auto* rt = o.GetComponent<RectTransform>()) rt->Sync();
+    for (LayoutGroup* g : o.GetComponents<LayoutGroup>())
+        if (g->isLive()) g->ApplyLayout();
+    for (auto& child : o.children()) RefreshTree(*child);
+}
+
+void CollectRootCanvases(SceneObject& o, std::vector<Canvas*>& out) {
+    if (!o.activeInHierarchy()) return;
+    if (auto* c = o.GetComponent<Canvas>(); c && c->isLive()) {
+        out.push_back(c);
+        return;
+    }
+    for (auto& child : o.children()) CollectRootCanvases(*child, out);
+}
+} // namespace
+
+void Canvas::SetReferenceResolution(Vector2 r) {
+    referenceResolution_ = r;
+    RefreshLayout();
+}
+
+void Canvas::RefreshLayout() { RefreshTree(gameObject()); }
+
+std::vector<Canvas*> Canvas::RootCanvases(SceneManager& scenes) {
+    std::vector<Canvas*> out;
+    for (auto& scene : scenes.loadedScenes())
+        for (auto& root : scene->roots()) CollectRootCanvases(*root, out);
+    for (auto& root : scenes.survivors().roots()) CollectRootCanvases(*root, out);
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    return out;
+}
+
+void Canvas::RefreshAll(SceneManager& scenes) {
+    for (Canvas* c : RootCanvases(scenes)) c->RefreshLayout();
+}
+
+void Canvas::Describe(TypeBuilder<Canvas>& t) {
+    t.Field("referenceResolution", &Canvas::referenceResolution_);
+    t.Field("sortingOrder", &Canvas::sortingOrder_);
+    t.Property("ReferenceResolution", &Canvas::referenceResolution, &Canvas::SetReferenceResolution);
+    t.Property("SortingOrder", &Canvas::sortingOrder, &Canvas::SetSortingOrder);
+}
+
+} // namespace Engine

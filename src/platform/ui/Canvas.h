@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/Component.h"
+#include "core/math/Vector2.h"
+#include "platform/ui/Rect.h"
+
+#include <vector>
+
+namespace Engine {
+
+class SceneManager;
+template <class T>
+class TypeBuilder;
+
+/// Roots screen-space UI: the elements below it lay out inside a screen of referenceResolution pixels.
+class Canvas : public Component {
+public:
+    /// The screen size in pixels, default 1080 x 1920 (portrait).
+    Vector2 referenceResolution() const { return referenceResolution_; }
+    void SetReferenceResolution(Vector2 r);
+    /// Among root canvases, a higher order is drawn and hit in front; equal orders keep scene order. Default 0.
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int o) { sortingOrder_ = o; }
+
+    /// The whole screen: (0, 0) to referenceResolution.
+    Rect screenRect() const { return {0, 0, referenceResolution_.x, referenceResolution_.y}; }
+
+    /// Applies the layout groups below this canvas and brings every element's transform in line with its rect,
+    /// parents before children.
+    void RefreshLayout();
+
+    void OnEnable() override { RefreshLayout(); }
+
+    /// The live canvases not below another canvas, of every loaded scene and the survivors, back to front.
+    static std::vector<Canvas*> RootCanvases(SceneManager& scenes);
+    /// Refreshes the layout of every root canvas.
+    static void RefreshAll(SceneManager& scenes);
+
+    static void Describe(TypeBuilder<Canvas>& t);
+
+private:
+    Vector2 referenceResolution_{1080, 1920};
+    int sortingOrder_ = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#include "platform/ui/Graphic.h"
+
+#include "core/registry/TypeBuilder.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Engine {
+
+Rect Graphic::GetWorldRect() const {
+    const auto* rt = GetComponent<RectTransform>();
+    return rt ? rt->GetWorldRect() : Rect{};
+}
+
+bool Graphic::IsHitBy(Vector2 screenPoint) const { return raycastTarget_ && isLive() && GetWorldRect().Contains(screenPoint); }
+
+void Graphic::Describe(TypeBuilder<Graphic>& t) {
+    t.Field("color", &Graphic::color_);
+    t.Field("raycastTarget", &Graphic::raycastTarget_);
+    t.Property("Color", &Graphic::color, &Graphic::SetColor);
+    t.Property("RaycastTarget", &Graphic::raycastTarget, &Graphic::SetRaycastTarget);
+}
+
+} // namespace Engine

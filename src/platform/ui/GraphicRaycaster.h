@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/math/Vector2.h"
+
+namespace Engine {
+
+class Graphic;
+class SceneManager;
+class Selectable;
+
+/// Finds what the pointer is over. Front to back: a later root canvas (by sorting order, then scene order) is in
+/// front of an earlier one; inside a canvas, later siblings and deeper children are in front.
+class GraphicRaycaster {
+public:
+    /// The front-most live raycast-target graphic containing the screen point, or null. Refreshes layouts first.
+    static Graphic* Raycast(SceneManager& scenes, Vector2 screenPoint);
+    /// The widget a pointer at the screen point reaches: the nearest live Selectable on the front-most graphic's
+    /// object or its ancestors, or null. A non-interactable one still takes the pointer from what lies behind.
+    static Selectable* PointerTarget(SceneManager& scenes, Vector2 screenPoint);
+};
+
+} // namespace Engine

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#include "platform/ui/Image.h"
+
+#include "core/registry/TypeBuilder.h"
+
+namespace Engine {
+
+void Image::Describe(TypeBuilder<Image>& t) {
+    t.Base<Graphic>();
+    t.Field("sprite", &Image::sprite_);
+    t.Operation("SetSprite", +[](Image& self, std::shared_ptr<Sprite> s) { self.SetSprite(std::move(s)); });
+}
+
+} // namespace Engine

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#include "platform/ui/ScrollRect.h"
+
+#include "core/registry/TypeBuilder.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+// The fraction scrolled along one axis: how far the content's min edge lies behind the view's.
+float Fraction(float viewMin, float viewSize, float contentMin, float contentSize) {
+    const float slack = contentSize - viewSize;
+    return slack > 0 ? std::clamp((viewMin - contentMin) / slack, 0.0f, 1.0f) : 0.0f;
+}
+} // namespace
+
+Rect ScrollRect::ViewRect() const {
+    const auto* rt = GetComponent<RectTransform>();
+    return rt ? rt->GetWorldRect() : Rect{};
+}
+
+Vector2 ScrollRect::normalizedPosition() const {
+    const RectTransform* c = content_.Get();
+    if (!c) return {};
+    const Rect view = ViewRect();
+    const Rect r = c->GetWorldRect();
+    return {Fraction(view.x, view.width, r.x, r.width), Fraction(view.y, view.height, r.y, r.height)};
+}
+
+void ScrollRect::SetNormalizedPosition(Vector2 p) { MoveContentTo(p, horizontal_, vertical_); }
+
+void ScrollRect::SetHorizontalNormalizedPosition(float x) { MoveContentTo({x, 0}, horizontal_, false); }
+
+void ScrollRect::SetVerticalNormalizedPosition(float y) { MoveContentTo({0, y}, false, vertical_); }
+
+void ScrollRect::MoveContentTo(Vector2 p, bool moveX, bool moveY) {
+    RectTransform* c = content_.Get();
+    if (!c) return;
+    const Rect view = ViewRect();
+    Rect r = c->GetWorldRect();
+    if (moveX) r.x = view.x - std::clamp(p.x, 0.0f, 1.0f) * std::max(0.0f, r.width - view.width);
+    if (moveY) r.y = view.y - std::clamp(p.y, 0.0f, 1.0f) * std::max(0.0f, r.height - view.height);
+    c->SetWorldRect(r);
+}
+
+void ScrollRect::Describe(TypeBuilder<ScrollRect>& t) {
+    t.Field("content", &ScrollRect::content_);
+    t.Field("horizontal", &ScrollRect::horizontal_);
+    t.Field("vertical", &ScrollRect::vertical_);
+    t.Property("NormalizedPosition", &ScrollRect::normalizedPosition, &ScrollRect::SetNormalizedPosition);
+    t.Property("HorizontalNormalizedPosition", &ScrollRect::horizontalNormalizedPosition, &ScrollRect::SetHorizontalNormalizedPosition);
+    t.Property("VerticalNormalizedPosition", &ScrollRect::verticalNormalizedPosition, &ScrollRect::SetVerticalNormalizedPosition);
+}
+
+} // namespace Engine

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#include "platform/ui/Selectable.h"
+
+#include "core/registry/TypeBuilder.h"
+
+namespace Engine {
+
+void Selectable::Describe(TypeBuilder<Selectable>& t) {
+    t.Field("interactable", &Selectable::interactable_);
+    t.Property("Interactable", &Selectable::interactable, &Selectable::SetInteractable);
+    t.Operation("Click", &Selectable::Click);
+}
+
+} // namespace Engine
