@@ -70,6 +70,13 @@ std::shared_ptr<void> ContentLibrary::LoadResource(std::string_view path, const 
     return nullptr;
 }
 
+void ContentLibrary::Release(const void* asset) {
+    auto it = paths_.find(asset);
+    if (it == paths_.end()) return;
+    cache_.erase(it->second);
+    paths_.erase(it);
+}
+
 std::string ContentLibrary::PathOf(const void* asset) const {
     auto it = paths_.find(asset);
     return it == paths_.end() ? std::string() : it->second;

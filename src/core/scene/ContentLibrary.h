@@ -38,6 +38,9 @@ public:
     /// A file under resources/ by path without extension, of type; null when there is none (not a fault).
     std::shared_ptr<void> LoadResource(std::string_view path, const TypeInfo& type);
 
+    /// Forgets a loaded asset so that it is freed once its users drop it; a later load reads it again.
+    void Release(const void* asset);
+
     /// The content path an asset was loaded from, or empty.
     std::string PathOf(const void* asset) const;
 

@@ -29,6 +29,17 @@ SceneObject& Instantiate(const SceneObject& original, Vector3 position, Quaterni
     return PlaceCopy(copier.Copy(original), position, rotation, parent);
 }
 
+SceneObject& Instantiate(const SceneObject& original, SceneObject* parent) {
+    // The copy keeps the original's local pose: under parent it stands where the original stands under its own.
+    ObjectCopier copier;
+    return Runtime::Current()->Place(copier.Copy(original), parent);
+}
+
+SceneObject& Instantiate(const Template& original, SceneObject* parent) {
+    ObjectCopier copier;
+    return Runtime::Current()->Place(original.prototype() ? copier.Copy(*original.prototype()) : std::make_unique<SceneObject>(), parent);
+}
+
 SceneObject& Instantiate(const Template& original, Vector3 position, Quaternion rotation, SceneObject* parent) {
     if (!original.prototype()) return PlaceCopy(std::make_unique<SceneObject>(), position, rotation, parent);
     ObjectCopier copier;

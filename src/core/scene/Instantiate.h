@@ -14,6 +14,10 @@ class Template;
 /// its first Update.
 SceneObject& Instantiate(const SceneObject& original, Vector3 position, Quaternion rotation, SceneObject* parent = nullptr);
 
+/// Copies a live object's tree under parent (null: a root of the active scene) keeping its local pose.
+SceneObject& Instantiate(const SceneObject& original, SceneObject* parent);
+SceneObject& Instantiate(const Template& original, SceneObject* parent);
+
 /// Makes a template's object tree the same way. An empty template makes one empty object.
 SceneObject& Instantiate(const Template& original, Vector3 position, Quaternion rotation, SceneObject* parent = nullptr);
 

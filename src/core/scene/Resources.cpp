@@ -10,4 +10,8 @@ std::shared_ptr<void> Resources::Load(std::string_view path, const TypeInfo& typ
     return game ? game->library().LoadResource(path, type) : nullptr;
 }
 
+void Resources::Unload(const std::shared_ptr<void>& resource) {
+    if (GameContent* game = GameContent::Current(); game && resource) game->library().Release(resource.get());
+}
+
 } // namespace Engine

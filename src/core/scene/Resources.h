@@ -18,6 +18,8 @@ public:
         return std::static_pointer_cast<T>(Load(path, TypeInfoFor<T>()));
     }
     static std::shared_ptr<void> Load(std::string_view path, const TypeInfo& type);
+    /// Releases a loaded resource: it is freed once its last user drops it, and a later Load reads it again.
+    static void Unload(const std::shared_ptr<void>& resource);
 };
 
 } // namespace Engine

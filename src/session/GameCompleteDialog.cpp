@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#include "session/GameCompleteDialog.h"
+
+namespace UI {
+
+void GameCompleteDialog::ContinueGame() {
+    if (levelData) static_cast<void>(levelData->GetAllCollected());
+}
+
+void GameCompleteDialog::Describe(Engine::TypeBuilder<GameCompleteDialog>& t) {
+    t.Field("levelData", &GameCompleteDialog::levelData);
+    t.Operation("ContinueGame", &GameCompleteDialog::ContinueGame);
+}
+
+} // namespace UI

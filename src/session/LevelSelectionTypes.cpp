@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#include "session/LevelSelectionTypes.h"
+
+#include "core/registry/TypeRegistry.h"
+#include "session/AchievementIcon.h"
+#include "session/CurrentLevelText.h"
+#include "session/GameCompleteDialog.h"
+#include "session/LevelItem.h"
+#include "session/LevelManager.h"
+#include "session/LevelStartView.h"
+#include "session/LevelWormsManager.h"
+#include "session/UnlockLvl.h"
+
+void RegisterLevelSelectionTypes(Engine::TypeRegistry& registry) {
+    registry.Register<UI::AchievementIcon>("UI.AchievementIcon");
+    registry.Register<UI::LevelItem>("UI.LevelItem");
+    registry.Register<UI::LevelStartView>("UI.LevelStartView");
+    registry.Register<UI::CurrentLevelText>("UI.CurrentLevelText");
+    registry.Register<UI::GameCompleteDialog>("UI.GameCompleteDialog");
+    registry.Register<UnlockLvl>("UnlockLvl");
+    registry.Register<Management::LevelManager>("Management.LevelManager");
+    registry.Register<Management::LevelWormsManager>("Management.LevelWormsManager");
+}

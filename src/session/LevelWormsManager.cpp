@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#include "session/LevelWormsManager.h"
+
+#include "session/LevelManager.h"
+
+#include <algorithm>
+
+namespace Management {
+
+void LevelWormsManager::Complete() {
+    const Events::CounterConditionEvent* counter = wormCounter.Get();
+    const int index = LevelManager::currentLevel - 1;
+    if (!counter || !levelData || index < 0 || static_cast<size_t>(index) >= levelData->levels.size()) return;
+    LevelData& level = levelData->levels[static_cast<size_t>(index)];
+    level.collected = std::max(counter->Counter(), level.collected);
+}
+
+void LevelWormsManager::Describe(Engine::TypeBuilder<LevelWormsManager>& t) {
+    t.Field("levelData", &LevelWormsManager::levelData);
+    t.Field("wormCounter", &LevelWormsManager::wormCounter);
+    t.Operation("Complete", &LevelWormsManager::Complete);
+}
+
+} // namespace Management
