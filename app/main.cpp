@@ -1,19 +1,63 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLine.h"
 #include "Demo.h"
+#include "GameRun.h"
 #include "PrefsCommand.h"
 
 #include <cstdio>
+#include <filesystem>
 
-int main(int argc, char** argv) {
-    Perch::CommandLine cl;
-    if (auto error = Perch::CommandLine::Parse(argc, argv, {"trace"}, cl)) {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: perch [play]                 play the game (headless until the window arrives)\n"
+    "       perch run [--game DIR] [--scene N|NAME] [--frames N] [--dt S] [--now ISO-DATETIME] [--data DIR]\n"
+    "                 [--input FILE] [--trace] [--dump-objects FILE] [--screenshot FILE]\n"
+    "       perch check [--game DIR]\n"
+    "       perch prefs [--data DIR] [get K | set K int|float|string V | delete K | clear]\n"
+    "       perch demo                   a short run of the runtime alone\n";
+
+int Play(const Perch::CommandLine& cl) {
+    Perch::RunOptions o;
+    if (auto error = Perch::RunOptions::From(cl, o)) {
         std::fprintf(stderr, "perch: %s\n", error->c_str());
         return 2;
     }
+    // Without a window the game plays its demo input script headless, traced so that it shows what happens.
+    const auto demo = o.game / "demo.input";
+    if (!o.input && std::filesystem::exists(demo)) o.input = demo;
+    o.trace = true;
+    return Perch::RunGame(o);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Perch::CommandLine cl;
+    if (auto error = Perch::CommandLine::Parse(argc, argv, {"trace", "help"}, cl)) {
+        std::fprintf(stderr, "perch: %s\n%s", error->c_str(), kUsage);
+        return 2;
+    }
+    if (cl.Has("help") || cl.command == "help") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     if (cl.command == "prefs") return Perch::RunPrefsCommand(cl);
-    if (cl.command.empty() || cl.command == "play" || cl.command == "demo") return Perch::RunDemo();
-    std::fprintf(stderr, "perch: unknown command \"%s\"\nusage: perch [play | run | check | prefs] [options]\n",
-                 cl.command.c_str());
+    if (cl.command == "demo") return Perch::RunDemo();
+    if (cl.command == "check") return Perch::CheckContent(cl.Has("game") ? cl.Get("game") : "game");
+    if (cl.command == "run") {
+        Perch::RunOptions o;
+        if (auto error = Perch::RunOptions::From(cl, o)) {
+            std::fprintf(stderr, "perch: %s\n%s", error->c_str(), kUsage);
+            return 2;
+        }
+        return Perch::RunGame(o);
+    }
+    if (cl.command.empty() || cl.command == "play") {
+        if (!std::filesystem::exists((cl.Has("game") ? std::filesystem::path(cl.Get("game")) : "game") / "build.json"))
+            return Perch::RunDemo();
+        return Play(cl);
+    }
+    std::fprintf(stderr, "perch: unknown command \"%s\"\n%s", cl.command.c_str(), kUsage);
     return 2;
 }

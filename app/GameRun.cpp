@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: MIT
+#include "GameRun.h"
+
+#include "TraceLogSink.h"
+
+#include "core/DataDirectory.h"
+#include "core/Log.h"
+#include "core/PreferencesService.h"
+#include "core/Runtime.h"
+#include "core/registry/TypeRegistry.h"
+#include "core/scene/AssetLoaders.h"
+#include "core/scene/GameContent.h"
+#include "core/scene/ObjectDump.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputScriptPlayer.h"
+#include "platform/input/InputSystem.h"
+#include "platform/sdk/AnalyticsJournal.h"
+#include "platform/sdk/JournalLevelAnalytics.h"
+#include "platform/sdk/LevelAnalytics.h"
+#include "shell/GameTypes.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace Perch {
+
+using namespace Engine;
+
+namespace {
+
+constexpr int kDefaultFrames = 600;
+// Frames run past an input script's last action when no frame count is given, so its effects can settle.
+constexpr int kFramesAfterScript = 60;
+
+bool ParseInt(const std::string& s, int& out) {
+    char* end = nullptr;
+    const long v = std::strtol(s.c_str(), &end, 10);
+    if (s.empty() || *end != '\0') return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+int StartScene(const std::string& scene, SceneManager& scenes) {
+    if (scene.empty()) return 0;
+    int index = 0;
+    if (ParseInt(scene, index)) return index;
+    return scenes.BuildIndexOf(scene);
+}
+
+} // namespace
+
+std::optional<std::string> RunOptions::From(const CommandLine& cl, RunOptions& o) {
+    if (cl.Has("game")) o.game = cl.Get("game");
+    o.scene = cl.Get("scene");
+    if (cl.Has("frames") && (!ParseInt(cl.Get("frames"), o.frames) || o.frames < 0))
+        return "--frames needs a whole number of frames";
+    if (cl.Has("dt")) {
+        char* end = nullptr;
+        const std::string t = cl.Get("dt");
+        o.dt = std::strtod(t.c_str(), &end);
+        if (t.empty() || *end != '\0' || !(o.dt > 0)) return "--dt needs a positive number of seconds";
+    }
+    if (cl.Has("now")) {
+        o.now = cl.Get("now");
+        if (!DateTime::ParseIso(*o.now)) return "--now needs an ISO date-time such as 2026-12-23T10:00:00";
+    }
+    if (cl.Has("data")) o.data = cl.Get("data");
+    if (cl.Has("input")) o.input = cl.Get("input");
+    o.trace = cl.Has("trace");
+    if (cl.Has("dump-objects")) o.dumpObjects = cl.Get("dump-objects");
+    if (cl.Has("screenshot")) o.screenshot = cl.Get("screenshot");
+    if (!cl.words.empty()) return "unexpected argument \"" + cl.words[0] + "\"";
+    return std::nullopt;
+}
+
+int RunGame(const RunOptions& o) {
+    TraceLogSink sink(o.trace);
+    Log::SetSink(&sink);
+    struct RestoreSink {
+        ~RestoreSink() { Log::SetSink(nullptr); }
+    } restoreSink;
+
+    RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
+
+    std::optional<InputScript> script;
+    if (o.input) {
+        script = InputScript::Load(o.input->string());
+        for (const auto& e : script->errors()) Log::Error(e);
+        if (!script->ok()) return 1;
+    }
+
+    const std::filesystem::path dataDir = DataDirectory::Resolve(o.data);
+    // Everything that looks the data directory up (analytics, the store) finds this one.
+    setenv("PERCH_DATA", dataDir.c_str(), 1);
+
+    Runtime runtime;
+    runtime.SetFrameClock(std::make_unique<ManualFrameClock>(o.dt));
+    if (o.now) runtime.SetDateTimeClock(std::make_unique<ManualDateTimeClock>(*DateTime::ParseIso(*o.now)));
+
+    AnalyticsJournal journal(dataDir);
+    JournalLevelAnalytics analytics(journal);
+    LevelAnalytics::SetCurrent(&analytics);
+    AnalyticsJournal::SetTraceHook([&sink](const std::string& line) { sink.Trace("analytics", line); });
+    struct RestoreAnalytics {
+        ~RestoreAnalytics() {
+            AnalyticsJournal::SetTraceHook(nullptr);
+            LevelAnalytics::SetCurrent(nullptr);
+        }
+    } restoreAnalytics;
+
+    GameContent* game = LoadGame(o.game, runtime);
+    if (!game) return 1;
+    InputSystem::Ensure(runtime);
+    InputScriptPlayer* player = nullptr;
+    if (script) player = &runtime.AddService(std::make_unique<InputScriptPlayer>(runtime, *script));
+    runtime.AddService(std::make_unique<PreferencesService>(dataDir));
+
+    runtime.scenes().sceneLoaded.push_back([&sink](const Scene& s, LoadSceneMode mode) {
+        sink.Trace("scene", fmt::format("{} {} (build index {})", mode == LoadSceneMode::Single ? "load" : "load additive",
+                                        s.name(), s.buildIndex()));
+    });
+
+    const int start = StartScene(o.scene, runtime.scenes());
+    if (!runtime.scenes().LoadSceneNow(start)) {
+        Log::Errorf("perch: cannot start scene \"{}\"", o.scene.empty() ? "0" : o.scene);
+        return 1;
+    }
+
+    int frames = o.frames;
+    if (frames < 0) frames = script && !script->actions().empty() ? script->actions().back().frame + kFramesAfterScript : kDefaultFrames;
+    for (int i = 0; i < frames && !runtime.quitRequested(); ++i) runtime.Frame();
+    (void)player;
+
+    if (o.dumpObjects) {
+        std::ofstream out(*o.dumpObjects);
+        out << DumpObjects(runtime.scenes(), &game->library()).dump(2) << '\n';
+        if (!out) Log::Errorf("perch: cannot write {}", o.dumpObjects->string());
+    }
+    if (o.screenshot) Log::Error("perch: --screenshot needs the renderer, which this build does not have yet");
+    runtime.Shutdown();
+    return 0;
+}
+
+int CheckContent(const std::filesystem::path& gameDir) {
+    RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
+    const auto problems = CheckGame(gameDir);
+    for (const auto& p : problems) fmt::print(stderr, "{}\n", p.ToString());
+    if (!problems.empty()) {
+        fmt::print(stderr, "perch check: {} problem{} in {}\n", problems.size(), problems.size() == 1 ? "" : "s",
+                   gameDir.string());
+        return 1;
+    }
+    fmt::print("perch check: {} is fine\n", gameDir.string());
+    return 0;
+}
+
+} // namespace Perch

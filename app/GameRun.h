@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "CommandLine.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Perch {
+
+/// What `perch run` was asked to do.
+struct RunOptions {
+    std::filesystem::path game = "game";
+    /// A build index or a scene name; empty: the home scene (index 0).
+    std::string scene;
+    /// Frames to run; -1: until quit, or a little past the input script's last action, or 600 frames.
+    int frames = -1;
+    double dt = 1.0 / 60.0;
+    std::optional<std::string> now;
+    std::optional<std::filesystem::path> data;
+    std::optional<std::filesystem::path> input;
+    bool trace = false;
+    std::optional<std::filesystem::path> dumpObjects;
+    std::optional<std::filesystem::path> screenshot;
+
+    /// Reads the options of `perch run`; answers an error message on failure.
+    static std::optional<std::string> From(const CommandLine& cl, RunOptions& out);
+};
+
+/// Runs the game headless as the options say; answers the exit status.
+int RunGame(const RunOptions& options);
+
+/// `perch check`: loads every scene, template and data asset of the game and reports every problem.
+int CheckContent(const std::filesystem::path& game);
+
+} // namespace Perch
