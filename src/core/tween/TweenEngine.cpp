@@ -7,7 +7,7 @@ namespace Engine {
 
 namespace {
 
-bool LinkAlive(const TweenRecord& r) { return r.link.slot == 0 || HandleTable::Alive(r.link); }
+inline bool LinkAlive(const TweenRecord& r) { return r.link.slot == 0 || HandleTable::Alive(r.link); }
 
 // The eased fraction a tween ends on: the end value, or the start after an even number of yoyo plays.
 float FinalFraction(const TweenRecord& r) {
@@ -98,7 +98,7 @@ void TweenEngine::Update(float scaledDelta, float realDelta) {
     --busy_;
 }
 
-void TweenEngine::Step(TweenRecord& r, TweenCallbacks& c, float dt) {
+[[gnu::always_inline]] inline void TweenEngine::Step(TweenRecord& r, TweenCallbacks& c, float dt) {
     double step = dt;
     if (!r.started) {
         if (r.delayLeft > 0) {
@@ -147,20 +147,22 @@ void TweenEngine::Begin(TweenRecord& r, TweenCallbacks& c) {
     for (int i = 0; i < 4; ++i) r.end[i] += r.start[i];
 }
 
-bool TweenEngine::Write(TweenRecord& r, TweenCallbacks& c, float e) {
+[[gnu::always_inline]] inline bool TweenEngine::Write(TweenRecord& r, TweenCallbacks& c, float e) {
     if (!LinkAlive(r)) {
         Finish(r, c, false);
         return false;
     }
+    // a(1 - e) + b e lands exactly on a at 0 and on b at 1.
     float value[4];
-    if (r.kind == TweenValueKind::Quaternion) {
+    if (r.kind == TweenValueKind::Float) {
+        value[0] = r.start[0] * (1 - e) + r.end[0] * e;
+    } else if (r.kind == TweenValueKind::Quaternion) {
         const Quaternion q = e == 0   ? TweenValue<Quaternion>::Unpack(r.start)
                              : e == 1 ? TweenValue<Quaternion>::Unpack(r.end)
                                       : Quaternion::SlerpUnclamped(TweenValue<Quaternion>::Unpack(r.start),
                                                                    TweenValue<Quaternion>::Unpack(r.end), e);
         TweenValue<Quaternion>::Pack(q, value);
     } else {
-        // a(1 - e) + b e lands exactly on a at 0 and on b at 1.
         const int n = static_cast<int>(r.kind);
         for (int i = 0; i < n; ++i) value[i] = r.start[i] * (1 - e) + r.end[i] * e;
     }
