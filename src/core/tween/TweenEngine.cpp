@@ -1,9 +1,192 @@
 // SPDX-License-Identifier: MIT
 #include "core/tween/TweenEngine.h"
 
+#include <algorithm>
+
 namespace Engine {
 
-void TweenEngine::Update(float, float) {}
-void TweenEngine::KillAll() {}
+namespace {
+
+inline bool LinkAlive(const TweenRecord& r) { return r.link.slot == 0 || HandleTable::Alive(r.link); }
+
+// The eased fraction a tween ends on: the end value, or the start after an even number of yoyo plays.
+float FinalFraction(const TweenRecord& r) {
+    return r.loopType == LoopType::Yoyo && r.loops > 0 && ((r.loops - 1) & 1) ? 0.0f : 1.0f;
+}
+
+} // namespace
+
+void TweenEngine::Grow() {
+    const auto base = static_cast<uint32_t>(records_.size() * kChunkSize);
+    records_.push_back(std::make_unique<TweenRecord[]>(kChunkSize));
+    callbacks_.push_back(std::make_unique<TweenCallbacks[]>(kChunkSize));
+    const size_t total = records_.size() * kChunkSize;
+    // Both lists can then hold every slot, so neither starting nor reclaiming a tween reallocates.
+    free_.reserve(total);
+    active_.reserve(total);
+    for (uint32_t i = kChunkSize; i-- > 0;) free_.push_back(base + i);
+}
+
+void TweenEngine::Reserve(size_t count) {
+    while (records_.size() * kChunkSize < count) Grow();
+}
+
+TweenEngine::Slot TweenEngine::Create(TweenValueKind kind, const float* end, float duration) {
+    if (free_.empty()) Grow();
+    const uint32_t index = free_.back();
+    free_.pop_back();
+    TweenRecord& r = RecordAt(index);
+    r.Reset();
+    r.state = TweenRecord::State::Live;
+    r.kind = kind;
+    r.duration = duration > 0 ? duration : 0;
+    std::copy(end, end + 4, r.end);
+    active_.push_back(index);
+    return {TweenHandle(index, r.generation), r, CallbacksAt(index)};
+}
+
+TweenRecord* TweenEngine::Find(TweenHandle h) {
+    if (h.index() >= records_.size() * kChunkSize) return nullptr;
+    TweenRecord& r = RecordAt(h.index());
+    return r.generation == h.generation() && r.state == TweenRecord::State::Live ? &r : nullptr;
+}
+
+TweenCallbacks* TweenEngine::FindCallbacks(TweenHandle h) { return Find(h) ? &CallbacksAt(h.index()) : nullptr; }
+
+void TweenEngine::Kill(TweenHandle h, bool complete) {
+    TweenRecord* r = Find(h);
+    if (!r) return;
+    TweenCallbacks& c = CallbacksAt(h.index());
+    if (!complete || !LinkAlive(*r)) {
+        Finish(*r, c, false);
+        return;
+    }
+    if (!r->started) Begin(*r, c);
+    if (Write(*r, c, FinalFraction(*r))) Finish(*r, c, true);
+}
+
+void TweenEngine::KillAll() {
+    // Inside a pass or a callback, records may be in use up the stack: mark them, the next pass reclaims them.
+    if (busy_ > 0) {
+        for (uint32_t index : active_) {
+            TweenRecord& r = RecordAt(index);
+            if (r.state == TweenRecord::State::Live) Finish(r, CallbacksAt(index), false);
+        }
+        return;
+    }
+    for (uint32_t index : active_) Release(index);
+    active_.clear();
+}
+
+void TweenEngine::Update(float scaledDelta, float realDelta) {
+    ++busy_;
+    const size_t count = active_.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t index = active_[i];
+        TweenRecord& r = RecordAt(index);
+        if (r.state == TweenRecord::State::Live)
+            Step(r, CallbacksAt(index), r.mode == UpdateMode::Real ? realDelta : scaledDelta);
+        if (r.state == TweenRecord::State::Live)
+            active_[kept++] = index;
+        else
+            Release(index);
+    }
+    // Tweens started by callbacks during the pass were appended behind it; keep them, in order.
+    for (size_t i = count; i < active_.size(); ++i) active_[kept++] = active_[i];
+    active_.resize(kept);
+    --busy_;
+}
+
+[[gnu::always_inline]] inline void TweenEngine::Step(TweenRecord& r, TweenCallbacks& c, float dt) {
+    double step = dt;
+    if (!r.started) {
+        if (r.delayLeft > 0) {
+            r.delayLeft -= step;
+            if (r.delayLeft > 0) return;
+            step = -r.delayLeft;
+            r.delayLeft = 0;
+        }
+        if (!LinkAlive(r)) {
+            Finish(r, c, false);
+            return;
+        }
+        Begin(r, c);
+    }
+    r.elapsed += step;
+    while (r.duration <= 0 || r.elapsed >= r.duration) {
+        const bool backwards = r.loopType == LoopType::Yoyo && (r.play & 1);
+        if (r.loops >= 0 && r.play + 1 >= r.loops) {
+            if (Write(r, c, backwards ? 0.0f : 1.0f)) Finish(r, c, true);
+            return;
+        }
+        ++r.play;
+        if (r.duration <= 0) {
+            // A zero-length play takes a whole frame, so endless ones cannot spin here.
+            r.elapsed = 0;
+            Write(r, c, backwards ? 0.0f : 1.0f);
+            return;
+        }
+        r.elapsed -= r.duration;
+    }
+    const float t = static_cast<float>(r.elapsed / r.duration);
+    const bool backwards = r.loopType == LoopType::Yoyo && (r.play & 1);
+    Write(r, c, Evaluate(r.ease, backwards ? 1 - t : t, r.overshoot, r.period));
+}
+
+void TweenEngine::Begin(TweenRecord& r, TweenCallbacks& c) {
+    r.started = true;
+    r.delayLeft = 0;
+    c.getter(r.start);
+    if (!r.relative) return;
+    if (r.kind == TweenValueKind::Quaternion) {
+        const Quaternion q = TweenValue<Quaternion>::Unpack(r.start) * TweenValue<Quaternion>::Unpack(r.end);
+        TweenValue<Quaternion>::Pack(q, r.end);
+        return;
+    }
+    for (int i = 0; i < 4; ++i) r.end[i] += r.start[i];
+}
+
+[[gnu::always_inline]] inline bool TweenEngine::Write(TweenRecord& r, TweenCallbacks& c, float e) {
+    if (!LinkAlive(r)) {
+        Finish(r, c, false);
+        return false;
+    }
+    // a(1 - e) + b e lands exactly on a at 0 and on b at 1.
+    float value[4];
+    if (r.kind == TweenValueKind::Float) {
+        value[0] = r.start[0] * (1 - e) + r.end[0] * e;
+    } else if (r.kind == TweenValueKind::Quaternion) {
+        const Quaternion q = e == 0   ? TweenValue<Quaternion>::Unpack(r.start)
+                             : e == 1 ? TweenValue<Quaternion>::Unpack(r.end)
+                                      : Quaternion::SlerpUnclamped(TweenValue<Quaternion>::Unpack(r.start),
+                                                                   TweenValue<Quaternion>::Unpack(r.end), e);
+        TweenValue<Quaternion>::Pack(q, value);
+    } else {
+        const int n = static_cast<int>(r.kind);
+        for (int i = 0; i < n; ++i) value[i] = r.start[i] * (1 - e) + r.end[i] * e;
+    }
+    r.setter(value);
+    return true;
+}
+
+void TweenEngine::Finish(TweenRecord& r, TweenCallbacks& c, bool fireComplete) {
+    r.state = TweenRecord::State::Dead;
+    if (++r.generation == 0) r.generation = 1;
+    if (fireComplete && c.onComplete) {
+        ++busy_;
+        c.onComplete();
+        --busy_;
+    }
+}
+
+void TweenEngine::Release(uint32_t index) {
+    TweenRecord& r = RecordAt(index);
+    if (r.state == TweenRecord::State::Live && ++r.generation == 0) r.generation = 1;
+    r.state = TweenRecord::State::Free;
+    r.setter.Reset();
+    CallbacksAt(index).Reset();
+    free_.push_back(index);
+}
 
 } // namespace Engine

@@ -1,16 +1,70 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/tween/TweenCallbacks.h"
+#include "core/tween/TweenHandle.h"
+#include "core/tween/TweenRecord.h"
+
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace Engine {
 
-/// Runs every tween of the runtime once per frame, each on its own clock (scaled or real).
+/// Owns and runs every tween of a runtime, each on its own clock (scaled or real). Tweens live in pools of records
+/// that never move; slots are reused, so once the pools have grown starting a tween allocates nothing.
 class TweenEngine {
 public:
+    /// A freshly taken slot, live and set to the defaults, for Tween::To to fill in.
+    struct Slot {
+        TweenHandle handle;
+        TweenRecord& record;
+        TweenCallbacks& callbacks;
+    };
+
+    TweenEngine() = default;
+    TweenEngine(const TweenEngine&) = delete;
+    TweenEngine& operator=(const TweenEngine&) = delete;
+
+    /// Advances every live tween by one frame: scaledDelta or realDelta seconds, by its update mode. Tweens started
+    /// during the pass (from callbacks) wait for the next one.
     void Update(float scaledDelta, float realDelta);
+    /// Ends every tween without writes or callbacks.
     void KillAll();
-    size_t ActiveCount() const { return 0; }
+    /// Records in the active list: live tweens, and ended ones until the next pass reclaims them.
+    size_t ActiveCount() const { return active_.size(); }
+    /// Grows the pools to hold at least count tweens at once.
+    void Reserve(size_t count);
+
+    /// Takes a slot for a tween of kind towards end (packed) over duration seconds.
+    Slot Create(TweenValueKind kind, const float* end, float duration);
+    /// The live record a handle names, or null when the handle is stale.
+    TweenRecord* Find(TweenHandle h);
+    TweenCallbacks* FindCallbacks(TweenHandle h);
+    /// See TweenHandle::Kill.
+    void Kill(TweenHandle h, bool complete);
+
+private:
+    static constexpr uint32_t kChunkBits = 8;
+    static constexpr uint32_t kChunkSize = 1u << kChunkBits;
+
+    TweenRecord& RecordAt(uint32_t i) { return records_[i >> kChunkBits][i & (kChunkSize - 1)]; }
+    TweenCallbacks& CallbacksAt(uint32_t i) { return callbacks_[i >> kChunkBits][i & (kChunkSize - 1)]; }
+    void Grow();
+    void Step(TweenRecord& r, TweenCallbacks& c, float dt);
+    void Begin(TweenRecord& r, TweenCallbacks& c);
+    /// Writes the value at eased fraction e unless the linked object is gone, in which case the tween ends.
+    bool Write(TweenRecord& r, TweenCallbacks& c, float e);
+    void Finish(TweenRecord& r, TweenCallbacks& c, bool fireComplete);
+    void Release(uint32_t index);
+
+    std::vector<std::unique_ptr<TweenRecord[]>> records_;
+    std::vector<std::unique_ptr<TweenCallbacks[]>> callbacks_;
+    std::vector<uint32_t> free_;
+    std::vector<uint32_t> active_;
+    /// Depth of passes and callbacks running; while above 0 nothing is released.
+    int busy_ = 0;
 };
 
 } // namespace Engine

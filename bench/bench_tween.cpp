@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: MIT
+// One frame of 64,000 running float tweens with mixed eases: our TweenEngine, tweeny stepping the same tweens,
+// and a hand-written ease-and-lerp loop over arrays; plus the heap allocations of starting a tween on warm pools.
+#include <benchmark/benchmark.h>
+#include <tweeny.h>
+
+#include "core/Runtime.h"
+#include "core/tween/Ease.h"
+#include "core/tween/Tween.h"
+#include "core/tween/TweenEngine.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+namespace {
+std::atomic<long> allocations{0};
+} // namespace
+
+// Every heap allocation of the program passes here, so a region's count is the difference of two readings.
+// g++ sees these replacements inlined into their callers and takes malloc/free pairs for mismatched new/delete.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using Engine::Ease;
+
+constexpr int kTweens = 64000;
+constexpr float kFrame = 1.0f / 60.0f;
+// Long enough that no tween ends while the benchmark runs.
+constexpr float kDuration = 1.0e5f;
+constexpr Ease kEases[] = {Ease::Linear,    Ease::OutQuad,   Ease::InOutSine, Ease::InCubic,
+                           Ease::OutElastic, Ease::OutBounce, Ease::InBack,    Ease::InOutExpo};
+constexpr int kEaseCount = static_cast<int>(std::size(kEases));
+
+void StartOurs(std::vector<float>& values) {
+    for (int i = 0; i < kTweens; ++i) {
+        float* v = &values[static_cast<size_t>(i)];
+        Engine::Tween::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, kDuration)
+            .SetEase(kEases[i % kEaseCount])
+            .SetLoops(-1);
+    }
+}
+
+void BM_TweenEngine(benchmark::State& state) {
+    Engine::Runtime runtime;
+    std::vector<float> values(kTweens, 0.0f);
+    StartOurs(values);
+    Engine::TweenEngine& engine = runtime.tweens();
+    for (auto _ : state) {
+        engine.Update(kFrame, kFrame);
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kTweens);
+}
+BENCHMARK(BM_TweenEngine)->Unit(benchmark::kMicrosecond);
+
+tweeny::tween<float> MakeTweeny(int i) {
+    auto t = tweeny::from(0.0f).to(1.0f).during(static_cast<uint32_t>(kDuration * 1000));
+    switch (i % kEaseCount) {
+        case 0: t.via(tweeny::easing::linear); break;
+        case 1: t.via(tweeny::easing::quadraticOut); break;
+        case 2: t.via(tweeny::easing::sinusoidalInOut); break;
+        case 3: t.via(tweeny::easing::cubicIn); break;
+        case 4: t.via(tweeny::easing::elasticOut); break;
+        case 5: t.via(tweeny::easing::bounceOut); break;
+        case 6: t.via(tweeny::easing::backIn); break;
+        default: t.via(tweeny::easing::exponentialInOut); break;
+    }
+    return t;
+}
+
+void BM_Tweeny(benchmark::State& state) {
+    std::vector<tweeny::tween<float>> tweens;
+    tweens.reserve(kTweens);
+    for (int i = 0; i < kTweens; ++i) tweens.push_back(MakeTweeny(i));
+    std::vector<float> values(kTweens, 0.0f);
+    for (auto _ : state) {
+        for (size_t i = 0; i < tweens.size(); ++i) values[i] = tweens[i].step(16u);
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kTweens);
+}
+BENCHMARK(BM_Tweeny)->Unit(benchmark::kMicrosecond);
+
+void BM_HandWrittenLoop(benchmark::State& state) {
+    std::vector<float> start(kTweens, 0.0f), end(kTweens, 1.0f), elapsed(kTweens, 0.0f), duration(kTweens, kDuration);
+    std::vector<Ease> ease(kTweens);
+    for (int i = 0; i < kTweens; ++i) ease[static_cast<size_t>(i)] = kEases[i % kEaseCount];
+    std::vector<float> values(kTweens, 0.0f);
+    for (auto _ : state) {
+        for (size_t i = 0; i < values.size(); ++i) {
+            elapsed[i] += kFrame;
+            const float e = Engine::Evaluate(ease[i], elapsed[i] / duration[i]);
+            values[i] = start[i] + (end[i] - start[i]) * e;
+        }
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kTweens);
+}
+BENCHMARK(BM_HandWrittenLoop)->Unit(benchmark::kMicrosecond);
+
+// Starting 64,000 tweens on warm pools; "allocs_per_start" is the heap allocations each start made.
+void BM_StartTweensWarm(benchmark::State& state) {
+    Engine::Runtime runtime;
+    std::vector<float> values(kTweens, 0.0f);
+    StartOurs(values);
+    runtime.tweens().KillAll();
+    long made = 0;
+    for (auto _ : state) {
+        const long before = allocations.load(std::memory_order_relaxed);
+        StartOurs(values);
+        made += allocations.load(std::memory_order_relaxed) - before;
+        state.PauseTiming();
+        runtime.tweens().KillAll();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kTweens);
+    state.counters["allocs_per_start"] =
+        static_cast<double>(made) / static_cast<double>(state.iterations() * kTweens);
+}
+BENCHMARK(BM_StartTweensWarm)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

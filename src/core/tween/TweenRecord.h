@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/Object.h"
+#include "core/tween/Ease.h"
+#include "core/tween/InlineFunction.h"
+#include "core/tween/TweenOptions.h"
+#include "core/tween/TweenValue.h"
+
+#include <cstdint>
+
+namespace Engine {
+
+/// What one frame of a tween touches: its clock, its values and its setter. Lives in a TweenEngine pool slot and
+/// never moves; the rarely used callables sit apart in TweenCallbacks.
+struct TweenRecord {
+    enum class State : uint8_t { Free, Live, Dead };
+
+    uint32_t generation = 1;
+    State state = State::Free;
+    Ease ease = Ease::OutQuad;
+    LoopType loopType = LoopType::Restart;
+    UpdateMode mode = UpdateMode::Scaled;
+    TweenValueKind kind = TweenValueKind::Float;
+    bool relative = false;
+    /// Past its delay, with the start value read.
+    bool started = false;
+    float overshoot = kDefaultOvershoot;
+    float period = 0;
+    /// Seconds of one play.
+    float duration = 0;
+    /// Total plays, -1 endless.
+    int32_t loops = 1;
+    /// Plays finished so far.
+    int32_t play = 0;
+    /// Seconds of delay still to wait, then seconds into the current play.
+    double delayLeft = 0;
+    double elapsed = 0;
+    /// The linked object; slot 0 means none.
+    ObjectHandle link;
+    float start[4] = {};
+    /// The end value, or the offset from the start while a relative tween has not started.
+    float end[4] = {};
+    /// Writes a packed value to the target.
+    InlineFunction<void(const float*), 32> setter;
+
+    void Reset() {
+        ease = Ease::OutQuad;
+        loopType = LoopType::Restart;
+        mode = UpdateMode::Scaled;
+        relative = false;
+        started = false;
+        overshoot = kDefaultOvershoot;
+        period = 0;
+        loops = 1;
+        play = 0;
+        delayLeft = 0;
+        elapsed = 0;
+        link = {};
+    }
+};
+
+} // namespace Engine
