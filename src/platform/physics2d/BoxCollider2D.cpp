@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#include "platform/physics2d/BoxCollider2D.h"
+
+#include "core/Log.h"
+#include "core/registry/TypeBuilder.h"
+#include "platform/physics2d/PolygonPoints.h"
+
+#include <box2d/box2d.h>
+
+namespace Engine {
+
+void BoxCollider2D::SetSize(Vector2 s) {
+    size_ = s;
+    Rebuild();
+}
+
+void BoxCollider2D::AddShapes(b2Body& body, const b2FixtureDef& def, const Frame& frame) {
+    const Vector2 h = size_ * 0.5f;
+    const Vector2 o = offset();
+    std::vector<b2Vec2> corners;
+    for (Vector2 c : {Vector2{-h.x, -h.y}, Vector2{h.x, -h.y}, Vector2{h.x, h.y}, Vector2{-h.x, h.y}}) {
+        const Vector2 m = frame.Map(o + c);
+        corners.push_back({m.x, m.y});
+    }
+    if (!PolygonPoints::Solid(corners)) {
+        Log::Errorf("BoxCollider2D on {} has no area; it makes no contacts", gameObject().Path());
+        return;
+    }
+    b2PolygonShape shape;
+    shape.Set(corners.data(), 4);
+    AddFixture(body, def, shape);
+}
+
+void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& t) {
+    t.Base<Collider2D>();
+    t.Field("size", &BoxCollider2D::size_);
+    t.Operation("SetSize", &BoxCollider2D::SetSize);
+}
+
+} // namespace Engine
