@@ -7,6 +7,8 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
+
 namespace Engine {
 
 void BoxCollider2D::SetSize(Vector2 s) {
@@ -27,7 +29,13 @@ void BoxCollider2D::AddShapes(b2Body& body, const b2FixtureDef& def, const Frame
         return;
     }
     b2PolygonShape shape;
-    shape.Set(corners.data(), 4);
+    if (frame.IsScaleOnly()) {
+        // The same box Box2D's own SetAsBox makes, so a body behaves exactly as one built on Box2D directly.
+        const Vector2 c = frame.Map(o);
+        shape.SetAsBox(std::abs(h.x * frame.scale.x), std::abs(h.y * frame.scale.y), {c.x, c.y}, 0);
+    } else {
+        shape.Set(corners.data(), 4);
+    }
     AddFixture(body, def, shape);
 }
 

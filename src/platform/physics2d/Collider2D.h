@@ -63,6 +63,9 @@ public:
         float bodyCos = 1;
         float bodySin = 0;
         Vector2 Map(Vector2 p) const { return map(*this, p); }
+        /// Whether body space is collider space scaled (the collider is on its body's object or static).
+        bool IsScaleOnly() const { return collider && !isHierarchy; }
+        bool isHierarchy = false;
         /// Radii scale by the larger axis of the object's scale.
         float RadiusScale() const;
     };
@@ -89,11 +92,13 @@ private:
     std::vector<b2Fixture*> fixtures_;
     b2Body* ownBody_ = nullptr; // the static body of a collider without a Rigidbody2D
     Ref<Rigidbody2D> attached_;
+    Rigidbody2D* attachedBody_ = nullptr; // attached_ unchecked, for the contact dispatch
     int32_t index_ = -1;
     int layer_ = 0;
     uint64_t seenVersion_ = 0;
     Vector3 seenScale_;
     ContactReceivers receivers_;
+    bool wantsContacts_ = false;
 };
 
 } // namespace Engine

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-const std::vector<Ref<Component>>& ContactReceivers::Of(const SceneObject& object) {
+const std::vector<ContactReceivers::Entry>& ContactReceivers::Of(const SceneObject& object) {
     const auto& comps = object.components();
     // Components are only appended (with a new, larger sequence) or removed, so count and last sequence
     // together change whenever the list does.
@@ -17,7 +17,7 @@ const std::vector<Ref<Component>>& ContactReceivers::Of(const SceneObject& objec
     lastSequence_ = last;
     list_.clear();
     for (const auto& c : comps)
-        if (!dynamic_cast<Rigidbody2D*>(c.get()) && !dynamic_cast<Collider2D*>(c.get())) list_.emplace_back(c.get());
+        if (!dynamic_cast<Rigidbody2D*>(c.get()) && !dynamic_cast<Collider2D*>(c.get())) list_.push_back({Ref<Component>(c.get()), c.get()});
     return list_;
 }
 

@@ -16,11 +16,16 @@ class SceneObject;
 /// the object's component list changes.
 class ContactReceivers {
 public:
+    /// A candidate: the ref says whether it still exists, the pointer is for callers that know it does.
+    struct Entry {
+        Ref<Component> ref;
+        Component* component;
+    };
     /// The candidates on object, refreshed if its components changed since the last call; liveness is the caller's.
-    const std::vector<Ref<Component>>& Of(const SceneObject& object);
+    const std::vector<Entry>& Of(const SceneObject& object);
 
 private:
-    std::vector<Ref<Component>> list_;
+    std::vector<Entry> list_;
     size_t count_ = SIZE_MAX;
     uint64_t lastSequence_ = 0;
 };

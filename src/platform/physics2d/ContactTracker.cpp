@@ -35,6 +35,8 @@ void ContactTracker::BeginContact(b2Contact* contact) {
         p = Pair{};
         p.a = ca;
         p.b = cb;
+        p.ca = ca;
+        p.cb = cb;
     }
     p.trigger = ca->isTrigger() || cb->isTrigger();
     // Begins come before the step's solve, so these are the velocities of the impact itself.
@@ -51,6 +53,8 @@ void ContactTracker::EndContact(b2Contact* contact) {
     if (it->second.fixtureContacts > 0) --it->second.fixtureContacts;
 }
 
+void ContactTracker::RefreshReceivers(Collider2D& c) { c.wantsContacts_ = HasReceivers(c); }
+
 bool ContactTracker::HasReceivers(Collider2D& c) {
     if (!c.receivers_.Of(c.gameObject()).empty()) return true;
     Rigidbody2D* rb = c.attachedRigidbody();
@@ -63,18 +67,17 @@ void ContactTracker::Dispatch() {
     stays_.clear();
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         Pair& p = it->second;
-        Collider2D* a = p.a.Get();
-        Collider2D* b = p.b.Get();
-        if (p.dead || !a || !b) {
+        if (p.dead) {
             it = pairs_.erase(it);
             continue;
         }
-        const bool wanted = HasReceivers(*a) || HasReceivers(*b);
+        const bool wanted = p.ca->wantsContacts_ || p.cb->wantsContacts_;
         if (p.fixtureContacts == 0) {
             if (p.touching && wanted) exits_.push_back({p.a, p.b, nullptr, p.trigger});
             it = pairs_.erase(it);
             continue;
         }
+        if (wanted && !p.trigger && !p.cache) p.cache = std::make_unique<Collision2D[]>(2);
         if (wanted) (p.touching ? stays_ : enters_).push_back({p.a, p.b, &p, p.trigger});
         p.touching = true;
         ++it;
@@ -108,26 +111,45 @@ size_t ContactTracker::TouchingPairs() const {
 }
 
 void ContactTracker::Deliver(Kind kind, const Event& e) {
-    Collider2D* a = e.a.Get();
-    Collider2D* b = e.b.Get();
+    // A live pair's raw pointers are good; an exit's colliders may have gone, so its refs are asked.
+    Collider2D* a = e.pair ? e.pair->ca : e.a.Get();
+    Collider2D* b = e.pair ? e.pair->cb : e.b.Get();
     if (!a || !b) return;
-    DeliverSide(kind, *a, *b, e.trigger, e.pair, true);
-    a = e.a.Get();
-    b = e.b.Get();
-    if (!a || !b || (e.pair && e.pair->dead)) return;
+    if (DeliverSide(kind, *a, *b, e.trigger, e.pair, true)) return;
+    if (e.pair && e.pair->dead) return;
     DeliverSide(kind, *b, *a, e.trigger, e.pair, false);
 }
 
-void ContactTracker::DeliverSide(Kind kind, Collider2D& self, Collider2D& incoming, bool trigger, const Pair* pair, bool selfIsA) {
+bool ContactTracker::Resting(const Collider2D& a, const Collider2D& b) {
+    for (const Collider2D* c : {&a, &b})
+        if (c->fixtures_.empty() || c->fixtures_.front()->GetBody()->IsAwake()) return false;
+    return true;
+}
+
+bool ContactTracker::DeliverSide(Kind kind, Collider2D& self, Collider2D& incoming, bool trigger, Pair* pair, bool selfIsA) {
     const Ref<Collider2D> selfRef(&self);
     const Ref<Collider2D> incomingRef(&incoming);
-    Collision2D collision;
+    // Nothing was destroyed while the count stands, so the raw pointers below are still good; only a hook that
+    // destroys at once (a synchronous scene load) makes them be checked through their refs.
+    const uint64_t destroyedBefore = destroyed_;
+    bool gone = false;
+    auto check = [&] {
+        if (destroyed_ != destroyedBefore) gone = !selfRef || !incomingRef;
+    };
+    Collision2D local;
+    Collision2D* cached = pair ? pair->cache.get() : nullptr;
+    bool* cachedFlag = pair ? (selfIsA ? &pair->cachedA : &pair->cachedB) : nullptr;
+    Collision2D& collision = cached ? cached[selfIsA ? 0 : 1] : local;
     bool filled = false;
-    auto run = [&](const std::vector<Ref<Component>>& list) {
+    if (cached) {
+        // Sleeping (or static) bodies keep their contacts exactly, so last step's record still holds.
+        if (kind == Kind::Stay && *cachedFlag && Resting(self, incoming)) filled = true;
+        else *cachedFlag = false;
+    }
+    auto run = [&](const std::vector<ContactReceivers::Entry>& list) {
         // By index: a hook may add components, which rebuilds the list in place.
-        for (size_t i = 0; i < list.size(); ++i) {
-            if (!selfRef || !incomingRef) return;
-            Component* c = list[i].Get();
+        for (size_t i = 0; i < list.size() && !gone; ++i) {
+            Component* c = destroyed_ == destroyedBefore ? list[i].component : list[i].ref.Get();
             if (!c || !c->isLive()) continue;
             if (trigger) {
                 switch (kind) {
@@ -135,23 +157,27 @@ void ContactTracker::DeliverSide(Kind kind, Collider2D& self, Collider2D& incomi
                 case Kind::Stay: c->OnTriggerStay2D(incoming); break;
                 case Kind::Exit: c->OnTriggerExit2D(incoming); break;
                 }
+                check();
                 continue;
             }
             if (!filled) {
                 FillCollision(collision, self, incoming, kind == Kind::Enter ? pair : nullptr, selfIsA);
                 filled = true;
+                if (cachedFlag && kind == Kind::Stay) *cachedFlag = true;
             }
             switch (kind) {
             case Kind::Enter: c->OnCollisionEnter2D(collision); break;
             case Kind::Stay: c->OnCollisionStay2D(collision); break;
             case Kind::Exit: c->OnCollisionExit2D(collision); break;
             }
+            check();
         }
     };
     run(self.receivers_.Of(self.gameObject()));
-    if (!selfRef) return;
-    Rigidbody2D* rb = self.attachedRigidbody();
+    if (gone) return true;
+    Rigidbody2D* rb = destroyed_ == destroyedBefore ? self.attachedBody_ : self.attachedRigidbody();
     if (rb && &rb->gameObject() != &self.gameObject()) run(rb->receivers_.Of(rb->gameObject()));
+    return gone;
 }
 
 void ContactTracker::FillCollision(Collision2D& out, Collider2D& self, Collider2D& incoming, const Pair* enterPair, bool selfIsA) {

@@ -250,6 +250,7 @@ void PhysicsWorld::BuildFixtures(Collider2D& c, Rigidbody2D* rb) {
     if (rb) {
         body = rb->body_;
         c.attached_ = rb;
+        c.attachedBody_ = rb;
     } else {
         const Vector3 p = t.position();
         b2BodyDef def;
@@ -259,9 +260,11 @@ void PhysicsWorld::BuildFixtures(Collider2D& c, Rigidbody2D* rb) {
         body = world_.CreateBody(&def);
         c.ownBody_ = body;
         c.attached_ = nullptr;
+        c.attachedBody_ = nullptr;
     }
     c.layer_ = c.gameObject().layer();
     c.seenVersion_ = t.version();
+    ContactTracker::RefreshReceivers(c);
 
     Collider2D::Frame frame;
     frame.collider = &t;
@@ -272,6 +275,7 @@ void PhysicsWorld::BuildFixtures(Collider2D& c, Rigidbody2D* rb) {
         frame.map = &MapScaled;
     } else {
         frame.map = &MapThroughHierarchy;
+        frame.isHierarchy = true;
         frame.bodyPosition = FromB2(body->GetPosition());
         frame.bodyCos = std::cos(body->GetAngle());
         frame.bodySin = std::sin(body->GetAngle());
@@ -300,6 +304,7 @@ void PhysicsWorld::DropFixtures(Collider2D& c) {
     c.fixtures_.clear();
     c.ownBody_ = nullptr;
     c.attached_ = nullptr;
+    c.attachedBody_ = nullptr;
     if (rb) ApplyMass(*rb);
 }
 
@@ -366,6 +371,7 @@ void PhysicsWorld::SyncIn(float dt) {
         }
     }
     for (Collider2D* c : colliders_) {
+        ContactTracker::RefreshReceivers(*c);
         const int layer = c->gameObject().layer();
         if (layer != c->layer_) {
             c->layer_ = layer;

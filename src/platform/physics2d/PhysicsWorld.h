@@ -46,6 +46,7 @@ public:
     /// One step of dt seconds: pose sync in, Box2D step, pose write-back, contact hooks.
     void Step(float dt);
     void OnFixedStep(float dt) override { Step(dt); }
+    void OnComponentDestroyed(Component&) override { contacts_.NoteDestroyed(); }
 
     /// The first collider hit along a ray from origin (metres) in direction, within distance, on layerMask;
     /// triggers count as the settings say.
