@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: MIT
+#include "platform/physics2d/ContactTracker.h"
+
+#include "platform/physics2d/Collider2D.h"
+#include "platform/physics2d/Collision2D.h"
+#include "platform/physics2d/Rigidbody2D.h"
+
+#include <box2d/box2d.h>
+
+namespace Engine {
+
+namespace {
+
+Vector2 BodyVelocity(const Collider2D& c, b2Body* body) {
+    if (!body || !c.attachedRigidbody()) return {};
+    const b2Vec2 v = body->GetLinearVelocity();
+    return {v.x, v.y};
+}
+
+} // namespace
+
+void ContactTracker::BeginContact(b2Contact* contact) {
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    Collider2D* ca = Collider2D::FromFixture(fa);
+    Collider2D* cb = Collider2D::FromFixture(fb);
+    if (!ca || !cb) return;
+    if (ca->sequence() > cb->sequence()) {
+        std::swap(ca, cb);
+        std::swap(fa, fb);
+    }
+    auto [it, inserted] = pairs_.try_emplace(Key{ca->sequence(), cb->sequence()});
+    Pair& p = it->second;
+    if (inserted || p.dead) {
+        p = Pair{};
+        p.a = ca;
+        p.b = cb;
+        p.ca = ca;
+        p.cb = cb;
+    }
+    p.trigger = ca->isTrigger() || cb->isTrigger();
+    // Begins come before the step's solve, so these are the velocities of the impact itself.
+    if (p.fixtureContacts++ == 0 && !p.touching) p.enterVelocity = BodyVelocity(*ca, fa->GetBody()) - BodyVelocity(*cb, fb->GetBody());
+}
+
+void ContactTracker::EndContact(b2Contact* contact) {
+    const Collider2D* ca = Collider2D::FromFixture(contact->GetFixtureA());
+    const Collider2D* cb = Collider2D::FromFixture(contact->GetFixtureB());
+    if (!ca || !cb) return;
+    if (ca->sequence() > cb->sequence()) std::swap(ca, cb);
+    auto it = pairs_.find(Key{ca->sequence(), cb->sequence()});
+    if (it == pairs_.end() || it->second.dead) return;
+    if (it->second.fixtureContacts > 0) --it->second.fixtureContacts;
+}
+
+void ContactTracker::RefreshReceivers(Collider2D& c) { c.wantsContacts_ = HasReceivers(c); }
+
+bool ContactTracker::HasReceivers(Collider2D& c) {
+    if (!c.receivers_.Of(c.gameObject()).empty()) return true;
+    Rigidbody2D* rb = c.attachedRigidbody();
+    return rb && &rb->gameObject() != &c.gameObject() && !rb->receivers_.Of(rb->gameObject()).empty();
+}
+
+void ContactTracker::Dispatch() {
+    exits_.clear();
+    enters_.clear();
+    stays_.clear();
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        Pair& p = it->second;
+        if (p.dead) {
+            it = pairs_.erase(it);
+            continue;
+        }
+        const bool wanted = p.ca->wantsContacts_ || p.cb->wantsContacts_;
+        if (p.fixtureContacts == 0) {
+            if (p.touching && wanted) exits_.push_back({p.a, p.b, nullptr, p.trigger});
+            it = pairs_.erase(it);
+            continue;
+        }
+        if (wanted && !p.trigger && !p.cache) p.cache = std::make_unique<Collision2D[]>(2);
+        if (wanted) (p.touching ? stays_ : enters_).push_back({p.a, p.b, &p, p.trigger});
+        p.touching = true;
+        ++it;
+    }
+    // Nodes of a std::map stay put, and only this pass erases them, so the pair pointers hold while hooks run.
+    for (const Event& e : exits_) Deliver(Kind::Exit, e);
+    for (const Event& e : enters_)
+        if (!e.pair->dead) Deliver(Kind::Enter, e);
+    for (const Event& e : stays_)
+        if (!e.pair->dead) Deliver(Kind::Stay, e);
+}
+
+void ContactTracker::ExitAll(const Collider2D& collider) {
+    const uint64_t seq = collider.sequence();
+    std::vector<Event> out;
+    for (auto& [key, p] : pairs_) {
+        if (p.dead || (key.first != seq && key.second != seq)) continue;
+        if (p.touching) out.push_back({p.a, p.b, nullptr, p.trigger});
+        p.dead = true;
+        p.touching = false;
+        p.fixtureContacts = 0;
+    }
+    for (const Event& e : out) Deliver(Kind::Exit, e);
+}
+
+size_t ContactTracker::TouchingPairs() const {
+    size_t n = 0;
+    for (const auto& [key, p] : pairs_)
+        if (!p.dead && p.fixtureContacts > 0) ++n;
+    return n;
+}
+
+void ContactTracker::Deliver(Kind kind, const Event& e) {
+    // A live pair's raw pointers are good; an exit's colliders may have gone, so its refs are asked.
+    Collider2D* a = e.pair ? e.pair->ca : e.a.Get();
+    Collider2D* b = e.pair ? e.pair->cb : e.b.Get();
+    if (!a || !b) return;
+    if (DeliverSide(kind, *a, *b, e.trigger, e.pair, true)) return;
+    if (e.pair && e.pair->dead) return;
+    DeliverSide(kind, *b, *a, e.trigger, e.pair, false);
+}
+
+bool ContactTracker::Resting(const Collider2D& a, const Collider2D& b) {
+    for (const Collider2D* c : {&a, &b})
+        if (c->fixtures_.empty() || c->fixtures_.front()->GetBody()->IsAwake()) return false;
+    return true;
+}
+
+bool ContactTracker::DeliverSide(Kind kind, Collider2D& self, Collider2D& incoming, bool trigger, Pair* pair, bool selfIsA) {
+    const Ref<Collider2D> selfRef(&self);
+    const Ref<Collider2D> incomingRef(&incoming);
+    // Nothing was destroyed while the count stands, so the raw pointers below are still good; only a hook that
+    // destroys at once (a synchronous scene load) makes them be checked through their refs.
+    const uint64_t destroyedBefore = destroyed_;
+    bool gone = false;
+    auto check = [&] {
+        if (destroyed_ != destroyedBefore) gone = !selfRef || !incomingRef;
+    };
+    Collision2D local;
+    Collision2D* cached = pair ? pair->cache.get() : nullptr;
+    bool* cachedFlag = pair ? (selfIsA ? &pair->cachedA : &pair->cachedB) : nullptr;
+    Collision2D& collision = cached ? cached[selfIsA ? 0 : 1] : local;
+    bool filled = false;
+    if (cached) {
+        // Sleeping (or static) bodies keep their contacts exactly, so last step's record still holds.
+        if (kind == Kind::Stay && *cachedFlag && Resting(self, incoming)) filled = true;
+        else *cachedFlag = false;
+    }
+    auto run = [&](const std::vector<ContactReceivers::Entry>& list) {
+        // By index: a hook may add components, which rebuilds the list in place.
+        for (size_t i = 0; i < list.size() && !gone; ++i) {
+            Component* c = destroyed_ == destroyedBefore ? list[i].component : list[i].ref.Get();
+            if (!c || !c->isLive()) continue;
+            if (trigger) {
+                switch (kind) {
+                case Kind::Enter: c->OnTriggerEnter2D(incoming); break;
+                case Kind::Stay: c->OnTriggerStay2D(incoming); break;
+                case Kind::Exit: c->OnTriggerExit2D(incoming); break;
+                }
+                check();
+                continue;
+            }
+            if (!filled) {
+                FillCollision(collision, self, incoming, kind == Kind::Enter ? pair : nullptr, selfIsA);
+                filled = true;
+                if (cachedFlag && kind == Kind::Stay) *cachedFlag = true;
+            }
+            switch (kind) {
+            case Kind::Enter: c->OnCollisionEnter2D(collision); break;
+            case Kind::Stay: c->OnCollisionStay2D(collision); break;
+            case Kind::Exit: c->OnCollisionExit2D(collision); break;
+            }
+            check();
+        }
+    };
+    run(self.receivers_.Of(self.gameObject()));
+    if (gone) return true;
+    Rigidbody2D* rb = destroyed_ == destroyedBefore ? self.attachedBody_ : self.attachedRigidbody();
+    if (rb && &rb->gameObject() != &self.gameObject()) run(rb->receivers_.Of(rb->gameObject()));
+    return gone;
+}
+
+void ContactTracker::FillCollision(Collision2D& out, Collider2D& self, Collider2D& incoming, const Pair* enterPair, bool selfIsA) {
+    out.collider = &incoming;
+    out.rigidbody = incoming.attachedRigidbody();
+    out.otherCollider = &self;
+    out.otherRigidbody = self.attachedRigidbody();
+    out.contactCount = 0;
+    b2Body* selfBody = self.fixtures_.empty() ? nullptr : self.fixtures_.front()->GetBody();
+    b2Body* incomingBody = incoming.fixtures_.empty() ? nullptr : incoming.fixtures_.front()->GetBody();
+    if (enterPair) out.relativeVelocity = selfIsA ? -enterPair->enterVelocity : enterPair->enterVelocity;
+    else out.relativeVelocity = BodyVelocity(incoming, incomingBody) - BodyVelocity(self, selfBody);
+    if (!selfBody) return;
+    for (b2ContactEdge* edge = selfBody->GetContactList(); edge; edge = edge->next) {
+        b2Contact* k = edge->contact;
+        if (!k->IsTouching()) continue;
+        const Collider2D* ca = Collider2D::FromFixture(k->GetFixtureA());
+        const Collider2D* cb = Collider2D::FromFixture(k->GetFixtureB());
+        bool selfA;
+        if (ca == &self && cb == &incoming) selfA = true;
+        else if (ca == &incoming && cb == &self) selfA = false;
+        else continue;
+        b2WorldManifold wm;
+        k->GetWorldManifold(&wm);
+        // Box2D's normal points from fixture A to B; ours points from the incoming collider towards self.
+        const Vector2 normal = selfA ? Vector2{-wm.normal.x, -wm.normal.y} : Vector2{wm.normal.x, wm.normal.y};
+        const int n = k->GetManifold()->pointCount;
+        for (int i = 0; i < n && out.contactCount < Collision2D::kMaxContacts; ++i) {
+            ContactPoint2D& cp = out.contacts[static_cast<size_t>(out.contactCount++)];
+            cp.point = {wm.points[i].x, wm.points[i].y};
+            cp.normal = normal;
+            cp.separation = wm.separations[i];
+        }
+    }
+}
+
+} // namespace Engine

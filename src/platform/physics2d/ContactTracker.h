@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/Ref.h"
+#include "core/math/Vector2.h"
+#include "platform/physics2d/Collision2D.h"
+
+#include <box2d/b2_world_callbacks.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+class Collider2D;
+
+/// Follows which collider pairs touch. Box2D reports begins and ends during the step (and when fixtures go);
+/// they are only counted here, and the hooks run after the step: exits, then enters, then stays, each in the
+/// order of the pair's collider creation sequences.
+class ContactTracker : public b2ContactListener {
+public:
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+
+    /// Runs the hooks for what changed in the step just taken and the stays of pairs still touching.
+    void Dispatch();
+    /// Ends every contact of a collider leaving the world: exits run now, while both colliders still exist.
+    void ExitAll(const Collider2D& collider);
+    /// Notes whether a collider's object (or its body's) has components that may take contact hooks; the world
+    /// calls it for every collider before each step.
+    static void RefreshReceivers(Collider2D& c);
+    /// A component was destroyed: pointers held across a hook are checked again before use.
+    void NoteDestroyed() { ++destroyed_; }
+    /// Collider pairs touching now (as of the last dispatch or begin).
+    size_t TouchingPairs() const;
+
+private:
+    using Key = std::pair<uint64_t, uint64_t>;
+    struct Pair {
+        Ref<Collider2D> a; // the earlier created of the two
+        Ref<Collider2D> b;
+        // Raw twins of a and b for the per-step scan: a collider ends its pairs (ExitAll) before it leaves the world.
+        Collider2D* ca = nullptr;
+        Collider2D* cb = nullptr;
+        int fixtureContacts = 0; // touching Box2D contacts between the two; a polygon pair may have several
+        bool touching = false;   // as last dispatched
+        bool trigger = false;
+        bool dead = false;       // ended by ExitAll; erased at the next dispatch
+        Vector2 enterVelocity;   // a's body velocity minus b's, taken before the step's solve
+        // Stays between bodies that sleep do not change: each side's record is kept and handed out again.
+        bool cachedA = false;
+        bool cachedB = false;
+        std::unique_ptr<Collision2D[]> cache; // two records, [0] for a's side, [1] for b's
+    };
+    enum class Kind { Enter, Stay, Exit };
+    struct Event {
+        Ref<Collider2D> a;
+        Ref<Collider2D> b;
+        Pair* pair; // null for exits, whose pair is already gone
+        bool trigger;
+    };
+
+    static bool HasReceivers(Collider2D& c);
+    void Deliver(Kind kind, const Event& e);
+    /// Runs one side's hooks; true when a hook destroyed one of the two colliders.
+    bool DeliverSide(Kind kind, Collider2D& self, Collider2D& incoming, bool trigger, Pair* pair, bool selfIsA);
+    static bool Resting(const Collider2D& a, const Collider2D& b);
+    static void FillCollision(Collision2D& out, Collider2D& self, Collider2D& incoming, const Pair* pair, bool selfIsA);
+
+    std::map<Key, Pair> pairs_;
+    std::vector<Event> exits_;
+    std::vector<Event> enters_;
+    std::vector<Event> stays_;
+    uint64_t destroyed_ = 0;
+};
+
+} // namespace Engine

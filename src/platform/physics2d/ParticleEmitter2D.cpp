@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+#include "platform/physics2d/ParticleEmitter2D.h"
+
+#include "core/Time.h"
+#include "core/math/Mathf.h"
+#include "core/registry/TypeBuilder.h"
+#include "platform/physics2d/Collider2D.h"
+#include "platform/physics2d/PhysicsWorld.h"
+
+#include <cmath>
+
+namespace Engine {
+
+void ParticleEmitter2D::OnEnable() {
+    if (burstCount_ > 0) Emit(burstCount_);
+}
+
+void ParticleEmitter2D::Emit(int count) {
+    const Vector2 origin = transform().position().xy();
+    const Vector2 up = transform().up().xy().Normalized();
+    std::uniform_real_distribution<float> spread(-0.5f, 0.5f);
+    for (int i = 0; i < count; ++i) {
+        const float a = spread(random_) * spreadAngle_ * Mathf::Deg2Rad;
+        const float c = std::cos(a);
+        const float s = std::sin(a);
+        const Vector2 dir{c * up.x - s * up.y, s * up.x + c * up.y};
+        particles_.push_back({origin, dir * speed_, 0});
+    }
+}
+
+void ParticleEmitter2D::FixedUpdate() {
+    const float dt = Time::deltaTime();
+    if (rate_ > 0) {
+        emitDebt_ += rate_ * dt;
+        const int n = static_cast<int>(emitDebt_);
+        emitDebt_ -= static_cast<float>(n);
+        Emit(n);
+    }
+    PhysicsWorld* world = PhysicsWorld::Get();
+    if (!world) return;
+    const Vector2 g = world->gravity() * gravityScale_;
+    std::vector<Ref<SceneObject>> hits;
+    for (size_t i = 0; i < particles_.size();) {
+        Particle& p = particles_[i];
+        p.age += dt;
+        const Vector2 from = p.position;
+        p.velocity += g * dt;
+        p.position += p.velocity * dt;
+        bool dies = p.age >= lifetime_;
+        if (!dies)
+            if (RaycastHit2D hit = world->Linecast(from, p.position, collisionMask_, false, &gameObject())) {
+                hits.emplace_back(&hit.collider->gameObject());
+                dies = true;
+            }
+        if (dies) {
+            particles_[i] = particles_.back();
+            particles_.pop_back();
+        } else {
+            ++i;
+        }
+    }
+    // Hooks run after the pass, so one that emits or disables this emitter cannot disturb it.
+    const Ref<SceneObject> self(&gameObject());
+    for (const Ref<SceneObject>& h : hits) {
+        SceneObject* other = h.Get();
+        if (!other || !self) continue;
+        const auto& comps = self->components();
+        for (size_t k = 0; k < comps.size(); ++k)
+            if (comps[k]->isLive()) comps[k]->OnParticleCollision(*other);
+    }
+}
+
+void ParticleEmitter2D::Describe(TypeBuilder<ParticleEmitter2D>& t) {
+    t.Field("rate", &ParticleEmitter2D::rate_);
+    t.Field("burstCount", &ParticleEmitter2D::burstCount_);
+    t.Field("lifetime", &ParticleEmitter2D::lifetime_);
+    t.Field("speed", &ParticleEmitter2D::speed_);
+    t.Field("spreadAngle", &ParticleEmitter2D::spreadAngle_);
+    t.Field("gravityScale", &ParticleEmitter2D::gravityScale_);
+    t.Field("collisionMask", &ParticleEmitter2D::collisionMask_);
+    t.Operation("Emit", &ParticleEmitter2D::Emit);
+}
+
+} // namespace Engine
