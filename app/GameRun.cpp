@@ -14,6 +14,7 @@
 #include "platform/input/InputScript.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics2d/PhysicsWorld.h"
 #include "platform/sdk/AnalyticsJournal.h"
 #include "platform/sdk/JournalLevelAnalytics.h"
 #include "platform/sdk/LevelAnalytics.h"
@@ -110,6 +111,10 @@ int RunGame(const RunOptions& o) {
 
     GameContent* game = LoadGame(o.game, runtime);
     if (!game) return 1;
+    std::vector<std::string> settingsProblems;
+    const PhysicsSettings physics = PhysicsSettings::FromBuildSettings(GameContent::Settings(), settingsProblems);
+    for (const auto& p : settingsProblems) Log::Errorf("{}/build.json: {}", o.game.string(), p);
+    PhysicsWorld::Get()->SetSettings(physics);
     InputSystem::Ensure(runtime);
     InputScriptPlayer* player = nullptr;
     if (script) player = &runtime.AddService(std::make_unique<InputScriptPlayer>(runtime, *script));
@@ -143,7 +148,14 @@ int RunGame(const RunOptions& o) {
 
 int CheckContent(const std::filesystem::path& gameDir) {
     RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
-    const auto problems = CheckGame(gameDir);
+    auto problems = CheckGame(gameDir);
+    std::ifstream buildFile(gameDir / "build.json");
+    const Json build = Json::parse(buildFile, nullptr, false);
+    if (!build.is_discarded() && build.is_object() && build.contains("settings")) {
+        std::vector<std::string> physics;
+        PhysicsSettings::FromBuildSettings(build["settings"], physics);
+        for (auto& p : physics) problems.push_back({"build.json", "", p});
+    }
     for (const auto& p : problems) fmt::print(stderr, "{}\n", p.ToString());
     if (!problems.empty()) {
         fmt::print(stderr, "perch check: {} problem{} in {}\n", problems.size(), problems.size() == 1 ? "" : "s",

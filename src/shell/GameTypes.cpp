@@ -6,6 +6,7 @@
 #include "core/scene/AssetLoaders.h"
 #include "events/EventsTypes.h"
 #include "platform/input/InputTypes.h"
+#include "platform/physics2d/PhysicsTypes.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/UiTypes.h"
 #include "session/LevelSelectionTypes.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::AssetLoaders& loa
     Engine::Sprite::RegisterLoader(loaders);
     Engine::RegisterUiTypes(registry);
     Engine::RegisterInputTypes(registry);
+    Engine::RegisterPhysicsTypes(registry);
     Management::RegisterSessionTypes(registry);
     RegisterLevelSelectionTypes(registry);
     Store::RegisterStoreTypes(registry);

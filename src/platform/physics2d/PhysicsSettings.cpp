@@ -31,4 +31,37 @@ uint32_t PhysicsSettings::MaskFor(int layer) const {
     return ValidLayer(layer) ? layerCollisionMasks[static_cast<size_t>(layer)] : 0xFFFFFFFFu;
 }
 
+PhysicsSettings PhysicsSettings::FromBuildSettings(const Json& settings, std::vector<std::string>& problems) {
+    PhysicsSettings out;
+    if (!settings.is_object() || !settings.contains("physics")) return out;
+    const Json& p = settings["physics"];
+    if (!p.is_object()) {
+        problems.push_back("/settings/physics: expected an object");
+        return out;
+    }
+    if (p.contains("queriesHitTriggers")) {
+        if (p["queriesHitTriggers"].is_boolean()) out.queriesHitTriggers = p["queriesHitTriggers"].get<bool>();
+        else problems.push_back("/settings/physics/queriesHitTriggers: expected a bool");
+    }
+    if (p.contains("ignoreLayerCollisions")) {
+        const Json& pairs = p["ignoreLayerCollisions"];
+        if (!pairs.is_array()) {
+            problems.push_back("/settings/physics/ignoreLayerCollisions: expected an array of [a, b] layer pairs");
+            return out;
+        }
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            const Json& pair = pairs[i];
+            const bool ok = pair.is_array() && pair.size() == 2 && pair[0].is_number_integer() && pair[1].is_number_integer() &&
+                            ValidLayer(pair[0].get<int>()) && ValidLayer(pair[1].get<int>());
+            if (!ok) {
+                problems.push_back("/settings/physics/ignoreLayerCollisions/" + std::to_string(i) +
+                                   ": expected a pair of layers from 0 to 31");
+                continue;
+            }
+            out.SetLayerCollision(pair[0].get<int>(), pair[1].get<int>(), false);
+        }
+    }
+    return out;
+}
+
 } // namespace Engine

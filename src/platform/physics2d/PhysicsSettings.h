@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/registry/Json.h"
+
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -19,6 +23,10 @@ struct PhysicsSettings {
     bool GetLayerCollision(int a, int b) const;
     /// The layers a collider on this layer (0 to 31) collides with.
     uint32_t MaskFor(int layer) const;
+
+    /// Reads the "physics" part of the build settings: {"queriesHitTriggers": bool, "ignoreLayerCollisions":
+    /// [[a, b], ...]}; an absent part keeps the defaults. Each problem is added to problems as a plain message.
+    static PhysicsSettings FromBuildSettings(const Json& settings, std::vector<std::string>& problems);
 
 private:
     static std::array<uint32_t, 32> AllCollide() {
