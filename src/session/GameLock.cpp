@@ -3,10 +3,7 @@
 
 #include "core/DelayedCalls.h"
 #include "core/Time.h"
-
-#include <algorithm>
-#include <cmath>
-#include <numbers>
+#include "core/tween/Tween.h"
 
 namespace Management {
 
@@ -27,35 +24,15 @@ void GameLock::UnLock() {
 }
 
 void GameLock::SetTimeScaleSmoothly(float timeScale) {
-    StopChange();
-    StartChange(TimeScale(), timeScale, smoothTime);
+    tween.Kill();
+    tween = Engine::Tween::To([] { return Engine::Time::timeScale(); }, [](float v) { Engine::Time::SetTimeScale(v); },
+                              timeScale, smoothTime)
+                .SetEase(Engine::Ease::OutSine);
 }
 
 void GameLock::OnDestroy() {
-    StopChange();
+    tween.Kill();
     UnLock();
-}
-
-void GameLock::StartChange(float from, float to, float duration) {
-    change_ = Engine::StartRoutine(this, Change(from, to, duration));
-}
-
-void GameLock::StopChange() {
-    if (change_) Engine::StopRoutine(*change_);
-    change_.reset();
-}
-
-Engine::TimedRoutine GameLock::Change(float from, float to, float duration) {
-    double elapsed = 0;
-    for (;;) {
-        co_await Engine::NextFrame();
-        elapsed += Engine::Time::deltaTime();
-        const double t = duration > 0 ? std::min(1.0, elapsed / duration) : 1.0;
-        const double eased = std::sin(t * std::numbers::pi / 2);
-        SetTimeScale(static_cast<float>(from + (to - from) * eased));
-        if (t >= 1) break;
-    }
-    change_.reset();
 }
 
 void GameLock::Describe(Engine::TypeBuilder<GameLock>& t) {

@@ -3,10 +3,8 @@
 
 #include "core/BoundEvent.h"
 #include "core/Component.h"
-#include "core/Routines.h"
+#include "core/tween/TweenHandle.h"
 #include "core/registry/TypeBuilder.h"
-
-#include <optional>
 
 namespace Management {
 
@@ -35,21 +33,17 @@ public:
     /// SmoothTime seconds with an out-sine ease. Lock and UnLock do not stop it.
     void SetTimeScaleSmoothly(float timeScale);
     /// Whether a smooth change is running.
-    bool IsChanging() const { return change_.has_value(); }
+    bool IsChanging() const { return tween.IsActive(); }
 
-    /// Stops the running change, then UnLock().
+    /// Kills the running change without completing it, then UnLock().
     void OnDestroy() override;
 
     static void Describe(Engine::TypeBuilder<GameLock>& t);
 
 private:
-    // The one place that animates the scale; it runs on the scaled clock, as the tweens' default does.
-    void StartChange(float from, float to, float duration);
-    void StopChange();
-    Engine::TimedRoutine Change(float from, float to, float duration);
-
     float smoothTime = 1;
-    std::optional<Engine::RoutineId> change_;
+    /// The smooth change started last; a tween with the facility's defaults apart from its ease.
+    Engine::TweenHandle tween;
 };
 
 } // namespace Management
