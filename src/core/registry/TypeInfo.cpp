@@ -14,6 +14,23 @@ auto FindByName(const std::vector<V>& items, std::string_view n) -> const V* {
 
 const FieldInfo* TypeInfo::FindField(std::string_view n) const { return FindByName(fields, n); }
 const OperationInfo* TypeInfo::FindOperation(std::string_view n) const { return FindByName(operations, n); }
+const OperationInfo* TypeInfo::FindOperation(std::string_view n, bool hasArgument, const ValueType* forwarded) const {
+    const OperationInfo* first = nullptr;
+    const OperationInfo* withoutParam = nullptr;
+    const OperationInfo* takesForwarded = nullptr;
+    const OperationInfo* withParam = nullptr;
+    for (const auto& o : operations) {
+        if (o.name != n) continue;
+        if (!first) first = &o;
+        if (!o.param && !withoutParam) withoutParam = &o;
+        if (o.param && !withParam) withParam = &o;
+        if (o.param && o.param == forwarded && !takesForwarded) takesForwarded = &o;
+    }
+    if (hasArgument) return withParam ? withParam : first;
+    if (takesForwarded) return takesForwarded;
+    return withoutParam ? withoutParam : first;
+}
+
 const EventInfo* TypeInfo::FindEvent(std::string_view n) const { return FindByName(events, n); }
 const PropertyInfo* TypeInfo::FindProperty(std::string_view n) const { return FindByName(properties, n); }
 

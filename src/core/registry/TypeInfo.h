@@ -76,7 +76,12 @@ public:
     std::function<void*(Object*)> cast;
 
     const FieldInfo* FindField(std::string_view n) const;
+    /// The first operation of that name.
     const OperationInfo* FindOperation(std::string_view n) const;
+    /// Among operations of that name (overloads such as Lock() and Lock(float)), the one that fits the call: with a
+    /// fixed argument, one with a parameter; else one taking the forwarded type; else one without a parameter.
+    /// Falls back to the first of that name, so the caller reports the mismatch.
+    const OperationInfo* FindOperation(std::string_view n, bool hasArgument, const ValueType* forwarded) const;
     const EventInfo* FindEvent(std::string_view n) const;
     const PropertyInfo* FindProperty(std::string_view n) const;
     std::vector<std::string> FieldNames() const;

@@ -109,7 +109,7 @@ void InputScriptPlayer::RunCall(const InputAction& a) {
     if (!type) return Fail(a, fmt::format("unknown type \"{}\"{}", a.component, DidYouMean(a.component, registry.Names())));
     void* self = FindInstance(*type, *o);
     if (!self) return Fail(a, fmt::format("\"{}\" has no {}", a.path, type->name));
-    const OperationInfo* op = type->FindOperation(a.operation);
+    const OperationInfo* op = type->FindOperation(a.operation, a.argument.has_value(), nullptr);
     if (!op)
         return Fail(a, fmt::format("{} has no operation \"{}\"{}", type->name, a.operation, DidYouMean(a.operation, type->OperationNames())));
     if (!op->param) {
