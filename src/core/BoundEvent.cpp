@@ -1,12 +1,62 @@
 // SPDX-License-Identifier: MIT
 #include "core/BoundEvent.h"
 
+#include "core/SceneObject.h"
 #include "core/registry/TypeInfo.h"
+#include "core/registry/TypeRegistry.h"
 
 namespace Engine {
 
 void CallConfiguredListener(const ConfiguredListener& c, const void* eventArgument) {
     c.operation->call(c.self, c.forwardsArgument ? eventArgument : c.fixedArgument.get());
+}
+
+void BoundEventBase::ReadListeners(const Json& list, ReadContext& c) {
+    if (!list.is_array()) {
+        c.Error("expected an array of listeners, got " + DescribeJson(list));
+        return;
+    }
+    ClearConfigured();
+    for (size_t i = 0; i < list.size(); ++i) {
+        ReadScope s(c, i);
+        c.BindListener(*this, list[i]);
+    }
+}
+
+Json BoundEventBase::WriteListeners(WriteContext& w) const {
+    Json list = Json::array();
+    for (const ConfiguredListener& l : Configured()) {
+        Json out = Json::object();
+        const Object* target = l.targetObject.Get();
+        out["target"] = target ? Json(static_cast<const SceneObject*>(target)->Path()) : Json(nullptr);
+        if (!l.componentType.empty()) out["component"] = l.componentType;
+        out["call"] = l.operation ? l.operation->name : std::string();
+        if (l.fixedArgument && l.operation && l.operation->param)
+            out["arg"] = l.operation->param->Write(l.fixedArgument.get(), w);
+        list.push_back(std::move(out));
+    }
+    return list;
+}
+
+void BoundEventBase::CopyListeners(const BoundEventBase& source, CopyContext& c) {
+    ClearConfigured();
+    for (const ConfiguredListener& l : source.Configured()) {
+        Object* oldTarget = static_cast<Object*>(HandleTable::Get(l.target));
+        if (!oldTarget) continue;
+        Object* newTarget = c.Remap(oldTarget);
+        ConfiguredListener copy = l;
+        copy.target = newTarget->Handle();
+        copy.targetObject = Ref<Object>(c.Remap(l.targetObject.Get()));
+        const TypeInfo* selfType =
+            l.componentType.empty() ? &TypeInfoFor<SceneObject>() : TypeRegistry::Global().Find(l.componentType);
+        copy.self = selfType ? selfType->cast(newTarget) : nullptr;
+        if (!copy.self) continue;
+        if (l.fixedArgument && l.operation->param) {
+            copy.fixedArgument = l.operation->param->Make();
+            l.operation->param->Copy(copy.fixedArgument.get(), l.fixedArgument.get(), c);
+        }
+        AddConfigured(std::move(copy));
+    }
 }
 
 } // namespace Engine

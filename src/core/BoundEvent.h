@@ -45,6 +45,16 @@ public:
     virtual const std::vector<ConfiguredListener>& Configured() const = 0;
     virtual void ClearConfigured() = 0;
     virtual size_t RuntimeListenerCount() const = 0;
+
+    /// Replaces the configured listeners with those of a scene-data listener array
+    /// ([{"target", "component", "call", "arg"}, ...]); each entry is bound through the context, which reports
+    /// what it cannot bind.
+    void ReadListeners(const Json& list, ReadContext& c);
+    /// The configured listeners as scene data writes them: target path, component type, call and fixed argument.
+    Json WriteListeners(WriteContext& w) const;
+    /// Replaces the configured listeners with copies of source's, their targets remapped through c; listeners
+    /// whose target is gone or no longer has the operation's type are left out.
+    void CopyListeners(const BoundEventBase& source, CopyContext& c);
 };
 
 /// Counts the moments at which no invoke can be running (the end of every frame); events use it to know whether
@@ -318,6 +328,20 @@ void BoundEvent<Args...>::CallConfigured(const ConfiguredListener& c, const Args
         CallConfiguredListener(c, arg);
     }
 }
+
+/// Every bound event is a value of the registry: records and lists may hold events, and scene data, copies and
+/// dumps reach their listeners wherever they are.
+template <class... Args>
+struct ValueTraits<BoundEvent<Args...>> {
+    static constexpr ValueKind kind = ValueKind::Event;
+    static std::string Name() {
+        if constexpr (sizeof...(Args) == 0) return "event";
+        else return "event of " + ValueTypeOf<std::remove_cvref_t<Args>...>().Name();
+    }
+    static void Read(BoundEvent<Args...>& d, const Json& j, ReadContext& c) { d.ReadListeners(j, c); }
+    static Json Write(const BoundEvent<Args...>& v, WriteContext& w) { return v.WriteListeners(w); }
+    static void Copy(BoundEvent<Args...>& d, const BoundEvent<Args...>& s, CopyContext& c) { d.CopyListeners(s, c); }
+};
 
 using IntEvent = BoundEvent<int>;
 using BoolEvent = BoundEvent<bool>;

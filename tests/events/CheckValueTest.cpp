@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "support/GameFixture.h"
+#include "support/InlineScene.h"
 
+#include "core/CoreTypes.h"
 #include "core/Log.h"
+#include "core/SceneObject.h"
 #include "events/CheckFloatValue.h"
 #include "events/CheckHasKey.h"
 #include "events/CheckIntValue.h"
+#include "events/EventsTypes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -104,6 +108,25 @@ TEST_F(CheckValueTest, HasKeySeesAnyType) {
     check.Check();
     EXPECT_EQ(none.count, 1);
     EXPECT_EQ(has.count, 2);
+}
+
+// Each comparison record carries its own match events; scene data wires them inside the "comparings" list.
+TEST_F(CheckValueTest, ComparisonEventsWiredInSceneDataCallTheirTargets) {
+    RegisterCoreTypes(TypeRegistry::Global());
+    RegisterEventsTypes(TypeRegistry::Global());
+    const auto problems = LoadInlineScene(runtime, "Gatehouse", R"({"objects": [
+        {"name": "Check", "components": [{"component": "CheckIntValue", "comparings": [
+            {"comparingOperation": "LongerEqual", "condition": 3,
+             "OnMatch": [{"target": "Gate", "call": "SetActive", "arg": true}],
+             "OnNotMatch": [{"target": "Gate", "call": "SetActive", "arg": false}]}]}]},
+        {"name": "Gate", "active": false}]})");
+    for (const auto& p : problems) ADD_FAILURE() << p.ToString();
+    auto& check = *runtime.scenes().FindObject("Check")->GetComponent<CheckIntValue>();
+    SceneObject& gate = *runtime.scenes().FindObject("Gate");
+    check.Check(4);
+    EXPECT_TRUE(gate.activeSelf());
+    check.Check(2);
+    EXPECT_FALSE(gate.activeSelf());
 }
 
 } // namespace

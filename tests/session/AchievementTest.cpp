@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "support/GameFixture.h"
+#include "support/InlineScene.h"
 
+#include "core/CoreTypes.h"
+#include "core/SceneObject.h"
 #include "session/AchievementManager.h"
 #include "session/AchievementTarget.h"
 #include "session/AchievementView.h"
+#include "session/SessionTypes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -130,6 +134,39 @@ TEST_F(AchievementTest, ATargetWhoseManagerIsGoneStaysQuiet) {
     outcomes.clear();
     t.SetTarget(0);
     EXPECT_TRUE(outcomes.empty());
+}
+
+// An achievement's own event, configured in scene data, forwards the achievement to a target's operation.
+TEST_F(AchievementTest, AchievementEventsWiredInSceneDataForwardTheAchievement) {
+    RegisterCoreTypes(TypeRegistry::Global());
+    Management::RegisterSessionTypes(TypeRegistry::Global());
+    const auto problems = LoadInlineScene(runtime, "Trophies", R"({"objects": [
+        {"name": "Manager", "components": [{"component": "AchievementManager", "achievements": [
+            {"name": "Gems", "count": 0,
+             "OnChanged": [{"target": "Goal", "component": "AchievementTarget", "call": "OnAchievementChanged"}]}]}]},
+        {"name": "Goal", "components": [{"component": "AchievementTarget", "target": 2,
+            "OnCompleted": [{"target": "Trophy", "call": "SetActive", "arg": true}]}]},
+        {"name": "Trophy", "active": false}]})");
+    for (const auto& p : problems) ADD_FAILURE() << p.ToString();
+    auto& loaded = *runtime.scenes().FindObject("Manager")->GetComponent<AchievementManager>();
+    Achievement& gems = *loaded.GetAchievement("Gems");
+    SceneObject& trophy = *runtime.scenes().FindObject("Trophy");
+    gems.SetCount(1);
+    EXPECT_FALSE(trophy.activeSelf());
+    gems.SetCount(2);
+    EXPECT_TRUE(trophy.activeSelf());
+}
+
+TEST_F(AchievementTest, AnAchievementCannotBeAFixedListenerArgument) {
+    RegisterCoreTypes(TypeRegistry::Global());
+    Management::RegisterSessionTypes(TypeRegistry::Global());
+    const auto problems = LoadInlineScene(runtime, "Trophies", R"({"objects": [
+        {"name": "Goal", "components": [{"component": "AchievementTarget",
+            "OnCompleted": [{"target": "Goal", "call": "OnAchievementChanged", "arg": {"name": "Gems"}}]}]}]})");
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].ToString(),
+              "Trophies.json: /objects/0/components/0/OnCompleted/0/arg: a pointer to Achievement cannot be set from "
+              "scene data; only an event that carries one can pass it");
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "support/GameFixture.h"
+#include "support/InlineScene.h"
 
+#include "core/CoreTypes.h"
 #include "core/Scene.h"
 #include "store/StoreGroup.h"
 #include "store/StoreObject.h"
+#include "store/StoreTypes.h"
 #include "store/StoredBool.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +160,27 @@ TEST_F(StoreObjectTest, StoredBoolReadsOnlyOneAsTrue) {
     flag.SetValue(false);
     EXPECT_EQ(Preferences::GetInt("GoToLevels"), 0);
     EXPECT_TRUE(Preferences::HasKey("GoToLevels"));
+}
+
+// The states come from scene data: one listener array per state, as content configures a stored door.
+TEST_F(StoreObjectTest, StatesWiredInSceneDataReplayTheStoredState) {
+    RegisterCoreTypes(TypeRegistry::Global());
+    Store::RegisterStoreTypes(TypeRegistry::Global());
+    Preferences::SetInt("Vault_-1_Door", 1);
+    const auto problems = LoadInlineScene(runtime, "Vault", R"({"objects": [
+        {"name": "Door", "components": [{"component": "StoreObject", "states": [
+            [{"target": "Closed", "call": "SetActive", "arg": true}, {"target": "Open", "call": "SetActive", "arg": false}],
+            [{"target": "Closed", "call": "SetActive", "arg": false}, {"target": "Open", "call": "SetActive", "arg": true}]]}]},
+        {"name": "Closed"},
+        {"name": "Open", "active": false}]})");
+    for (const auto& p : problems) ADD_FAILURE() << p.ToString();
+    ASSERT_EQ(Object("Door").states.size(), 2u);
+    runtime.Frame();
+    EXPECT_FALSE(runtime.scenes().FindObject("Closed")->activeSelf());
+    EXPECT_TRUE(runtime.scenes().FindObject("Open")->activeSelf());
+    Object("Door").states[0].Invoke();
+    EXPECT_TRUE(runtime.scenes().FindObject("Closed")->activeSelf());
+    EXPECT_FALSE(runtime.scenes().FindObject("Open")->activeSelf());
 }
 
 } // namespace

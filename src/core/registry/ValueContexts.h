@@ -9,6 +9,7 @@
 
 namespace Engine {
 
+class BoundEventBase;
 class Object;
 class TypeInfo;
 
@@ -27,6 +28,8 @@ public:
     virtual Object* ResolveReference(const Json& spec, const TypeInfo* type);
     /// Loads {"asset": path} as an instance of type; null after reporting a problem.
     virtual std::shared_ptr<void> LoadAsset(const Json& spec, const TypeInfo& type);
+    /// Binds one listener {"target", "component", "call", "arg"} to event, which has no listener of it yet.
+    virtual void BindListener(BoundEventBase& event, const Json& entry);
 };
 
 /// What a value needs to be written out: paths for references and assets.

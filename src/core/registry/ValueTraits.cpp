@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/registry/ValueTraits.h"
 
+#include "core/BoundEvent.h"
+
 #include <cstdlib>
 
 namespace Engine {
@@ -42,6 +44,11 @@ void ReadRecordFields(const TypeInfo& type, void* dst, const Json& j, ReadContex
     for (auto it = j.begin(); it != j.end(); ++it) {
         const FieldInfo* f = type.FindField(it.key());
         if (!f) {
+            if (const EventInfo* e = type.FindEvent(it.key())) {
+                ReadScope s(c, it.key());
+                e->address(dst)->ReadListeners(it.value(), c);
+                continue;
+            }
             if (strict) {
                 ReadScope s(c, it.key());
                 c.Error("unknown field \"" + it.key() + "\" of " + type.name + DidYouMean(it.key(), type.FieldNames()));
@@ -57,12 +64,14 @@ Json WriteRecordFields(const TypeInfo& type, const void* src, WriteContext& w) {
     Json out = Json::object();
     void* p = const_cast<void*>(src);
     for (const auto& f : type.fields) out[f.name] = f.type->Write(f.address(p), w);
+    for (const auto& e : type.events) out[e.name] = e.address(p)->WriteListeners(w);
     return out;
 }
 
 void CopyRecordFields(const TypeInfo& type, void* dst, const void* src, CopyContext& c) {
     void* s = const_cast<void*>(src);
     for (const auto& f : type.fields) f.type->Copy(f.address(dst), f.address(s), c);
+    for (const auto& e : type.events) e.address(dst)->CopyListeners(*e.address(s), c);
 }
 
 } // namespace Engine

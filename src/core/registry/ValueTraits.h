@@ -273,6 +273,19 @@ struct ValueTraits<T*> {
     static void Copy(T*& d, T* const& s, CopyContext& c) { d = dynamic_cast<T*>(c.Remap(s)); }
 };
 
+/// A pointer to a record is what an event such as BoundEvent<Achievement*> carries: a listener can forward it to
+/// an operation taking one, but scene data cannot name a record instance, so it is never read.
+template <DescribedRecord R>
+struct ValueTraits<R*> {
+    static constexpr ValueKind kind = ValueKind::Opaque;
+    static std::string Name() { return "pointer to " + TypeInfoFor<R>().name; }
+    static void Read(R*&, const Json&, ReadContext& c) {
+        c.Error("a " + Name() + " cannot be set from scene data; only an event that carries one can pass it");
+    }
+    static Json Write(R* const&, WriteContext&) { return nullptr; }
+    static void Copy(R*& d, R* const& s, CopyContext&) { d = s; }
+};
+
 template <class T>
 struct ValueTraits<std::shared_ptr<T>> {
     static constexpr ValueKind kind = ValueKind::Asset;

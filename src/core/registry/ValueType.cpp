@@ -67,6 +67,8 @@ std::shared_ptr<void> ReadContext::LoadAsset(const Json&, const TypeInfo&) {
     return nullptr;
 }
 
+void ReadContext::BindListener(BoundEventBase&, const Json&) { Error("listeners cannot be bound here"); }
+
 Json WriteContext::ReferenceTo(const Object* target) { return target ? Json("<object>") : Json(nullptr); }
 
 Json WriteContext::AssetReference(const void* asset, const TypeInfo& type) {

@@ -14,7 +14,8 @@ namespace Engine {
 
 class TypeInfo;
 
-enum class ValueKind { Bool, Int, Float, String, Enum, Vector2, Vector3, Color, Rotation, List, Record, Reference, Asset, Opaque };
+enum class ValueKind { Bool, Int, Float, String, Enum, Vector2, Vector3, Color, Rotation, List, Record, Reference, Asset, Event,
+                       Opaque };
 
 /// How one C++ value type is read from scene data, written out, copied and default-made, behind one interface.
 /// One instance per C++ type, made on first use (ValueTypeOf<T>()).

@@ -57,28 +57,7 @@ void ObjectCopier::CopyContent(const Component& src, Component& dst) {
     void* from = type.cast(const_cast<Component*>(&src));
     void* to = type.cast(&dst);
     for (const FieldInfo& f : type.fields) f.type->Copy(f.address(to), f.address(from), *this);
-    for (const EventInfo& e : type.events) {
-        BoundEventBase& in = *e.address(from);
-        BoundEventBase& out = *e.address(to);
-        out.ClearConfigured();
-        for (const ConfiguredListener& l : in.Configured()) {
-            Object* oldTarget = static_cast<Object*>(HandleTable::Get(l.target));
-            if (!oldTarget) continue;
-            Object* newTarget = Remap(oldTarget);
-            ConfiguredListener c = l;
-            c.target = newTarget->Handle();
-            c.targetObject = Ref<Object>(Remap(l.targetObject.Get()));
-            const TypeInfo* selfType = l.componentType.empty() ? &TypeInfoFor<SceneObject>()
-                                                               : TypeRegistry::Global().Find(l.componentType);
-            c.self = selfType ? selfType->cast(newTarget) : nullptr;
-            if (!c.self) continue;
-            if (l.fixedArgument && l.operation->param) {
-                c.fixedArgument = l.operation->param->Make();
-                l.operation->param->Copy(c.fixedArgument.get(), l.fixedArgument.get(), *this);
-            }
-            out.AddConfigured(std::move(c));
-        }
-    }
+    for (const EventInfo& e : type.events) e.address(to)->CopyListeners(*e.address(from), *this);
 }
 
 } // namespace Engine

@@ -13,16 +13,6 @@ namespace Engine {
 namespace {
 Json Vec(Vector3 v) { return Json::array({v.x, v.y, v.z}); }
 
-Json DumpListener(const ConfiguredListener& l, WriteContext& w) {
-    Json out = Json::object();
-    const Object* target = l.targetObject.Get();
-    out["target"] = target ? Json(static_cast<const SceneObject*>(target)->Path()) : Json(nullptr);
-    if (!l.componentType.empty()) out["component"] = l.componentType;
-    out["call"] = l.operation ? l.operation->name : std::string();
-    if (l.fixedArgument && l.operation && l.operation->param) out["arg"] = l.operation->param->Write(l.fixedArgument.get(), w);
-    return out;
-}
-
 Json DumpComponent(const Component& c, WriteContext& w) {
     Json out = Json::object();
     const TypeInfo* type = TypeRegistry::Global().TypeOf(c);
@@ -39,10 +29,7 @@ Json DumpComponent(const Component& c, WriteContext& w) {
     Json events = Json::object();
     for (const EventInfo& e : type->events) {
         const BoundEventBase& ev = *e.address(self);
-        if (ev.Configured().empty()) continue;
-        Json list = Json::array();
-        for (const ConfiguredListener& l : ev.Configured()) list.push_back(DumpListener(l, w));
-        events[e.name] = std::move(list);
+        if (!ev.Configured().empty()) events[e.name] = ev.WriteListeners(w);
     }
     out["events"] = std::move(events);
     return out;

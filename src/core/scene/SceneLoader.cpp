@@ -18,13 +18,6 @@ const std::vector<std::string>& ObjectKeys() {
     return keys;
 }
 
-std::vector<std::string> ComponentTypeNames() {
-    std::vector<std::string> out;
-    for (const TypeInfo* t : TypeRegistry::Global().All())
-        if (t->kind == TypeKind::Component) out.push_back(t->name);
-    return out;
-}
-
 template <class V>
 bool ReadValue(const Json& j, V& out, SceneReadContext& ctx) {
     const size_t before = ctx.problems().size();
@@ -178,7 +171,7 @@ void SceneLoader::CreateComponent(const Json& j, SceneObject& object, SceneReadC
     const TypeInfo* type = TypeRegistry::Global().Find(typeName);
     if (!type || type->kind != TypeKind::Component) {
         ReadScope s(ctx, "component");
-        ctx.Error("unknown type \"" + typeName + "\"" + DidYouMean(typeName, ComponentTypeNames()));
+        ctx.Error("unknown type \"" + typeName + "\"" + DidYouMean(typeName, SceneReadContext::ComponentTypeNames()));
         return;
     }
     if (!type->createComponent || !type->cast) {
@@ -213,127 +206,11 @@ void SceneLoader::ConfigureComponent(const Pending& p, SceneReadContext& ctx) {
         if (const FieldInfo* f = p.type->FindField(key)) {
             f->type->Read(f->address(self), it.value(), ctx);
         } else if (const EventInfo* e = p.type->FindEvent(key)) {
-            ReadListeners(*e, *e->address(self), it.value(), ctx);
+            e->address(self)->ReadListeners(it.value(), ctx);
         } else {
             ctx.Error("unknown field \"" + key + "\" of " + p.type->name + DidYouMean(key, p.type->FieldNames()));
         }
     }
-}
-
-void SceneLoader::ReadListeners(const EventInfo& event, BoundEventBase& target, const Json& list, SceneReadContext& ctx) {
-    if (!list.is_array()) {
-        ctx.Error("expected an array of listeners, got " + DescribeJson(list));
-        return;
-    }
-    for (size_t i = 0; i < list.size(); ++i) {
-        ReadScope s(ctx, i);
-        ReadListener(event, target, list[i], ctx);
-    }
-}
-
-void SceneLoader::ReadListener(const EventInfo& event, BoundEventBase& target, const Json& entry, SceneReadContext& ctx) {
-    if (!entry.is_object()) {
-        ctx.Error("expected a listener {\"target\", \"call\"}, got " + DescribeJson(entry));
-        return;
-    }
-    static const std::vector<std::string> keys = {"target", "component", "call", "arg"};
-    for (auto it = entry.begin(); it != entry.end(); ++it)
-        if (std::find(keys.begin(), keys.end(), it.key()) == keys.end()) {
-            ReadScope s(ctx, it.key());
-            ctx.Error("unknown key \"" + it.key() + "\" of a listener" + DidYouMean(it.key(), keys));
-        }
-    auto targetKey = entry.find("target");
-    auto callKey = entry.find("call");
-    if (targetKey == entry.end() || !targetKey->is_string()) {
-        ctx.Error("a listener names its object in \"target\"");
-        return;
-    }
-    if (callKey == entry.end() || !callKey->is_string()) {
-        ctx.Error("a listener names an operation in \"call\"");
-        return;
-    }
-    const std::string& path = targetKey->get_ref<const std::string&>();
-    const std::string& call = callKey->get_ref<const std::string&>();
-    SceneObject* object = ctx.FindObject(path);
-    if (!object) {
-        ReadScope s(ctx, "target");
-        ctx.Error("unresolved reference \"" + path + "\"");
-        return;
-    }
-
-    ConfiguredListener l;
-    l.targetObject = Ref<Object>(object);
-    const OperationInfo* op = nullptr;
-    std::vector<std::string> candidates;
-    if (auto componentKey = entry.find("component"); componentKey != entry.end()) {
-        ReadScope s(ctx, "component");
-        const std::string name = componentKey->is_string() ? componentKey->get<std::string>() : std::string();
-        const TypeInfo* type = TypeRegistry::Global().Find(name);
-        if (!type || type->kind != TypeKind::Component) {
-            ctx.Error("unknown type \"" + name + "\"" + DidYouMean(name, ComponentTypeNames()));
-            return;
-        }
-        Component* found = nullptr;
-        for (const auto& c : object->components())
-            if (type->cast(c.get())) {
-                found = c.get();
-                break;
-            }
-        if (!found) {
-            ctx.Error("\"" + path + "\" has no " + type->name);
-            return;
-        }
-        op = type->FindOperation(call);
-        candidates = type->OperationNames();
-        l.target = found->Handle();
-        l.self = type->cast(found);
-        l.componentType = type->fullName;
-    } else {
-        const TypeInfo& own = TypeInfoFor<SceneObject>();
-        candidates = own.OperationNames();
-        if ((op = own.FindOperation(call))) {
-            l.target = object->Handle();
-            l.self = object;
-        }
-        for (const auto& c : object->components()) {
-            const TypeInfo* type = TypeRegistry::Global().TypeOf(*c);
-            if (!type) continue;
-            if (!op && (op = type->FindOperation(call))) {
-                l.target = c->Handle();
-                l.self = type->cast(c.get());
-                l.componentType = type->fullName;
-            }
-            for (auto& n : type->OperationNames()) candidates.push_back(n);
-        }
-    }
-    if (!op) {
-        ReadScope s(ctx, "call");
-        ctx.Error("no such operation \"" + call + "\" on \"" + path + "\"" + DidYouMean(call, candidates));
-        return;
-    }
-    l.operation = op;
-    if (auto arg = entry.find("arg"); arg != entry.end()) {
-        ReadScope s(ctx, "arg");
-        if (!op->param) {
-            ctx.Error("\"" + call + "\" takes no argument");
-            return;
-        }
-        l.fixedArgument = op->param->Make();
-        const size_t before = ctx.problems().size();
-        op->param->Read(l.fixedArgument.get(), *arg, ctx);
-        if (ctx.problems().size() != before) return;
-        l.argumentJson = *arg;
-    } else if (op->param) {
-        if (event.arg != op->param) {
-            ReadScope s(ctx, "call");
-            ctx.Error("argument type mismatch: \"" + call + "\" takes " + op->param->Name() + ", event \"" + event.name +
-                      "\" passes " + (event.arg ? event.arg->Name() : std::string("nothing")) +
-                      (event.arg ? "" : "; give it an \"arg\""));
-            return;
-        }
-        l.forwardsArgument = true;
-    }
-    target.AddConfigured(std::move(l));
 }
 
 } // namespace Engine

@@ -10,14 +10,12 @@
 
 namespace Engine {
 
-class BoundEventBase;
 class Component;
 class ContentLibrary;
 class SceneBuilder;
 class SceneObject;
 class SceneReadContext;
 class TypeInfo;
-struct EventInfo;
 
 /// Reads scene files (and template object trees) into unplaced objects through the type registry. It creates every
 /// object and component first, then sets fields, resolves references and binds listeners, so a reference may name an
@@ -48,8 +46,6 @@ private:
     void CreateComponent(const Json& j, SceneObject& object, SceneReadContext& ctx);
     void Configure(SceneReadContext& ctx);
     void ConfigureComponent(const Pending& p, SceneReadContext& ctx);
-    void ReadListeners(const EventInfo& event, BoundEventBase& target, const Json& list, SceneReadContext& ctx);
-    void ReadListener(const EventInfo& event, BoundEventBase& target, const Json& entry, SceneReadContext& ctx);
     void Drop(SceneBuilder& builder, size_t keepRoots);
 
     ContentLibrary& library_;

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "core/scene/SceneReadContext.h"
 
+#include "core/BoundEvent.h"
 #include "core/Component.h"
 #include "core/SceneObject.h"
 #include "core/Transform.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/ContentLibrary.h"
 #include "core/scene/Template.h"
+
+#include <algorithm>
 
 namespace Engine {
 
@@ -107,6 +110,128 @@ std::shared_ptr<void> SceneReadContext::LoadAsset(const Json& spec, const TypeIn
     std::shared_ptr<void> asset = library_->Load(path, &type, problems_);
     if (!asset) Error("cannot load \"" + path + "\"");
     return asset;
+}
+
+std::vector<std::string> SceneReadContext::ComponentTypeNames() {
+    std::vector<std::string> out;
+    for (const TypeInfo* t : TypeRegistry::Global().All())
+        if (t->kind == TypeKind::Component) out.push_back(t->name);
+    return out;
+}
+
+std::string SceneReadContext::EventName() const {
+    std::string out;
+    for (size_t i = 0; i + 1 < tokens_.size(); ++i) out += (i ? "/" : "") + tokens_[i];
+    return out;
+}
+
+void SceneReadContext::BindListener(BoundEventBase& event, const Json& entry) {
+    if (!entry.is_object()) {
+        Error("expected a listener {\"target\", \"call\"}, got " + DescribeJson(entry));
+        return;
+    }
+    static const std::vector<std::string> keys = {"target", "component", "call", "arg"};
+    for (auto it = entry.begin(); it != entry.end(); ++it)
+        if (std::find(keys.begin(), keys.end(), it.key()) == keys.end()) {
+            ReadScope s(*this, it.key());
+            Error("unknown key \"" + it.key() + "\" of a listener" + DidYouMean(it.key(), keys));
+        }
+    auto targetKey = entry.find("target");
+    auto callKey = entry.find("call");
+    if (targetKey == entry.end() || !targetKey->is_string()) {
+        Error("a listener names its object in \"target\"");
+        return;
+    }
+    if (callKey == entry.end() || !callKey->is_string()) {
+        Error("a listener names an operation in \"call\"");
+        return;
+    }
+    const std::string& path = targetKey->get_ref<const std::string&>();
+    const std::string& call = callKey->get_ref<const std::string&>();
+    SceneObject* object = FindObject(path);
+    if (!object) {
+        ReadScope s(*this, "target");
+        Error("unresolved reference \"" + path + "\"");
+        return;
+    }
+
+    ConfiguredListener l;
+    l.targetObject = Ref<Object>(object);
+    const OperationInfo* op = nullptr;
+    std::vector<std::string> candidates;
+    if (auto componentKey = entry.find("component"); componentKey != entry.end()) {
+        ReadScope s(*this, "component");
+        const std::string name = componentKey->is_string() ? componentKey->get<std::string>() : std::string();
+        const TypeInfo* type = TypeRegistry::Global().Find(name);
+        if (!type || type->kind != TypeKind::Component) {
+            Error("unknown type \"" + name + "\"" + DidYouMean(name, ComponentTypeNames()));
+            return;
+        }
+        Component* found = nullptr;
+        for (const auto& c : object->components())
+            if (type->cast(c.get())) {
+                found = c.get();
+                break;
+            }
+        if (!found) {
+            Error("\"" + path + "\" has no " + type->name);
+            return;
+        }
+        op = type->FindOperation(call);
+        candidates = type->OperationNames();
+        l.target = found->Handle();
+        l.self = type->cast(found);
+        l.componentType = type->fullName;
+    } else {
+        const TypeInfo& own = TypeInfoFor<SceneObject>();
+        candidates = own.OperationNames();
+        if ((op = own.FindOperation(call))) {
+            l.target = object->Handle();
+            l.self = object;
+        }
+        for (const auto& c : object->components()) {
+            const TypeInfo* type = TypeRegistry::Global().TypeOf(*c);
+            if (!type) continue;
+            if (!op && (op = type->FindOperation(call))) {
+                l.target = c->Handle();
+                l.self = type->cast(c.get());
+                l.componentType = type->fullName;
+            }
+            for (auto& n : type->OperationNames()) candidates.push_back(n);
+        }
+    }
+    if (!op) {
+        ReadScope s(*this, "call");
+        Error("no such operation \"" + call + "\" on \"" + path + "\"" + DidYouMean(call, candidates));
+        return;
+    }
+    l.operation = op;
+    const ValueType* passed = event.ArgType();
+    if (auto arg = entry.find("arg"); arg != entry.end()) {
+        ReadScope s(*this, "arg");
+        if (!op->param) {
+            Error("\"" + call + "\" takes no argument");
+            return;
+        }
+        l.fixedArgument = op->param->Make();
+        const size_t before = problems_.size();
+        op->param->Read(l.fixedArgument.get(), *arg, *this);
+        if (problems_.size() != before) return;
+        l.argumentJson = *arg;
+    } else if (op->param) {
+        if (passed != op->param) {
+            // A value scene data cannot write can only come from the event itself.
+            const char* hint = op->param->Kind() == ValueKind::Opaque ? "" : "; give it an \"arg\"";
+            std::string message = "argument type mismatch: \"" + call + "\" takes " + op->param->Name() + ", event \"" +
+                                  EventName() + "\" passes " + (passed ? passed->Name() : std::string("nothing")) +
+                                  (passed ? "" : hint);
+            ReadScope s(*this, "call");
+            Error(std::move(message));
+            return;
+        }
+        l.forwardsArgument = true;
+    }
+    event.AddConfigured(std::move(l));
 }
 
 } // namespace Engine

@@ -25,6 +25,9 @@ public:
     void Leave() override;
     Object* ResolveReference(const Json& spec, const TypeInfo* type) override;
     std::shared_ptr<void> LoadAsset(const Json& spec, const TypeInfo& type) override;
+    /// Finds the target object (by path, as references do), then the operation: on the named component, else the
+    /// object's own operations first and then its components in order; binds a fixed "arg" or forwards the event's.
+    void BindListener(BoundEventBase& event, const Json& entry) override;
 
     /// The roots paths start from (the scene's or the template's); null where no objects are around.
     void SetRoots(const std::vector<std::unique_ptr<SceneObject>>* roots) { roots_ = roots; }
@@ -40,8 +43,13 @@ public:
     const std::string& file() const { return file_; }
     std::vector<ContentProblem>& problems() { return problems_; }
     ContentLibrary* library() const { return library_; }
+    /// The class names of every registered component type, for near-miss suggestions.
+    static std::vector<std::string> ComponentTypeNames();
 
 private:
+    // The listener list being read, relative to the component ("OnClick", "states/1"), to name it in messages.
+    std::string EventName() const;
+
     std::string file_;
     std::vector<ContentProblem>& problems_;
     ContentLibrary* library_;

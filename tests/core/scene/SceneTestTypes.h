@@ -119,6 +119,47 @@ public:
     }
 };
 
+/// A record with its own events, as the comparison records have: one described with Event, one with Field.
+struct Threshold {
+    int value = 0;
+    BoundEvent<> onReached;
+    IntEvent onPassed;
+    static void Describe(TypeBuilder<Threshold>& t) {
+        t.Field("value", &Threshold::value);
+        t.Event("OnReached", &Threshold::onReached);
+        t.Field("OnPassed", &Threshold::onPassed);
+    }
+};
+
+/// A record its own event passes by pointer, as achievements are.
+struct Badge {
+    int level = 0;
+    BoundEvent<Badge*> onChanged;
+    static void Describe(TypeBuilder<Badge>& t) {
+        t.Field("level", &Badge::level);
+        t.Event("OnChanged", &Badge::onChanged);
+    }
+};
+
+/// Holds events in a list (one per state), inside a record and inside a list of records.
+class Switchboard : public Component {
+public:
+    std::vector<BoundEvent<>> states;
+    Threshold threshold;
+    std::vector<Badge> badges;
+    BoolEvent onToggle;
+    Badge* shown = nullptr;
+    void Show(Badge* b) { shown = b; }
+
+    static void Describe(TypeBuilder<Switchboard>& t) {
+        t.Field("states", &Switchboard::states);
+        t.Field("threshold", &Switchboard::threshold);
+        t.Field("badges", &Switchboard::badges);
+        t.Field("OnToggle", &Switchboard::onToggle);
+        t.Operation("Show", &Switchboard::Show);
+    }
+};
+
 /// Keeps its object across scene loads from its Awake.
 class Survivor : public Component {
 public:
@@ -144,6 +185,9 @@ inline void RegisterSceneTestTypes() {
     r.Register<Limits>("Tests.Limits");
     r.Register<LevelData>("Tests.LevelData");
     r.Register<LevelDataCollection>("Tests.LevelDataCollection");
+    r.Register<Switchboard>("Tests.Switchboard");
+    r.Register<Threshold>("Tests.Threshold");
+    r.Register<Badge>("Tests.Badge");
 }
 
 } // namespace Engine::Testing
