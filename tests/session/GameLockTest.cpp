@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "support/GameFixture.h"
 
+#include "support/InlineScene.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/UiTypes.h"
 #include "session/GameLock.h"
 #include "session/SessionTypes.h"
 
@@ -16,6 +20,7 @@ class GameLockTest : public GameTest {
 protected:
     GameLockTest() : lock(runtime.CreateObject("Lock").AddComponent<GameLock>()) {
         Management::RegisterSessionTypes(TypeRegistry::Global());
+        RegisterUiTypes(TypeRegistry::Global());
         locked.Watch(lock.OnLock);
         unlocked.Watch(lock.OnUnlock);
     }
@@ -103,6 +108,29 @@ TEST_F(GameLockTest, DestroyingTheLockStopsTheChangeAndRestoresOne) {
     EXPECT_EQ(Time::timeScale(), 1);
     runtime.RunFrames(60);
     EXPECT_EQ(Time::timeScale(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameLockTest, SceneDataPicksTheLockOverloadByItsArgument) {
+    // "Lock" with an argument is the delayed lock; without one, the lock at once.
+    const auto problems = LoadInlineScene(runtime, "Locks", R"({"objects": [
+        {"name": "Lock", "components": [{"component": "GameLock"}]},
+        {"name": "Now", "components": [{"component": "Button",
+            "onClick": [{"target": "Lock", "call": "Lock"}]}]},
+        {"name": "Later", "components": [{"component": "Button",
+            "onClick": [{"target": "Lock", "call": "Lock", "arg": 0.5}]}]}]})");
+    ASSERT_TRUE(problems.empty()) << problems[0].ToString();
+    auto* later = runtime.scenes().FindObject("Later")->GetComponent<Engine::Button>();
+    later->onClick.Invoke();
+    EXPECT_EQ(Time::timeScale(), 1) << "the delayed lock waits";
+    runtime.RunFrames(31);
+    EXPECT_EQ(Time::timeScale(), 0);
+    Time::SetTimeScale(1);
+    runtime.scenes().FindObject("Now")->GetComponent<Engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(Time::timeScale(), 0);
 }
 
 } // namespace

@@ -157,6 +157,8 @@ void SceneReadContext::BindListener(BoundEventBase& event, const Json& entry) {
 
     ConfiguredListener l;
     l.targetObject = Ref<Object>(object);
+    const bool hasArgument = entry.contains("arg");
+    const ValueType* eventArg = event.ArgType();
     const OperationInfo* op = nullptr;
     std::vector<std::string> candidates;
     if (auto componentKey = entry.find("component"); componentKey != entry.end()) {
@@ -177,7 +179,7 @@ void SceneReadContext::BindListener(BoundEventBase& event, const Json& entry) {
             Error("\"" + path + "\" has no " + type->name);
             return;
         }
-        op = type->FindOperation(call);
+        op = type->FindOperation(call, hasArgument, eventArg);
         candidates = type->OperationNames();
         l.target = found->Handle();
         l.self = type->cast(found);
@@ -185,14 +187,14 @@ void SceneReadContext::BindListener(BoundEventBase& event, const Json& entry) {
     } else {
         const TypeInfo& own = TypeInfoFor<SceneObject>();
         candidates = own.OperationNames();
-        if ((op = own.FindOperation(call))) {
+        if ((op = own.FindOperation(call, hasArgument, eventArg))) {
             l.target = object->Handle();
             l.self = object;
         }
         for (const auto& c : object->components()) {
             const TypeInfo* type = TypeRegistry::Global().TypeOf(*c);
             if (!type) continue;
-            if (!op && (op = type->FindOperation(call))) {
+            if (!op && (op = type->FindOperation(call, hasArgument, eventArg))) {
                 l.target = c->Handle();
                 l.self = type->cast(c.get());
                 l.componentType = type->fullName;
