@@ -1,0 +1,357 @@
+// SPDX-License-Identifier: MIT
+// Whole-game flows: the perch command plays game/ headless from an input script, and the tests read what a player
+// would leave behind: the traced log, the analytics journal, the preferences store and the final objects.
+#include "core/PreferencesStore.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+/// What one perch run left: exit status, the traced debug log (stdout, one entry a line) and the error log.
+struct RunResult {
+    int status = -1;
+    std::vector<std::string> log;
+    std::string errors;
+
+    /// Lines whose text after the "[frame kind] " prefix is exactly text.
+    int Count(const std::string& text) const {
+        return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& l) {
+            const size_t close = l.find("] ");
+            return close != std::string::npos && l.compare(close + 2, std::string::npos, text) == 0;
+        }));
+    }
+};
+
+/// One level item of the home grid as the final object dump shows it.
+struct GridItem {
+    int required = 0;
+    bool selected = false;
+    std::vector<std::string> iconStates;
+    std::vector<bool> iconsActive;
+};
+
+std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
+
+const fs::path kGame = fs::path(PERCH_SOURCE_DIR) / "game";
+
+/// Runs a shell command; answers its exit status (-1 when it could not start) and appends its stdout to out.
+int Capture(const std::string& command, std::string& out) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    return pclose(pipe);
+}
+
+/// A fresh data directory per test, and perch runs over it.
+class GameFlowTest : public ::testing::Test {
+protected:
+    GameFlowTest()
+        : base_(fs::temp_directory_path() /
+                fmt::format("perch-flow-{}-{}", ::testing::UnitTest::GetInstance()->current_test_info()->name(), getpid())),
+          data_(base_ / "data"), work_(base_ / "work") {
+        fs::remove_all(base_);
+        fs::create_directories(work_);
+    }
+    ~GameFlowTest() override {
+        store_.reset();
+        fs::remove_all(base_);
+    }
+
+    /// Plays the game from the home scene with the input script, tracing, and dumps the objects at the end.
+    RunResult Play(const std::string& script) {
+        store_.reset();
+        std::ofstream(work_ / "script.input") << script;
+        RunResult run;
+        std::string text;
+        run.status = Capture(fmt::format("{} run --game {} --data {} --input {} --trace --dump-objects {} 2>{}",
+                                         Quote(PERCH_COMMAND), Quote(kGame), Quote(data_), Quote(work_ / "script.input"),
+                                         Quote(work_ / "dump.json"), Quote(work_ / "stderr.txt")),
+                             text);
+        std::istringstream lines(text);
+        for (std::string l; std::getline(lines, l);) run.log.push_back(l);
+        std::stringstream errors;
+        errors << std::ifstream(work_ / "stderr.txt").rdbuf();
+        run.errors = errors.str();
+        dump_ = Json::parse(std::ifstream(work_ / "dump.json"), nullptr, false);
+        return run;
+    }
+
+    /// The analytics reports of every run so far, as "event level" words ("start 1").
+    std::vector<std::string> LevelReports() const {
+        std::vector<std::string> out;
+        std::ifstream in(data_ / "analytics.jsonl");
+        for (std::string l; std::getline(in, l);) {
+            const Json r = Json::parse(l);
+            if (r.value("source", "") == "level")
+                out.push_back(fmt::format("{} {}", r.value("event", ""), r.value("level", 0)));
+        }
+        return out;
+    }
+
+    /// The preferences store as the last run left it.
+    Engine::PreferencesStore& Store() {
+        store_ = std::make_unique<Engine::PreferencesStore>();
+        store_->Open(data_);
+        return *store_;
+    }
+
+    /// The object of the last dump at path (the first one when several share it).
+    const Json& Object(const std::string& path) const {
+        static const Json none;
+        for (const Json& o : dump_["objects"])
+            if (o["path"] == path) return o;
+        return none;
+    }
+
+    /// A component of a dumped object by its type name.
+    static const Json& Component(const Json& object, const std::string& type) {
+        static const Json none;
+        if (object.is_object())
+            for (const Json& c : object["components"])
+                if (c["type"] == type) return c;
+        return none;
+    }
+
+    /// The live level items of the last dump by level number; the inactive template is left out. The dump runs
+    /// depth first, so the icon objects after an item are that item's own.
+    std::map<int, GridItem> Grid() const {
+        std::map<int, GridItem> grid;
+        GridItem* current = nullptr;
+        for (const Json& o : dump_["objects"]) {
+            const Json& item = Component(o, "LevelItem");
+            if (!item.is_null()) {
+                current = nullptr;
+                if (!o["activeInHierarchy"].get<bool>()) continue;
+                current = &grid[item["fields"]["levelID"].get<int>()];
+                current->required = Component(o, "AchievementTarget")["fields"]["target"].get<int>();
+                current->selected = item["fields"]["selected"].get<bool>();
+                for (const Json& icon : item["fields"]["achievementIcons"])
+                    current->iconStates.push_back(icon["state"]);
+            } else if (current && o["path"].get<std::string>().find("/Worms/Worm") != std::string::npos) {
+                current->iconsActive.push_back(o["active"].get<bool>());
+            }
+        }
+        return grid;
+    }
+
+    bool Active(const std::string& path) const { return Object(path).value("activeInHierarchy", false); }
+    bool Interactable(const std::string& path) const {
+        return Component(Object(path), "Button")["fields"].value("interactable", false);
+    }
+
+    fs::path base_;
+    fs::path data_;
+    fs::path work_;
+    Json dump_;
+    std::unique_ptr<Engine::PreferencesStore> store_;
+};
+
+TEST_F(GameFlowTest, ContentChecksAndTheDemoScriptPlaysWithoutErrors) {
+    std::string check;
+    EXPECT_EQ(Capture(fmt::format("{} check --game {} 2>&1", Quote(PERCH_COMMAND), Quote(kGame)), check), 0) << check;
+
+    std::stringstream demo;
+    demo << std::ifstream(kGame / "demo.input").rdbuf();
+    const RunResult run = Play(demo.str());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.Count("Game Completed!"), 2);
+}
+
+TEST_F(GameFlowTest, LevelOneCompletedWithTwoOfThreeWormsStoresItsProgress) {
+    const RunResult run = Play("5 click Canvas/PlayButton\n"
+                         "10 call WormManager CounterConditionEvent Increase\n"
+                         "11 call WormManager CounterConditionEvent Increase\n"
+                         "20 call Managers GameEventsManager CompleteGame\n"
+                         "25 quit\n");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.Count("load Level1 (build index 1)"), 1);
+    EXPECT_EQ(run.Count("Game Completed!"), 1);
+    EXPECT_EQ(LevelReports(), (std::vector<std::string>{"start 1", "complete 1"}));
+    auto& store = Store();
+    EXPECT_EQ(store.GetString("Progress_1"), R"({"value":2,"condition":3})");
+    EXPECT_EQ(store.GetInt("LastCompletedLevel"), 1);
+    EXPECT_TRUE(Active("UI/CompleteDialog"));
+    EXPECT_FALSE(Active("UI/GameOverDialog"));
+    EXPECT_EQ(Component(Object("UI/HUD/Worms"), "Text")["fields"]["text"], "2/3");
+    EXPECT_EQ(Component(Object("UI/HUD/Level"), "Text")["fields"]["text"], "Level 1");
+}
+
+TEST_F(GameFlowTest, NextLevelLoadsWhenTheWormTotalMeetsItsRequirement) {
+    // One worm in level 1 meets level 3's requirement of 1 exactly.
+    const RunResult run = Play("5 click Canvas/PlayButton\n"
+                         "10 call WormManager CounterConditionEvent Increase\n"
+                         "20 call Managers GameEventsManager CompleteGame\n"
+                         "30 click UI/CompleteDialog/Next\n"
+                         "40 call Managers GameEventsManager CompleteGame\n"
+                         "50 click UI/CompleteDialog/Next\n"
+                         "55 quit\n");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.Count("load Level2 (build index 2)"), 1);
+    EXPECT_EQ(run.Count("load Level3 (build index 3)"), 1);
+    EXPECT_EQ(run.Count("Get Home!"), 0);
+    EXPECT_FALSE(Store().HasKey("GoToLevels"));
+    EXPECT_EQ(LevelReports().back(), "start 3");
+}
+
+TEST_F(GameFlowTest, NextLevelGoesHomeWhenTheWormTotalFallsShort) {
+    // Level 2 needs nothing (-2), level 3 needs one worm and none was collected.
+    const RunResult run = Play("5 click Canvas/PlayButton\n"
+                         "20 call Managers GameEventsManager CompleteGame\n"
+                         "30 click UI/CompleteDialog/Next\n"
+                         "40 call Managers GameEventsManager CompleteGame\n"
+                         "50 click UI/CompleteDialog/Next\n"
+                         "55 quit\n");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.Count("load Level2 (build index 2)"), 1);
+    EXPECT_EQ(run.Count("load Level3 (build index 3)"), 0);
+    EXPECT_EQ(run.Count("Get Home!"), 1);
+    EXPECT_EQ(run.Count("load Home (build index 0)"), 2);
+    auto& store = Store();
+    EXPECT_EQ(store.GetInt("GoToLevels"), 1);
+    EXPECT_EQ(store.GetInt("LastCompletedLevel"), 2);
+}
+
+TEST_F(GameFlowTest, HomeGridShowsStoredWormsRequirementsAndTheSelectedLevel) {
+    const RunResult run = Play("5 click Canvas/PlayButton\n"
+                         "10 call WormManager CounterConditionEvent Increase\n"
+                         "11 call WormManager CounterConditionEvent Increase\n"
+                         "20 call Managers GameEventsManager CompleteGame\n"
+                         "30 click UI/CompleteDialog/Next\n"
+                         "31 call WormManager CounterConditionEvent Increase\n"
+                         "32 call WormManager CounterConditionEvent Increase\n"
+                         "33 call WormManager CounterConditionEvent Increase\n"
+                         "40 call Managers GameEventsManager CompleteGame\n"
+                         "50 click UI/CompleteDialog/Home\n"
+                         "55 quit\n");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, "");
+    const auto grid = Grid();
+    ASSERT_EQ(grid.size(), 8u);
+    const std::vector<int> required{-5, -2, 1, 4, 7, 10, 13, 16};
+    for (int level = 1; level <= 8; ++level) EXPECT_EQ(grid.at(level).required, required[static_cast<size_t>(level - 1)]) << level;
+    EXPECT_EQ(grid.at(1).iconStates, (std::vector<std::string>{"Completed", "Completed", "UnCompleted"}));
+    EXPECT_EQ(grid.at(1).iconsActive, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(grid.at(2).iconStates, (std::vector<std::string>{"Completed", "Completed", "Completed"}));
+    EXPECT_EQ(grid.at(3).iconsActive, (std::vector<bool>{false, false, false}));
+    for (const auto& [level, item] : grid) EXPECT_EQ(item.selected, level == 3) << level;
+    EXPECT_EQ(Component(Object("Canvas/WormTotal"), "Text")["fields"]["text"], "Worms: 5");
+    // Five worms meet level 3's requirement of one.
+    EXPECT_TRUE(Interactable("Canvas/StartView/Play"));
+    EXPECT_FALSE(Active("Canvas/StartView/Unlock"));
+}
+
+TEST_F(GameFlowTest, UnlockEnablesPlayAndSurvivesARestart) {
+    // Three levels without worms: level 4 needs four and is selected, locked.
+    RunResult run = Play("5 click Canvas/PlayButton\n"
+                   "10 call Managers GameEventsManager CompleteGame\n"
+                   "15 click UI/CompleteDialog/Next\n"
+                   "20 call Managers GameEventsManager CompleteGame\n"
+                   "25 click UI/CompleteDialog/Next\n"
+                   "30 click Canvas/PlayButton\n"
+                   "35 call Managers GameEventsManager CompleteGame\n"
+                   "40 click UI/CompleteDialog/Home\n"
+                   "45 click Canvas/StartView/Play\n"
+                   "50 quit\n");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(Store().GetInt("LastCompletedLevel"), 3);
+    EXPECT_TRUE(Grid().at(4).selected);
+    EXPECT_EQ(Grid().at(4).required, 4);
+    EXPECT_FALSE(Interactable("Canvas/StartView/Play"));
+    EXPECT_TRUE(Active("Canvas/StartView/Unlock"));
+    EXPECT_TRUE(Active("Canvas/StartView/LockedHint"));
+    EXPECT_EQ(run.Count("load Level4 (build index 4)"), 0) << "a locked play button starts nothing";
+
+    run = Play("5 click Canvas/StartView/Unlock\n10 quit\n");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_TRUE(Interactable("Canvas/StartView/Play"));
+    EXPECT_FALSE(Active("Canvas/StartView/Unlock"));
+    EXPECT_EQ(Grid().at(4).required, 0);
+    EXPECT_EQ(Store().GetInt("UnlockLevel4"), 1);
+
+    run = Play("5 click Canvas/StartView/Play\n10 quit\n");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.Count("load Level4 (build index 4)"), 1);
+    EXPECT_EQ(LevelReports().back(), "start 4");
+}
+
+TEST_F(GameFlowTest, GameOverReviveAndGameOverAgainGiveTwoFailReports) {
+    const RunResult run = Play("5 click Canvas/PlayButton\n"
+                         "10 call Managers GameEventsManager GameOver\n"
+                         "11 call Managers GameEventsManager GameOver\n"
+                         "15 click UI/GameOverDialog/Revive\n"
+                         "20 call Managers GameEventsManager GameOver\n"
+                         "25 quit\n");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.Count("Game Over!"), 2);
+    EXPECT_EQ(LevelReports(), (std::vector<std::string>{"start 1", "fail 1", "fail 1"}));
+    EXPECT_TRUE(Active("UI/GameOverDialog"));
+    EXPECT_EQ(Component(Object("Managers"), "GameLock")["properties"]["TimeScale"], 0.0);
+}
+
+TEST_F(GameFlowTest, ReplayReportsANewStartWithBothFlagsCleared) {
+    const RunResult run = Play("5 click Canvas/PlayButton\n"
+                         "10 call Managers GameEventsManager GameOver\n"
+                         "11 call Managers GameEventsManager CompleteGame\n"
+                         "15 click UI/CompleteDialog/Replay\n"
+                         "20 call Managers GameEventsManager GameOver\n"
+                         "21 call Managers GameEventsManager CompleteGame\n"
+                         "25 quit\n");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.Count("Game Replaying!"), 1);
+    EXPECT_EQ(run.Count("load Level1 (build index 1)"), 2);
+    EXPECT_EQ(run.Count("Game Over!"), 2);
+    EXPECT_EQ(run.Count("Game Completed!"), 2);
+    EXPECT_EQ(LevelReports(),
+              (std::vector<std::string>{"start 1", "fail 1", "complete 1", "start 1", "fail 1", "complete 1"}));
+}
+
+TEST_F(GameFlowTest, SkipGoesToTheNextLevelAndHomeFromTheLastOne) {
+    struct Case {
+        int last;
+        std::string next;
+        int homeLoads;
+    };
+    for (const Case& c : {Case{0, "load Level2 (build index 2)", 1}, Case{7, "Get Home!", 2}}) {
+        SCOPED_TRACE(c.last);
+        store_.reset();
+        fs::remove_all(data_);
+        Store().SetInt("LastCompletedLevel", c.last);
+        store_.reset();
+        const RunResult run = Play("5 click Canvas/PlayButton\n"
+                             "10 call Managers GameEventsManager GameOver\n"
+                             "15 click UI/GameOverDialog/Skip\n"
+                             "20 quit\n");
+        ASSERT_EQ(run.status, 0);
+        EXPECT_EQ(run.errors, "");
+        EXPECT_EQ(run.Count(fmt::format("load Level{} (build index {})", c.last + 1, c.last + 1)), 1);
+        EXPECT_EQ(run.Count(c.next), 1);
+        EXPECT_EQ(run.Count("load Home (build index 0)"), c.homeLoads);
+        EXPECT_EQ(run.Count("Get Home!"), c.homeLoads - 1);
+        EXPECT_EQ(Store().GetInt("LastCompletedLevel"), c.last) << "a skipped level is not completed";
+    }
+}
+
+} // namespace
