@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Whole-game flows: the perch command plays game/ headless from an input script, and the tests read what a player
 // would leave behind: the traced log, the analytics journal, the preferences store and the final objects.
+#include "support/PerchCommand.h"
+
 #include "core/PreferencesStore.h"
 
 #include <fmt/format.h>
@@ -22,21 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
-
-/// What one perch run left: exit status, the traced debug log (stdout, one entry a line) and the error log.
-struct RunResult {
-    int status = -1;
-    std::vector<std::string> log;
-    std::string errors;
-
-    /// Lines whose text after the "[frame kind] " prefix is exactly text.
-    int Count(const std::string& text) const {
-        return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& l) {
-            const size_t close = l.find("] ");
-            return close != std::string::npos && l.compare(close + 2, std::string::npos, text) == 0;
-        }));
-    }
-};
+using namespace Perch::Testing;
 
 /// One level item of the home grid as the final object dump shows it.
 struct GridItem {
@@ -46,18 +34,7 @@ struct GridItem {
     std::vector<bool> iconsActive;
 };
 
-std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
-
 const fs::path kGame = fs::path(PERCH_SOURCE_DIR) / "game";
-
-/// Runs a shell command; answers its exit status (-1 when it could not start) and appends its stdout to out.
-int Capture(const std::string& command, std::string& out) {
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    return pclose(pipe);
-}
 
 /// A fresh data directory per test, and perch runs over it.
 class GameFlowTest : public ::testing::Test {
@@ -78,17 +55,9 @@ protected:
     RunResult Play(const std::string& script) {
         store_.reset();
         std::ofstream(work_ / "script.input") << script;
-        RunResult run;
-        std::string text;
-        run.status = Capture(fmt::format("{} run --game {} --data {} --input {} --trace --dump-objects {} 2>{}",
-                                         Quote(PERCH_COMMAND), Quote(kGame), Quote(data_), Quote(work_ / "script.input"),
-                                         Quote(work_ / "dump.json"), Quote(work_ / "stderr.txt")),
-                             text);
-        std::istringstream lines(text);
-        for (std::string l; std::getline(lines, l);) run.log.push_back(l);
-        std::stringstream errors;
-        errors << std::ifstream(work_ / "stderr.txt").rdbuf();
-        run.errors = errors.str();
+        RunResult run = RunPerch(fmt::format("run --game {} --data {} --input {} --trace --dump-objects {}", Quote(kGame),
+                                             Quote(data_), Quote(work_ / "script.input"), Quote(work_ / "dump.json")),
+                                 work_ / "stderr.txt");
         dump_ = Json::parse(std::ifstream(work_ / "dump.json"), nullptr, false);
         return run;
     }

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Perch::Testing {
+
+/// What one perch run left: exit status, the debug log (stdout, one entry a line) and the error log.
+struct RunResult {
+    int status = -1;
+    std::vector<std::string> log;
+    std::string errors;
+
+    /// Lines whose text after the "[frame kind] " trace prefix is exactly text.
+    int Count(const std::string& text) const {
+        return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& l) {
+            const size_t close = l.find("] ");
+            return close != std::string::npos && l.compare(close + 2, std::string::npos, text) == 0;
+        }));
+    }
+};
+
+inline std::string Quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+/// Runs a shell command; answers its exit status (-1 when it could not start) and appends its stdout to out.
+inline int Capture(const std::string& command, std::string& out) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    return pclose(pipe);
+}
+
+/// Runs the perch command with arguments (already quoted where needed), its error log going to errorFile.
+inline RunResult RunPerch(const std::string& arguments, const std::filesystem::path& errorFile) {
+    RunResult run;
+    std::string text;
+    run.status = Capture(fmt::format("{} {} 2>{}", Quote(PERCH_COMMAND), arguments, Quote(errorFile)), text);
+    std::istringstream lines(text);
+    for (std::string l; std::getline(lines, l);) run.log.push_back(l);
+    std::stringstream errors;
+    errors << std::ifstream(errorFile).rdbuf();
+    run.errors = errors.str();
+    return run;
+}
+
+} // namespace Perch::Testing
