@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+// perch check over faulty games: each gives its one clear message, naming file and place, and exit status 1.
+#include "support/PerchCommand.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Perch::Testing;
+
+struct Fault {
+    const char* game;
+    const char* message;
+};
+
+class CheckCommandTest : public ::testing::TestWithParam<Fault> {};
+
+TEST_P(CheckCommandTest, ReportsTheOneProblemAndFails) {
+    const fs::path dir = fs::path(PERCH_SOURCE_DIR) / "tests/scenes/check" / GetParam().game;
+    const fs::path errors = fs::temp_directory_path() / fmt::format("perch-check-{}-{}.txt", GetParam().game, getpid());
+    const RunResult run = RunPerch(fmt::format("check --game {}", Quote(dir)), errors);
+    fs::remove(errors);
+    EXPECT_EQ(WEXITSTATUS(run.status), 1);
+    EXPECT_EQ(run.errors, fmt::format("{}\nperch check: 1 problem in {}\n", GetParam().message, dir.string()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FaultyGames, CheckCommandTest,
+    ::testing::Values(
+        Fault{"UnknownType", "scenes/Home.json: /objects/0/components/0/component: unknown type \"GameEventManager\", "
+                             "did you mean \"GameEventsManager\"?"},
+        Fault{"UnknownField", "scenes/Home.json: /objects/0/components/0/conditon: unknown field \"conditon\" of "
+                              "CounterConditionEvent, did you mean \"condition\"?"},
+        Fault{"WrongValueType", "scenes/Home.json: /objects/0/components/0/condition: expected an integer, got a string"},
+        Fault{"UnresolvedReference",
+              "scenes/Home.json: /objects/0/components/0/onClick/0/target: unresolved reference \"Dialogs/GameOver\""},
+        Fault{"UnknownOperation", "scenes/Home.json: /objects/1/components/0/onClick/0/call: no such operation \"Increse\" "
+                                  "on \"WormManager\", did you mean \"Increase\"?"},
+        Fault{"ArgumentMismatch", "scenes/Home.json: /objects/1/components/0/OnCount/0/call: argument type mismatch: "
+                                  "\"SetActive\" takes bool, event \"OnCount\" passes nothing; give it an \"arg\""},
+        Fault{"Malformed", "scenes/Home.json: malformed JSON at line 3, column 3: syntax error while parsing array - "
+                           "unexpected '{'; expected ']'"},
+        Fault{"MissingFile", "scenes/Level1.json: file not found"}),
+    [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.game); });
+
+} // namespace
