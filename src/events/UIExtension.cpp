@@ -2,12 +2,11 @@
 #include "events/UIExtension.h"
 
 #include "core/CompositeFormat.h"
-#include "platform/ui/WidgetField.h"
 
 namespace Events {
 
 void UIExtension::Update(int count, int condition) const {
-    Engine::WidgetField::Set<std::string>(field.Get(), "text", Engine::CompositeFormat::Apply(format, {count, condition}));
+    if (Engine::Text* text = field.Get()) text->SetText(Engine::CompositeFormat::Apply(format, {count, condition}));
 }
 
 void UIExtension::Describe(Engine::TypeBuilder<UIExtension>& t) {

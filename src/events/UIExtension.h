@@ -4,6 +4,7 @@
 #include "core/Component.h"
 #include "core/Ref.h"
 #include "core/registry/TypeBuilder.h"
+#include "platform/ui/Text.h"
 
 #include <string>
 
@@ -11,8 +12,8 @@ namespace Events {
 
 /// A text that shows a counter: `{0}` in the format is the count, `{1}` the condition ("{0}/{1}" shows 2/3).
 struct UIExtension {
-    /// The text widget; its `text` field is written. None leaves the record inert.
-    Engine::Ref<Engine::Component> field;
+    /// The text widget that shows the counter. None leaves the record inert.
+    Engine::Ref<Engine::Text> field;
     /// Composite format of the text.
     std::string format;
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/render/Sprite.h"
+
 #include "core/BoundEvent.h"
 #include "core/registry/TypeBuilder.h"
 
@@ -19,8 +21,8 @@ struct Achievement {
     AchievementEvent OnChanged;
 
     const std::string& Name() const { return name; }
-    /// The icon's sprite asset path (the sprite type arrives with the UI widgets).
-    const std::string& Icon() const { return icon; }
+    /// The icon's sprite, shared with the content library.
+    const std::shared_ptr<Engine::Sprite>& Icon() const { return icon; }
     int Count() const { return count; }
     void SetCount(int value);
 
@@ -31,7 +33,7 @@ struct Achievement {
 
 private:
     std::string name;
-    std::string icon;
+    std::shared_ptr<Engine::Sprite> icon;
     int count = 0;
 };
 

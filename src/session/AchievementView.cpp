@@ -2,7 +2,6 @@
 #include "session/AchievementView.h"
 
 #include "core/CompositeFormat.h"
-#include "platform/ui/WidgetField.h"
 #include "session/AchievementManager.h"
 #include "session/AchievementTarget.h"
 
@@ -17,7 +16,7 @@ void AchievementView::Start() {
     if (!a) return;
     owner_ = manager;
     achievement_ = a;
-    Engine::WidgetField::Set<std::string>(icon.Get(), "sprite", a->Icon());
+    if (Engine::Image* image = icon.Get()) image->SetSprite(a->Icon());
     a->OnChanged.AddListener(this, &AchievementView::OnAchievementChanged);
     OnAchievementChanged(a);
 }
@@ -30,7 +29,7 @@ std::string AchievementView::Format(const Achievement& a) const {
 
 void AchievementView::OnAchievementChanged(Achievement* a) {
     if (!a) return;
-    Engine::WidgetField::Set<std::string>(text.Get(), "text", Format(*a));
+    if (Engine::Text* t = text.Get()) t->SetText(Format(*a));
     OnChanged.Invoke(a);
 }
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
 #include "core/Component.h"
 #include "core/Ref.h"
 #include "core/registry/TypeBuilder.h"
@@ -20,10 +23,10 @@ public:
     std::string key;
     /// Composite format: {0} the count; with a target also {1} the target and {2} the target minus the count.
     std::string format = "{0}";
-    /// The image widget that receives the icon (its `sprite` field).
-    Engine::Ref<Engine::Component> icon;
+    /// The image that shows the achievement's icon.
+    Engine::Ref<Engine::Image> icon;
     /// The text widget that receives the formatted count (its `text` field).
-    Engine::Ref<Engine::Component> text;
+    Engine::Ref<Engine::Text> text;
     /// When set, the view shows that target's achievement and includes its target.
     Engine::Ref<AchievementTarget> target;
     /// Invoked after every refresh of the text.

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "support/GameFixture.h"
 
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
 #include "events/CounterConditionEvent.h"
 
 #include <gtest/gtest.h>
@@ -100,29 +103,29 @@ TEST_F(CounterTest, TheConditionIsTestedOnWhatOnCountLeftInTheCounter) {
 
 TEST_F(CounterTest, TextsShowTheCountFromTheFirstFrameAndKeepItOverAReset) {
     SceneObject& ui = runtime.CreateObject("Count");
-    auto& text = ui.AddComponent<FakeText>();
+    auto& text = ui.AddComponent<Text>();
     auto& c = MakeCounter(3, ConditionType::LongerEqual, false);
     c.SetCounter(0);
-    c.UIExtensions.push_back({Ref<Component>(&text), "{0}/{1}"});
-    c.UIExtensions.push_back({Ref<Component>(), "{0}"});
-    EXPECT_EQ(text.text, "");
+    c.UIExtensions.push_back({Ref<Text>(&text), "{0}/{1}"});
+    c.UIExtensions.push_back({Ref<Text>(), "{0}"});
+    EXPECT_EQ(text.text(), "");
     runtime.Frame();
-    EXPECT_EQ(text.text, "0/3");
+    EXPECT_EQ(text.text(), "0/3");
     c.Increase();
     c.Increase();
-    EXPECT_EQ(text.text, "2/3");
+    EXPECT_EQ(text.text(), "2/3");
     c.ResetCounter();
-    EXPECT_EQ(text.text, "2/3");
+    EXPECT_EQ(text.text(), "2/3");
     c.Increase();
-    EXPECT_EQ(text.text, "1/3");
+    EXPECT_EQ(text.text(), "1/3");
 }
 
 TEST_F(CounterTest, AMalformedFormatShowsItselfInsteadOfFailing) {
-    auto& text = runtime.CreateObject("Count").AddComponent<FakeText>();
+    auto& text = runtime.CreateObject("Count").AddComponent<Text>();
     auto& c = MakeCounter(3, ConditionType::LongerEqual, false);
-    c.UIExtensions.push_back({Ref<Component>(&text), "{0}/{2}"});
+    c.UIExtensions.push_back({Ref<Text>(&text), "{0}/{2}"});
     c.Increase();
-    EXPECT_EQ(text.text, "{0}/{2}");
+    EXPECT_EQ(text.text(), "{0}/{2}");
     EXPECT_EQ(counts.count, 1);
 }
 

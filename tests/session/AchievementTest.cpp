@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "support/GameFixture.h"
+
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "support/InlineScene.h"
 
 #include "core/CoreTypes.h"
@@ -93,7 +96,7 @@ TEST_F(AchievementTest, ViewsShowTheCountWithTheirTargetAndRefreshOnEveryWrite) 
     auto& target = MakeTarget(6);
     for (const Case& c : cases) {
         SceneObject& o = runtime.CreateObject("View");
-        auto& text = o.AddComponent<FakeText>();
+        auto& text = o.AddComponent<Text>();
         auto& view = o.AddComponent<AchievementView>();
         view.format = c.format;
         view.text = &text;
@@ -102,7 +105,7 @@ TEST_F(AchievementTest, ViewsShowTheCountWithTheirTargetAndRefreshOnEveryWrite) 
         int refreshed = 0;
         view.OnChanged.AddListener(nullptr, [&refreshed](Achievement*) { ++refreshed; });
         Worms().SetCount(c.count);
-        EXPECT_EQ(text.text, c.shown) << c.format;
+        EXPECT_EQ(text.text(), c.shown) << c.format;
         Worms().SetCount(c.count);
         EXPECT_EQ(refreshed, 2);
         Destroy(&o);
@@ -112,18 +115,18 @@ TEST_F(AchievementTest, ViewsShowTheCountWithTheirTargetAndRefreshOnEveryWrite) 
 
 TEST_F(AchievementTest, AViewWithoutTargetUsesItsKeyAndShowsTheIcon) {
     SceneObject& o = runtime.CreateObject("View");
-    auto& text = o.AddComponent<FakeText>();
-    auto& image = o.AddComponent<FakeText>();
+    auto& text = o.AddComponent<Text>();
+    auto& image = o.AddComponent<Image>();
     auto& view = o.AddComponent<AchievementView>();
     view.key = "Stars";
     view.format = "x{0}";
     view.text = &text;
     view.icon = &image;
     runtime.Frame();
-    EXPECT_EQ(text.text, "x1");
+    EXPECT_EQ(text.text(), "x1");
     manager.AddAchievement("Stars");
-    EXPECT_EQ(text.text, "x2");
-    EXPECT_EQ(image.sprite, "");
+    EXPECT_EQ(text.text(), "x2");
+    EXPECT_EQ(image.sprite(), nullptr) << "an achievement without an icon leaves the image empty";
 }
 
 TEST_F(AchievementTest, ATargetWhoseManagerIsGoneStaysQuiet) {

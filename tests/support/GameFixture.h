@@ -19,17 +19,6 @@
 
 namespace Engine::Testing {
 
-/// A text widget stand-in: a registered component with a `text` field, as game code fills texts.
-class FakeText : public Component {
-public:
-    std::string text;
-    std::string sprite;
-    static void Describe(TypeBuilder<FakeText>& t) {
-        t.Field("text", &FakeText::text);
-        t.Field("sprite", &FakeText::sprite);
-    }
-};
-
 /// A current runtime and a preferences store in a fresh temporary data directory, removed afterwards.
 class GameTest : public RuntimeTest {
 protected:
@@ -39,7 +28,6 @@ protected:
         store = std::make_unique<PreferencesStore>();
         store->Open(dataDir);
         Preferences::SetCurrent(store.get());
-        TypeRegistry::Global().Register<FakeText>("Testing.FakeText");
     }
     ~GameTest() override {
         Preferences::SetCurrent(nullptr);
