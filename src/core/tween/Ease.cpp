@@ -48,7 +48,8 @@ struct ElasticShape {
     ElasticShape(float amplitude, float period, float defaultPeriod) {
         p = period > 0 ? period : defaultPeriod;
         a = amplitude < 1 ? 1 : amplitude;
-        s = p / kTwoPi * std::asin(1 / a);
+        // asin(1) is pi / 2: the common amplitude of 1 needs no asin per call.
+        s = a == 1 ? p / 4 : p / kTwoPi * std::asin(1 / a);
     }
     // The decaying wave a * 2^(10u) * sin((u - s) * 2pi / p) for u <= 0.
     float Wave(float u) const { return a * std::exp2(10 * u) * std::sin((u - s) * kTwoPi / p); }

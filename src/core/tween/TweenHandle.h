@@ -56,6 +56,8 @@ public:
 private:
     TweenRecord* Record() const;
     TweenCallbacks* Callbacks() const;
+    /// Tells the engine the record's settings changed.
+    void Refresh() const;
 
     uint32_t index_ = 0;
     uint32_t generation_ = 0;
