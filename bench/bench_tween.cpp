@@ -6,6 +6,7 @@
 
 #include "core/Runtime.h"
 #include "core/tween/Ease.h"
+#include "core/tween/EaseCurve.h"
 #include "core/tween/Tween.h"
 #include "core/tween/TweenEngine.h"
 
@@ -118,16 +119,17 @@ void BM_Tweeny(benchmark::State& state) {
 }
 BENCHMARK(BM_Tweeny)->Unit(benchmark::kMicrosecond);
 
-// Per tween and frame: advance a clock, evaluate the ease, lerp and store; no loops, modes, links or ends.
+// Per tween and frame: advance a clock, evaluate the ease (its constants worked out beforehand, as the engine
+// does when the ease is set), lerp and store; no loops, modes, links or ends.
 void BM_HandWrittenLoop(benchmark::State& state) {
     std::vector<float> start(kTweens, 0.0f), end(kTweens, 1.0f), elapsed(kTweens, 0.0f), duration(kTweens, kDuration);
-    std::vector<Ease> ease(kTweens);
-    for (int i = 0; i < kTweens; ++i) ease[static_cast<size_t>(i)] = kEases[i % kEaseCount];
+    std::vector<Engine::EaseCurve> ease(kTweens);
+    for (int i = 0; i < kTweens; ++i) ease[static_cast<size_t>(i)] = Engine::EaseCurve(kEases[i % kEaseCount]);
     std::vector<float> values(kTweens, 0.0f);
     for (auto _ : state) {
         for (size_t i = 0; i < values.size(); ++i) {
             elapsed[i] += kFrame;
-            const float e = Engine::Evaluate(ease[i], elapsed[i] / duration[i]);
+            const float e = ease[i].Evaluate(elapsed[i] / duration[i]);
             values[i] = start[i] + (end[i] - start[i]) * e;
         }
         benchmark::DoNotOptimize(values.data());

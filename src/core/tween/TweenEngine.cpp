@@ -60,7 +60,7 @@ void TweenEngine::Refresh(TweenHandle h) {
     if (Find(h)) Sync(h.index());
 }
 
-void TweenEngine::Sync(uint32_t index) {
+void TweenEngine::Sync(uint32_t index, bool refreshCurve) {
     const TweenRecord& r = RecordAt(index);
     TweenFrameBlock& f = *frames_[index >> kChunkBits];
     const uint32_t i = index & (kChunkSize - 1);
@@ -70,9 +70,8 @@ void TweenEngine::Sync(uint32_t index) {
                                       (r.mode == UpdateMode::Real ? TweenFrameBlock::kReal : 0) |
                                       (r.loopType == LoopType::Yoyo && (r.play & 1) ? TweenFrameBlock::kBackwards : 0));
     f.duration[i] = r.duration;
-    f.ease[i] = r.ease;
-    f.overshoot[i] = r.overshoot;
-    f.period[i] = r.period;
+    // Working out the curve costs an asin for the Elastic eases: only when the settings may have changed it.
+    if (refreshCurve) f.curve[i] = EaseCurve(r.ease, r.overshoot, r.period);
     f.from[i] = r.start[0];
     f.to[i] = r.end[0];
     f.target[i] = r.target;
@@ -120,7 +119,7 @@ void TweenEngine::Update(float scaledDelta, float realDelta) {
                 f.elapsed[lane] = elapsed;
                 float t = static_cast<float>(elapsed / f.duration[lane]);
                 if (flags & TweenFrameBlock::kBackwards) t = 1 - t;
-                const float e = Evaluate(f.ease[lane], t, f.overshoot[lane], f.period[lane]);
+                const float e = f.curve[lane].Evaluate(t);
                 float value = f.from[lane] * (1 - e) + f.to[lane] * e;
                 if (float* target = f.target[lane]) {
                     *target = value;
@@ -179,16 +178,16 @@ void TweenEngine::Step(uint32_t index, TweenRecord& r, TweenCallbacks& c, float 
         if (r.duration <= 0) {
             // A zero-length play takes a whole frame, so endless ones cannot spin here.
             elapsed = 0;
-            Sync(index);
+            Sync(index, false);
             Write(index, r, c, backwards ? 0.0f : 1.0f);
             return;
         }
         elapsed -= r.duration;
     }
-    if (r.play != playBefore) Sync(index);
+    if (r.play != playBefore) Sync(index, false);
     const float t = static_cast<float>(elapsed / r.duration);
     const bool backwards = r.loopType == LoopType::Yoyo && (r.play & 1);
-    Write(index, r, c, Evaluate(r.ease, backwards ? 1 - t : t, r.overshoot, r.period));
+    Write(index, r, c, frames_[index >> kChunkBits]->curve[index & (kChunkSize - 1)].Evaluate(backwards ? 1 - t : t));
 }
 
 void TweenEngine::Begin(uint32_t index, TweenRecord& r, TweenCallbacks& c) {
@@ -203,7 +202,7 @@ void TweenEngine::Begin(uint32_t index, TweenRecord& r, TweenCallbacks& c) {
             for (int i = 0; i < 4; ++i) r.end[i] += r.start[i];
         }
     }
-    Sync(index);
+    Sync(index, false);
 }
 
 bool TweenEngine::Write(uint32_t index, TweenRecord& r, TweenCallbacks& c, float e) {
@@ -235,7 +234,7 @@ bool TweenEngine::Write(uint32_t index, TweenRecord& r, TweenCallbacks& c, float
 void TweenEngine::Finish(uint32_t index, TweenRecord& r, TweenCallbacks& c, bool fireComplete) {
     r.state = TweenRecord::State::Dead;
     if (++r.generation == 0) r.generation = 1;
-    Sync(index);
+    Sync(index, false);
     if (fireComplete && c.onComplete) {
         ++busy_;
         c.onComplete();
@@ -249,7 +248,7 @@ void TweenEngine::Release(uint32_t index) {
     r.state = TweenRecord::State::Free;
     r.setter.Reset();
     CallbacksAt(index).Reset();
-    Sync(index);
+    Sync(index, false);
     free_.push_back(index);
 }
 

@@ -57,8 +57,9 @@ private:
     TweenCallbacks& CallbacksAt(uint32_t i) { return callbacks_[i >> kChunkBits][i & (kChunkSize - 1)]; }
     double& ElapsedAt(uint32_t i) { return frames_[i >> kChunkBits]->elapsed[i & (kChunkSize - 1)]; }
     void Grow();
-    /// Copies what the short frame step reads from the record at index into its frame block.
-    void Sync(uint32_t index);
+    /// Copies what the short frame step reads from the record at index into its frame block; refreshCurve also
+    /// works out its ease curve again.
+    void Sync(uint32_t index, bool refreshCurve = true);
     /// The full step: delay, start, end of play, loops and links.
     void Step(uint32_t index, TweenRecord& r, TweenCallbacks& c, float dt);
     void Begin(uint32_t index, TweenRecord& r, TweenCallbacks& c);

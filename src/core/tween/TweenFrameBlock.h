@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/tween/Ease.h"
+#include "core/tween/EaseCurve.h"
 
 #include <cstdint>
 
@@ -25,9 +25,8 @@ struct TweenFrameBlock {
     /// Seconds of one play.
     float duration[kSize];
     uint8_t flags[kSize];
-    Ease ease[kSize];
-    float overshoot[kSize];
-    float period[kSize];
+    /// The ease with its parameters, worked out when they are set.
+    EaseCurve curve[kSize];
     /// Start and end value of a float tween.
     float from[kSize];
     float to[kSize];
