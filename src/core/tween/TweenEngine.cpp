@@ -56,8 +56,8 @@ TweenRecord* TweenEngine::Find(TweenHandle h) {
 
 TweenCallbacks* TweenEngine::FindCallbacks(TweenHandle h) { return Find(h) ? &CallbacksAt(h.index()) : nullptr; }
 
-void TweenEngine::Refresh(TweenHandle h) {
-    if (Find(h)) Sync(h.index());
+void TweenEngine::Refresh(TweenHandle h, bool easeChanged) {
+    if (Find(h)) Sync(h.index(), easeChanged);
 }
 
 void TweenEngine::Sync(uint32_t index, bool refreshCurve) {

@@ -45,8 +45,9 @@ public:
     TweenCallbacks* FindCallbacks(TweenHandle h);
     /// See TweenHandle::Kill.
     void Kill(TweenHandle h, bool complete);
-    /// Takes up the settings a TweenHandle setter changed on a live tween's record.
-    void Refresh(TweenHandle h);
+    /// Takes up the settings a TweenHandle setter changed on a live tween's record; easeChanged when they include
+    /// the ease or its parameters.
+    void Refresh(TweenHandle h, bool easeChanged);
 
 private:
     static constexpr uint32_t kChunkBits = 8;

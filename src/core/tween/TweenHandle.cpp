@@ -24,8 +24,8 @@ TweenCallbacks* TweenHandle::Callbacks() const {
     return engine ? engine->FindCallbacks(*this) : nullptr;
 }
 
-void TweenHandle::Refresh() const {
-    if (TweenEngine* engine = CurrentEngine()) engine->Refresh(*this);
+void TweenHandle::Refresh(bool easeChanged) const {
+    if (TweenEngine* engine = CurrentEngine()) engine->Refresh(*this, easeChanged);
 }
 
 TweenHandle TweenHandle::SetEase(Ease ease) { return SetEase(ease, kDefaultOvershoot, 0); }
@@ -35,7 +35,7 @@ TweenHandle TweenHandle::SetEase(Ease ease, float overshootOrAmplitude, float pe
         r->ease = ease;
         r->overshoot = overshootOrAmplitude;
         r->period = period;
-        Refresh();
+        Refresh(true);
     }
     return *this;
 }
