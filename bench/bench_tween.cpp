@@ -6,6 +6,7 @@
 
 #include "core/Runtime.h"
 #include "core/tween/Ease.h"
+#include "core/tween/EaseCurve.h"
 #include "core/tween/Tween.h"
 #include "core/tween/TweenEngine.h"
 
@@ -41,7 +42,17 @@ constexpr Ease kEases[] = {Ease::Linear,    Ease::OutQuad,   Ease::InOutSine, Ea
                            Ease::OutElastic, Ease::OutBounce, Ease::InBack,    Ease::InOutExpo};
 constexpr int kEaseCount = static_cast<int>(std::size(kEases));
 
+// Each tween stores its value into values[i] by the float& shortcut: a plain store, as tweeny's and the hand
+// loop's results are stored below.
 void StartOurs(std::vector<float>& values) {
+    for (int i = 0; i < kTweens; ++i)
+        Engine::Tween::To(values[static_cast<size_t>(i)], 1.0f, kDuration)
+            .SetEase(kEases[i % kEaseCount])
+            .SetLoops(-1);
+}
+
+// The same tweens through a getter/setter pair: one indirect setter call per tween and frame.
+void StartOursWithSetter(std::vector<float>& values) {
     for (int i = 0; i < kTweens; ++i) {
         float* v = &values[static_cast<size_t>(i)];
         Engine::Tween::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, kDuration)
@@ -50,6 +61,8 @@ void StartOurs(std::vector<float>& values) {
     }
 }
 
+// Per tween and frame: advance its clock (scaled or real by its mode), check the end of its play and its link,
+// evaluate its ease, lerp and store the value.
 void BM_TweenEngine(benchmark::State& state) {
     Engine::Runtime runtime;
     std::vector<float> values(kTweens, 0.0f);
@@ -62,6 +75,19 @@ void BM_TweenEngine(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kTweens);
 }
 BENCHMARK(BM_TweenEngine)->Unit(benchmark::kMicrosecond);
+
+void BM_TweenEngineSetter(benchmark::State& state) {
+    Engine::Runtime runtime;
+    std::vector<float> values(kTweens, 0.0f);
+    StartOursWithSetter(values);
+    Engine::TweenEngine& engine = runtime.tweens();
+    for (auto _ : state) {
+        engine.Update(kFrame, kFrame);
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kTweens);
+}
+BENCHMARK(BM_TweenEngineSetter)->Unit(benchmark::kMicrosecond);
 
 tweeny::tween<float> MakeTweeny(int i) {
     auto t = tweeny::from(0.0f).to(1.0f).during(static_cast<uint32_t>(kDuration * 1000));
@@ -78,6 +104,8 @@ tweeny::tween<float> MakeTweeny(int i) {
     return t;
 }
 
+// Per tween and frame: tweeny's step (advance its clock, find its point, ease and interpolate, run its own step
+// callbacks, of which there are none here); its result is stored into values[i].
 void BM_Tweeny(benchmark::State& state) {
     std::vector<tweeny::tween<float>> tweens;
     tweens.reserve(kTweens);
@@ -91,15 +119,17 @@ void BM_Tweeny(benchmark::State& state) {
 }
 BENCHMARK(BM_Tweeny)->Unit(benchmark::kMicrosecond);
 
+// Per tween and frame: advance a clock, evaluate the ease (its constants worked out beforehand, as the engine
+// does when the ease is set), lerp and store; no loops, modes, links or ends.
 void BM_HandWrittenLoop(benchmark::State& state) {
     std::vector<float> start(kTweens, 0.0f), end(kTweens, 1.0f), elapsed(kTweens, 0.0f), duration(kTweens, kDuration);
-    std::vector<Ease> ease(kTweens);
-    for (int i = 0; i < kTweens; ++i) ease[static_cast<size_t>(i)] = kEases[i % kEaseCount];
+    std::vector<Engine::EaseCurve> ease(kTweens);
+    for (int i = 0; i < kTweens; ++i) ease[static_cast<size_t>(i)] = Engine::EaseCurve(kEases[i % kEaseCount]);
     std::vector<float> values(kTweens, 0.0f);
     for (auto _ : state) {
         for (size_t i = 0; i < values.size(); ++i) {
             elapsed[i] += kFrame;
-            const float e = Engine::Evaluate(ease[i], elapsed[i] / duration[i]);
+            const float e = ease[i].Evaluate(elapsed[i] / duration[i]);
             values[i] = start[i] + (end[i] - start[i]) * e;
         }
         benchmark::DoNotOptimize(values.data());
@@ -108,16 +138,18 @@ void BM_HandWrittenLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_HandWrittenLoop)->Unit(benchmark::kMicrosecond);
 
-// Starting 64,000 tweens on warm pools; "allocs_per_start" is the heap allocations each start made.
+// Starting 64,000 tweens on warm pools; "allocs_per_start" is the heap allocations each start made. Argument 0
+// starts them by the float& shortcut, 1 through a getter/setter pair.
 void BM_StartTweensWarm(benchmark::State& state) {
+    const auto start = state.range(0) == 0 ? StartOurs : StartOursWithSetter;
     Engine::Runtime runtime;
     std::vector<float> values(kTweens, 0.0f);
-    StartOurs(values);
+    start(values);
     runtime.tweens().KillAll();
     long made = 0;
     for (auto _ : state) {
         const long before = allocations.load(std::memory_order_relaxed);
-        StartOurs(values);
+        start(values);
         made += allocations.load(std::memory_order_relaxed) - before;
         state.PauseTiming();
         runtime.tweens().KillAll();
@@ -127,7 +159,7 @@ void BM_StartTweensWarm(benchmark::State& state) {
     state.counters["allocs_per_start"] =
         static_cast<double>(made) / static_cast<double>(state.iterations() * kTweens);
 }
-BENCHMARK(BM_StartTweensWarm)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartTweensWarm)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -325,6 +325,49 @@ TEST_F(TweenTest, CapturesAreReleasedWhenTheTweenEnds) {
     EXPECT_EQ(token.use_count(), 1);
 }
 
+TEST_F(TweenTest, SettingsChangedWhilePlayingTakeEffectOnTheNextFrame) {
+    SceneObject& obj = runtime.CreateObject("Target");
+    float eased = 0;
+    float real = 0;
+    float linked = 0;
+    TweenHandle ease = Tween::To(eased, 1.0f, 1).SetEase(Ease::Linear);
+    TweenHandle mode = Tween::To(real, 1.0f, 1).SetEase(Ease::Linear);
+    TweenHandle link = Tween::To(linked, 1.0f, 1).SetEase(Ease::Linear);
+    runtime.RunFrames(15);
+    ease.SetEase(Ease::InQuad);
+    mode.SetUpdate(UpdateMode::Real);
+    link.SetLink(&obj);
+    Time::SetTimeScale(0);
+    runtime.Frame();
+    EXPECT_NEAR(eased, 0.25f * 0.25f, 1e-4); // the clock stood still, the new ease applies at once
+    EXPECT_NEAR(real, 16 / 60.0f, 1e-4);
+    Time::SetTimeScale(1);
+    runtime.Destroy(&obj);
+    runtime.Frame();
+    const float atDestroy = linked;
+    runtime.RunFrames(5);
+    EXPECT_EQ(linked, atDestroy);
+    EXPECT_FALSE(link.IsActive());
+    EXPECT_TRUE(ease.IsActive());
+}
+
+TEST_F(TweenTest, VariableShortcutsWriteTheirTargetThroughEveryPlay) {
+    float f = 2;
+    Vector3 v{1, 1, 1};
+    Tween::To(f, 4.0f, 0.5f).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo).OnComplete([this] { ++completions; });
+    Tween::To(v, Vector3{3, 1, 1}, 0.5f).SetEase(Ease::Linear);
+    runtime.RunFrames(15);
+    EXPECT_NEAR(f, 3, 1e-3);
+    EXPECT_NEAR(v.x, 2, 1e-3);
+    runtime.RunFrames(30);
+    EXPECT_NEAR(f, 3, 1e-3); // halfway back
+    EXPECT_EQ(v.x, 3.0f);
+    runtime.RunFrames(15);
+    EXPECT_EQ(f, 2.0f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(engine().ActiveCount(), 0u);
+}
+
 // ---- Shortcuts ----
 
 TEST_F(TweenTest, BlendableRotationsAddUp) {

@@ -33,6 +33,25 @@ public:
             [s = std::move(setter)](const float* in) mutable { s(TweenValue<T>::Unpack(in)); });
         return slot.handle;
     }
+
+    /// Tweens target itself from its value when the tween starts to end over duration seconds; the variable must
+    /// outlive the tween (link the tween to its owner with SetLink, or kill it). A float target is stored into
+    /// directly, without a setter call.
+    template <Tweenable T>
+    static TweenHandle To(T& target, std::type_identity_t<T> end, float duration) {
+        T* p = &target;
+        if constexpr (std::is_same_v<T, float>) {
+            Runtime* runtime = Runtime::Current();
+            if (!runtime) return {};
+            const float packed[4] = {end};
+            TweenEngine::Slot slot = runtime->tweens().Create(TweenValueKind::Float, packed, duration);
+            slot.callbacks.getter.Emplace([p](float* out) { out[0] = *p; });
+            slot.record.target = p;
+            return slot.handle;
+        } else {
+            return To([p] { return *p; }, [p](T v) { *p = v; }, end, duration);
+        }
+    }
 };
 
 } // namespace Engine

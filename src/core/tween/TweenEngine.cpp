@@ -20,6 +20,7 @@ void TweenEngine::Grow() {
     const auto base = static_cast<uint32_t>(records_.size() * kChunkSize);
     records_.push_back(std::make_unique<TweenRecord[]>(kChunkSize));
     callbacks_.push_back(std::make_unique<TweenCallbacks[]>(kChunkSize));
+    frames_.push_back(std::make_unique<TweenFrameBlock>());
     const size_t total = records_.size() * kChunkSize;
     // Both lists can then hold every slot, so neither starting nor reclaiming a tween reallocates.
     free_.reserve(total);
@@ -41,6 +42,8 @@ TweenEngine::Slot TweenEngine::Create(TweenValueKind kind, const float* end, flo
     r.kind = kind;
     r.duration = duration > 0 ? duration : 0;
     std::copy(end, end + 4, r.end);
+    ElapsedAt(index) = 0;
+    Sync(index);
     active_.push_back(index);
     return {TweenHandle(index, r.generation), r, CallbacksAt(index)};
 }
@@ -53,16 +56,37 @@ TweenRecord* TweenEngine::Find(TweenHandle h) {
 
 TweenCallbacks* TweenEngine::FindCallbacks(TweenHandle h) { return Find(h) ? &CallbacksAt(h.index()) : nullptr; }
 
+void TweenEngine::Refresh(TweenHandle h, bool easeChanged) {
+    if (Find(h)) Sync(h.index(), easeChanged);
+}
+
+void TweenEngine::Sync(uint32_t index, bool refreshCurve) {
+    const TweenRecord& r = RecordAt(index);
+    TweenFrameBlock& f = *frames_[index >> kChunkBits];
+    const uint32_t i = index & (kChunkSize - 1);
+    const bool fast = r.state == TweenRecord::State::Live && r.started && r.kind == TweenValueKind::Float &&
+                      r.link.slot == 0;
+    f.flags[i] = static_cast<uint8_t>((fast ? TweenFrameBlock::kFast : 0) |
+                                      (r.mode == UpdateMode::Real ? TweenFrameBlock::kReal : 0) |
+                                      (r.loopType == LoopType::Yoyo && (r.play & 1) ? TweenFrameBlock::kBackwards : 0));
+    f.duration[i] = r.duration;
+    // Working out the curve costs an asin for the Elastic eases: only when the settings may have changed it.
+    if (refreshCurve) f.curve[i] = EaseCurve(r.ease, r.overshoot, r.period);
+    f.from[i] = r.start[0];
+    f.to[i] = r.end[0];
+    f.target[i] = r.target;
+}
+
 void TweenEngine::Kill(TweenHandle h, bool complete) {
     TweenRecord* r = Find(h);
     if (!r) return;
     TweenCallbacks& c = CallbacksAt(h.index());
     if (!complete || !LinkAlive(*r)) {
-        Finish(*r, c, false);
+        Finish(h.index(), *r, c, false);
         return;
     }
-    if (!r->started) Begin(*r, c);
-    if (Write(*r, c, FinalFraction(*r))) Finish(*r, c, true);
+    if (!r->started) Begin(h.index(), *r, c);
+    if (Write(h.index(), *r, c, FinalFraction(*r))) Finish(h.index(), *r, c, true);
 }
 
 void TweenEngine::KillAll() {
@@ -70,7 +94,7 @@ void TweenEngine::KillAll() {
     if (busy_ > 0) {
         for (uint32_t index : active_) {
             TweenRecord& r = RecordAt(index);
-            if (r.state == TweenRecord::State::Live) Finish(r, CallbacksAt(index), false);
+            if (r.state == TweenRecord::State::Live) Finish(index, r, CallbacksAt(index), false);
         }
         return;
     }
@@ -84,9 +108,37 @@ void TweenEngine::Update(float scaledDelta, float realDelta) {
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
         const uint32_t index = active_[i];
+        TweenFrameBlock& f = *frames_[index >> kChunkBits];
+        const uint32_t lane = index & (kChunkSize - 1);
+        const uint8_t flags = f.flags[lane];
+        // The short step of a running float tween inside its play: clock, ease, lerp, store. Everything else
+        // (delays, ends of plays, links, other value kinds) takes the full step below.
+        if (flags & TweenFrameBlock::kFast) {
+            const double elapsed = f.elapsed[lane] + ((flags & TweenFrameBlock::kReal) ? realDelta : scaledDelta);
+            if (elapsed < f.duration[lane]) {
+                f.elapsed[lane] = elapsed;
+                float t = static_cast<float>(elapsed / f.duration[lane]);
+                if (flags & TweenFrameBlock::kBackwards) t = 1 - t;
+                const float e = f.curve[lane].Evaluate(t);
+                float value = f.from[lane] * (1 - e) + f.to[lane] * e;
+                if (float* target = f.target[lane]) {
+                    *target = value;
+                    active_[kept++] = index;
+                    continue;
+                }
+                TweenRecord& r = RecordAt(index);
+                r.setter(&value);
+                // The setter may have killed its own tween.
+                if (r.state == TweenRecord::State::Live)
+                    active_[kept++] = index;
+                else
+                    Release(index);
+                continue;
+            }
+        }
         TweenRecord& r = RecordAt(index);
         if (r.state == TweenRecord::State::Live)
-            Step(r, CallbacksAt(index), r.mode == UpdateMode::Real ? realDelta : scaledDelta);
+            Step(index, r, CallbacksAt(index), r.mode == UpdateMode::Real ? realDelta : scaledDelta);
         if (r.state == TweenRecord::State::Live)
             active_[kept++] = index;
         else
@@ -98,7 +150,7 @@ void TweenEngine::Update(float scaledDelta, float realDelta) {
     --busy_;
 }
 
-[[gnu::always_inline]] inline void TweenEngine::Step(TweenRecord& r, TweenCallbacks& c, float dt) {
+void TweenEngine::Step(uint32_t index, TweenRecord& r, TweenCallbacks& c, float dt) {
     double step = dt;
     if (!r.started) {
         if (r.delayLeft > 0) {
@@ -108,48 +160,54 @@ void TweenEngine::Update(float scaledDelta, float realDelta) {
             r.delayLeft = 0;
         }
         if (!LinkAlive(r)) {
-            Finish(r, c, false);
+            Finish(index, r, c, false);
             return;
         }
-        Begin(r, c);
+        Begin(index, r, c);
     }
-    r.elapsed += step;
-    while (r.duration <= 0 || r.elapsed >= r.duration) {
+    double& elapsed = ElapsedAt(index);
+    elapsed += step;
+    const int32_t playBefore = r.play;
+    while (r.duration <= 0 || elapsed >= r.duration) {
         const bool backwards = r.loopType == LoopType::Yoyo && (r.play & 1);
         if (r.loops >= 0 && r.play + 1 >= r.loops) {
-            if (Write(r, c, backwards ? 0.0f : 1.0f)) Finish(r, c, true);
+            if (Write(index, r, c, backwards ? 0.0f : 1.0f)) Finish(index, r, c, true);
             return;
         }
         ++r.play;
         if (r.duration <= 0) {
             // A zero-length play takes a whole frame, so endless ones cannot spin here.
-            r.elapsed = 0;
-            Write(r, c, backwards ? 0.0f : 1.0f);
+            elapsed = 0;
+            Sync(index, false);
+            Write(index, r, c, backwards ? 0.0f : 1.0f);
             return;
         }
-        r.elapsed -= r.duration;
+        elapsed -= r.duration;
     }
-    const float t = static_cast<float>(r.elapsed / r.duration);
+    if (r.play != playBefore) Sync(index, false);
+    const float t = static_cast<float>(elapsed / r.duration);
     const bool backwards = r.loopType == LoopType::Yoyo && (r.play & 1);
-    Write(r, c, Evaluate(r.ease, backwards ? 1 - t : t, r.overshoot, r.period));
+    Write(index, r, c, frames_[index >> kChunkBits]->curve[index & (kChunkSize - 1)].Evaluate(backwards ? 1 - t : t));
 }
 
-void TweenEngine::Begin(TweenRecord& r, TweenCallbacks& c) {
+void TweenEngine::Begin(uint32_t index, TweenRecord& r, TweenCallbacks& c) {
     r.started = true;
     r.delayLeft = 0;
     c.getter(r.start);
-    if (!r.relative) return;
-    if (r.kind == TweenValueKind::Quaternion) {
-        const Quaternion q = TweenValue<Quaternion>::Unpack(r.start) * TweenValue<Quaternion>::Unpack(r.end);
-        TweenValue<Quaternion>::Pack(q, r.end);
-        return;
+    if (r.relative) {
+        if (r.kind == TweenValueKind::Quaternion) {
+            const Quaternion q = TweenValue<Quaternion>::Unpack(r.start) * TweenValue<Quaternion>::Unpack(r.end);
+            TweenValue<Quaternion>::Pack(q, r.end);
+        } else {
+            for (int i = 0; i < 4; ++i) r.end[i] += r.start[i];
+        }
     }
-    for (int i = 0; i < 4; ++i) r.end[i] += r.start[i];
+    Sync(index, false);
 }
 
-[[gnu::always_inline]] inline bool TweenEngine::Write(TweenRecord& r, TweenCallbacks& c, float e) {
+bool TweenEngine::Write(uint32_t index, TweenRecord& r, TweenCallbacks& c, float e) {
     if (!LinkAlive(r)) {
-        Finish(r, c, false);
+        Finish(index, r, c, false);
         return false;
     }
     // a(1 - e) + b e lands exactly on a at 0 and on b at 1.
@@ -166,13 +224,17 @@ void TweenEngine::Begin(TweenRecord& r, TweenCallbacks& c) {
         const int n = static_cast<int>(r.kind);
         for (int i = 0; i < n; ++i) value[i] = r.start[i] * (1 - e) + r.end[i] * e;
     }
-    r.setter(value);
+    if (r.target)
+        *r.target = value[0];
+    else
+        r.setter(value);
     return true;
 }
 
-void TweenEngine::Finish(TweenRecord& r, TweenCallbacks& c, bool fireComplete) {
+void TweenEngine::Finish(uint32_t index, TweenRecord& r, TweenCallbacks& c, bool fireComplete) {
     r.state = TweenRecord::State::Dead;
     if (++r.generation == 0) r.generation = 1;
+    Sync(index, false);
     if (fireComplete && c.onComplete) {
         ++busy_;
         c.onComplete();
@@ -186,6 +248,7 @@ void TweenEngine::Release(uint32_t index) {
     r.state = TweenRecord::State::Free;
     r.setter.Reset();
     CallbacksAt(index).Reset();
+    Sync(index, false);
     free_.push_back(index);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/tween/TweenCallbacks.h"
+#include "core/tween/TweenFrameBlock.h"
 #include "core/tween/TweenHandle.h"
 #include "core/tween/TweenRecord.h"
 
@@ -44,23 +45,33 @@ public:
     TweenCallbacks* FindCallbacks(TweenHandle h);
     /// See TweenHandle::Kill.
     void Kill(TweenHandle h, bool complete);
+    /// Takes up the settings a TweenHandle setter changed on a live tween's record; easeChanged when they include
+    /// the ease or its parameters.
+    void Refresh(TweenHandle h, bool easeChanged);
 
 private:
     static constexpr uint32_t kChunkBits = 8;
     static constexpr uint32_t kChunkSize = 1u << kChunkBits;
+    static_assert(TweenFrameBlock::kSize == kChunkSize);
 
     TweenRecord& RecordAt(uint32_t i) { return records_[i >> kChunkBits][i & (kChunkSize - 1)]; }
     TweenCallbacks& CallbacksAt(uint32_t i) { return callbacks_[i >> kChunkBits][i & (kChunkSize - 1)]; }
+    double& ElapsedAt(uint32_t i) { return frames_[i >> kChunkBits]->elapsed[i & (kChunkSize - 1)]; }
     void Grow();
-    void Step(TweenRecord& r, TweenCallbacks& c, float dt);
-    void Begin(TweenRecord& r, TweenCallbacks& c);
+    /// Copies what the short frame step reads from the record at index into its frame block; refreshCurve also
+    /// works out its ease curve again.
+    void Sync(uint32_t index, bool refreshCurve = true);
+    /// The full step: delay, start, end of play, loops and links.
+    void Step(uint32_t index, TweenRecord& r, TweenCallbacks& c, float dt);
+    void Begin(uint32_t index, TweenRecord& r, TweenCallbacks& c);
     /// Writes the value at eased fraction e unless the linked object is gone, in which case the tween ends.
-    bool Write(TweenRecord& r, TweenCallbacks& c, float e);
-    void Finish(TweenRecord& r, TweenCallbacks& c, bool fireComplete);
+    bool Write(uint32_t index, TweenRecord& r, TweenCallbacks& c, float e);
+    void Finish(uint32_t index, TweenRecord& r, TweenCallbacks& c, bool fireComplete);
     void Release(uint32_t index);
 
     std::vector<std::unique_ptr<TweenRecord[]>> records_;
     std::vector<std::unique_ptr<TweenCallbacks[]>> callbacks_;
+    std::vector<std::unique_ptr<TweenFrameBlock>> frames_;
     std::vector<uint32_t> free_;
     std::vector<uint32_t> active_;
     /// Depth of passes and callbacks running; while above 0 nothing is released.

@@ -24,6 +24,10 @@ TweenCallbacks* TweenHandle::Callbacks() const {
     return engine ? engine->FindCallbacks(*this) : nullptr;
 }
 
+void TweenHandle::Refresh(bool easeChanged) const {
+    if (TweenEngine* engine = CurrentEngine()) engine->Refresh(*this, easeChanged);
+}
+
 TweenHandle TweenHandle::SetEase(Ease ease) { return SetEase(ease, kDefaultOvershoot, 0); }
 
 TweenHandle TweenHandle::SetEase(Ease ease, float overshootOrAmplitude, float period) {
@@ -31,6 +35,7 @@ TweenHandle TweenHandle::SetEase(Ease ease, float overshootOrAmplitude, float pe
         r->ease = ease;
         r->overshoot = overshootOrAmplitude;
         r->period = period;
+        Refresh(true);
     }
     return *this;
 }
@@ -44,12 +49,16 @@ TweenHandle TweenHandle::SetLoops(int count, LoopType type) {
     if (TweenRecord* r = Record()) {
         r->loops = count == -1 ? -1 : (count < 1 ? 1 : count);
         r->loopType = type;
+        Refresh();
     }
     return *this;
 }
 
 TweenHandle TweenHandle::SetUpdate(UpdateMode mode) {
-    if (TweenRecord* r = Record()) r->mode = mode;
+    if (TweenRecord* r = Record()) {
+        r->mode = mode;
+        Refresh();
+    }
     return *this;
 }
 
@@ -59,7 +68,10 @@ TweenHandle TweenHandle::SetRelative(bool relative) {
 }
 
 TweenHandle TweenHandle::SetLink(SceneObject* object) {
-    if (TweenRecord* r = Record()) r->link = object ? object->Handle() : ObjectHandle{};
+    if (TweenRecord* r = Record()) {
+        r->link = object ? object->Handle() : ObjectHandle{};
+        Refresh();
+    }
     return *this;
 }
 

@@ -56,6 +56,8 @@ public:
 private:
     TweenRecord* Record() const;
     TweenCallbacks* Callbacks() const;
+    /// Tells the engine the record's settings changed; easeChanged when the ease or its parameters did.
+    void Refresh(bool easeChanged = false) const;
 
     uint32_t index_ = 0;
     uint32_t generation_ = 0;

@@ -11,8 +11,9 @@
 
 namespace Engine {
 
-/// What one frame of a tween touches: its clock, its values and its setter. Lives in a TweenEngine pool slot and
-/// never moves; the rarely used callables sit apart in TweenCallbacks.
+/// A tween's settings and state: its values, plays, delay, link and setter. Lives in a TweenEngine pool slot and
+/// never moves; the rarely used callables sit apart in TweenCallbacks, and the clock with a copy of what a running
+/// float tween's frame reads in the slot's TweenFrameBlock.
 struct TweenRecord {
     enum class State : uint8_t { Free, Live, Dead };
 
@@ -33,14 +34,15 @@ struct TweenRecord {
     int32_t loops = 1;
     /// Plays finished so far.
     int32_t play = 0;
-    /// Seconds of delay still to wait, then seconds into the current play.
+    /// Seconds of delay still to wait.
     double delayLeft = 0;
-    double elapsed = 0;
     /// The linked object; slot 0 means none.
     ObjectHandle link;
     float start[4] = {};
     /// The end value, or the offset from the start while a relative tween has not started.
     float end[4] = {};
+    /// A plain float target the engine may store into directly instead of calling setter; null for none.
+    float* target = nullptr;
     /// Writes a packed value to the target.
     InlineFunction<void(const float*), 32> setter;
 
@@ -55,8 +57,8 @@ struct TweenRecord {
         loops = 1;
         play = 0;
         delayLeft = 0;
-        elapsed = 0;
         link = {};
+        target = nullptr;
     }
 };
 
