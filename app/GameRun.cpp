@@ -126,6 +126,10 @@ int RunGame(const RunOptions& o) {
     });
 
     const int start = StartScene(o.scene, runtime.scenes());
+    if (start < 0) {
+        Log::Errorf("perch: no scene \"{}\" in {}/build.json", o.scene, o.game.string());
+        return 1;
+    }
     if (!runtime.scenes().LoadSceneNow(start)) {
         Log::Errorf("perch: cannot start scene \"{}\"", o.scene.empty() ? "0" : o.scene);
         return 1;
