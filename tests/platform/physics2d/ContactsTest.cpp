@@ -70,7 +70,7 @@ TEST_F(ContactsTest, TheCollisionRecordNamesTheIncomingAndOwnSides) {
     EXPECT_EQ(b.otherCollider, boxCollider);
     EXPECT_EQ(b.otherRigidbody, boxBody);
     EXPECT_EQ(&b.gameObject(), &ground);
-    ASSERT_GE(b.contactCount, 1);
+    ASSERT_GE(b.contactCount(), 1);
     EXPECT_NEAR(b.GetContact(0).normal.y, 1, 1e-4f);
     EXPECT_NEAR(b.GetContact(0).point.y, 0, 0.05f);
     // Falling about 1.5 m: the impact speed, not the speed after the solve.
