@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/physics2d/ContactTracker.h"
 
+#include "core/Sequence.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics2d/Collision2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
@@ -8,7 +9,6 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <optional>
 
 namespace Engine {
 
@@ -60,6 +60,14 @@ void ContactTracker::EndContact(b2Contact* contact) {
 }
 
 void ContactTracker::RefreshReceivers(Collider2D& c) { c.wantsContacts_ = HasReceivers(c); }
+
+bool ContactTracker::ReceiversChanged() {
+    const uint64_t seq = LastSequence();
+    if (seq == refreshedSequence_ && destroyed_ == refreshedDestroyed_) return false;
+    refreshedSequence_ = seq;
+    refreshedDestroyed_ = destroyed_;
+    return true;
+}
 
 bool ContactTracker::HasReceivers(Collider2D& c) {
     if (!c.receivers_.Of(c.gameObject()).empty()) return true;
@@ -118,9 +126,10 @@ size_t ContactTracker::TouchingPairs() const {
 
 void ContactTracker::DeliverPair(Kind kind, Pair& p) {
     // A live pair's raw pointers are good: a collider ends its pairs before it leaves the world.
-    if (DeliverSide(kind, *p.ca, *p.cb, p.a, p.b, p.trigger, &p, true)) return;
+    Collision2D* cache = p.cache.get();
+    if (DeliverSide(kind, *p.ca, *p.cb, p.a, p.b, p.trigger, &p, cache, true)) return;
     if (p.dead) return;
-    DeliverSide(kind, *p.cb, *p.ca, p.b, p.a, p.trigger, &p, false);
+    DeliverSide(kind, *p.cb, *p.ca, p.b, p.a, p.trigger, &p, cache ? cache + 1 : nullptr, false);
 }
 
 void ContactTracker::DeliverExit(const Exit& e) {
@@ -128,8 +137,9 @@ void ContactTracker::DeliverExit(const Exit& e) {
     Collider2D* a = e.a.Get();
     Collider2D* b = e.b.Get();
     if (!a || !b) return;
-    if (DeliverSide(Kind::Exit, *a, *b, e.a, e.b, e.trigger, nullptr, true)) return;
-    DeliverSide(Kind::Exit, *b, *a, e.b, e.a, e.trigger, nullptr, false);
+    Collision2D record;
+    if (DeliverSide(Kind::Exit, *a, *b, e.a, e.b, e.trigger, nullptr, &record, true)) return;
+    DeliverSide(Kind::Exit, *b, *a, e.b, e.a, e.trigger, nullptr, &record, false);
 }
 
 bool ContactTracker::Resting(const Collider2D& a, const Collider2D& b) {
@@ -139,16 +149,19 @@ bool ContactTracker::Resting(const Collider2D& a, const Collider2D& b) {
 }
 
 bool ContactTracker::DeliverSide(Kind kind, Collider2D& self, Collider2D& incoming, const Ref<Collider2D>& selfRef,
-                                 const Ref<Collider2D>& incomingRef, bool trigger, Pair* pair, bool selfIsA) {
+                                 const Ref<Collider2D>& incomingRef, bool trigger, Pair* pair, Collision2D* collision,
+                                 bool selfIsA) {
     // Nothing was destroyed while the count stands, so the raw pointers below are still good; only a hook that
     // destroys at once (a synchronous scene load) makes them be checked through their refs.
     const uint64_t destroyedBefore = destroyed_;
+    // While no component was added or destroyed since the step's refresh, the cached lists are the lists.
+    const auto current = [&] { return destroyed_ == refreshedDestroyed_ && LastSequence() == refreshedSequence_; };
     const auto bodyReceivers = [&]() -> const std::vector<ContactReceivers::Entry>* {
         Rigidbody2D* rb = destroyed_ == destroyedBefore ? self.attachedBody_ : self.attachedRigidbody();
         if (!rb || &rb->gameObject() == &self.gameObject()) return nullptr;
-        return &rb->receivers_.Of(rb->gameObject());
+        return current() ? &rb->receivers_.Cached() : &rb->receivers_.Of(rb->gameObject());
     };
-    const auto& own = self.receivers_.Of(self.gameObject());
+    const auto& own = current() ? self.receivers_.Cached() : self.receivers_.Of(self.gameObject());
     if (own.empty()) {
         const auto* body = bodyReceivers();
         if (!body || body->empty()) return false;
@@ -157,12 +170,9 @@ bool ContactTracker::DeliverSide(Kind kind, Collider2D& self, Collider2D& incomi
     auto check = [&] {
         if (destroyed_ != destroyedBefore) gone = !selfRef || !incomingRef;
     };
-    std::optional<Collision2D> local;
-    Collision2D* cached = pair ? pair->cache.get() : nullptr;
     bool* cachedFlag = pair ? (selfIsA ? &pair->cachedA : &pair->cachedB) : nullptr;
-    Collision2D* collision = cached ? &cached[selfIsA ? 0 : 1] : nullptr;
     bool filled = false;
-    if (cached) {
+    if (pair && collision) {
         // Sleeping (or static) bodies keep their contacts exactly, so last step's record still holds.
         if (kind == Kind::Stay && *cachedFlag && Resting(self, incoming)) filled = true;
         else *cachedFlag = false;
@@ -183,7 +193,6 @@ bool ContactTracker::DeliverSide(Kind kind, Collider2D& self, Collider2D& incomi
                 check();
                 continue;
             }
-            if (!collision) collision = &local.emplace();
             if (!filled) {
                 FillCollision(*collision, self, incoming, kind == Kind::Enter ? pair : nullptr, selfIsA);
                 filled = true;
