@@ -75,8 +75,8 @@ std::unique_ptr<b2World> DirectWorld(const std::vector<b2Vec2>& boxes, bool slee
 // Takes every contact hook, as a game's component would.
 class ContactHooks : public Component {
 public:
-    void OnCollisionEnter2D(Collision2D& c) override { count += c.contactCount; }
-    void OnCollisionStay2D(Collision2D& c) override { count += c.contactCount; }
+    void OnCollisionEnter2D(Collision2D& c) override { count += c.contactCount(); }
+    void OnCollisionStay2D(Collision2D& c) override { count += c.contactCount(); }
     void OnCollisionExit2D(Collision2D&) override { ++count; }
     int64_t count = 0;
 };

@@ -4,10 +4,12 @@
 #include "core/math/Vector2.h"
 
 #include <array>
+#include <cstdint>
 
 namespace Engine {
 
 class Collider2D;
+class ContactTracker;
 class Rigidbody2D;
 class SceneObject;
 
@@ -21,11 +23,18 @@ struct ContactPoint2D {
 };
 
 /// What a collision hook receives. "Incoming" names the other side, "other" names the receiver's own side.
-/// The event data is transient: do not keep it, or its pointers, past the hook.
+/// The record handed to a hook is transient: valid only during the hook. Its contact points are read from the
+/// physics world on first access (contactCount, GetContact), so do not keep the record or its pointers past the
+/// hook; a copy taken during the hook holds its points and stays readable.
 class Collision2D {
 public:
     /// At most this many points are reported per collider pair.
     static constexpr int kMaxContacts = 8;
+
+    Collision2D() = default;
+    /// Takes the points of other (reading them first if they were not yet), so the copy outlives the hook.
+    Collision2D(const Collision2D& other);
+    Collision2D& operator=(const Collision2D& other);
 
     /// The incoming collider.
     Collider2D* collider = nullptr;
@@ -37,12 +46,25 @@ public:
     Rigidbody2D* otherRigidbody = nullptr;
     /// Incoming body's velocity minus the own body's, metres per second; on enter, as it was before the impact.
     Vector2 relativeVelocity;
-    int contactCount = 0;
-    std::array<ContactPoint2D, kMaxContacts> contacts{};
 
-    const ContactPoint2D& GetContact(int i) const { return contacts[static_cast<size_t>(i)]; }
+    /// Touching points between the two colliders, at most kMaxContacts.
+    int contactCount() const;
+    /// Point i, 0 <= i < contactCount().
+    const ContactPoint2D& GetContact(int i) const;
     /// The incoming collider's object.
     SceneObject& gameObject() const;
+
+private:
+    friend class ContactTracker;
+    // How much of the contact data has been read from the world so far.
+    enum class Filled : uint8_t { None, Count, Points };
+
+    void Require(Filled level) const;
+    void CopyFrom(const Collision2D& other);
+
+    mutable Filled filled_ = Filled::Points; // a record made by hand has no world to read from
+    mutable int contactCount_ = 0;
+    mutable std::array<ContactPoint2D, kMaxContacts> contacts_{};
 };
 
 } // namespace Engine

@@ -23,6 +23,8 @@ public:
     };
     /// The candidates on object, refreshed if its components changed since the last call; liveness is the caller's.
     const std::vector<Entry>& Of(const SceneObject& object);
+    /// The candidates as of the last Of, for a caller that knows no component was added or destroyed since.
+    const std::vector<Entry>& Cached() const { return list_; }
 
 private:
     std::vector<Entry> list_;

@@ -29,13 +29,18 @@ public:
     void Dispatch();
     /// Ends every contact of a collider leaving the world: exits run now, while both colliders still exist.
     void ExitAll(const Collider2D& collider);
-    /// Notes whether a collider's object (or its body's) has components that may take contact hooks; the world
-    /// calls it for every collider before each step.
+    /// Notes whether a collider's object (or its body's) has components that may take contact hooks.
     static void RefreshReceivers(Collider2D& c);
+    /// Whether a component was added or destroyed since the last call; the world refreshes every collider's
+    /// receivers before a step when it answers true.
+    bool ReceiversChanged();
     /// A component was destroyed: pointers held across a hook are checked again before use.
     void NoteDestroyed() { ++destroyed_; }
     /// Collider pairs touching now (as of the last dispatch or begin).
     size_t TouchingPairs() const;
+    /// Reads the touching points between a record's own and incoming colliders from the world: only their
+    /// count, or the points too. For Collision2D, on first access during a hook.
+    static void ReadContacts(const Collision2D& record, bool points);
 
 private:
     using Key = std::pair<uint64_t, uint64_t>;
@@ -56,25 +61,33 @@ private:
         std::unique_ptr<Collision2D[]> cache; // two records, [0] for a's side, [1] for b's
     };
     enum class Kind { Enter, Stay, Exit };
-    struct Event {
+    // An exit outlives its pair, so it holds the colliders by ref.
+    struct Exit {
         Ref<Collider2D> a;
         Ref<Collider2D> b;
-        Pair* pair; // null for exits, whose pair is already gone
         bool trigger;
     };
 
     static bool HasReceivers(Collider2D& c);
-    void Deliver(Kind kind, const Event& e);
-    /// Runs one side's hooks; true when a hook destroyed one of the two colliders.
-    bool DeliverSide(Kind kind, Collider2D& self, Collider2D& incoming, bool trigger, Pair* pair, bool selfIsA);
+    void DeliverPair(Kind kind, Pair& pair);
+    void DeliverExit(const Exit& e);
+    /// Runs one side's hooks with collision as its record (a pair's cached one, or the caller's; null for a
+    /// trigger); true when a hook destroyed one of the two colliders.
+    bool DeliverSide(Kind kind, Collider2D& self, Collider2D& incoming, const Ref<Collider2D>& selfRef,
+                     const Ref<Collider2D>& incomingRef, bool trigger, Pair* pair, Collision2D* collision, bool selfIsA);
     static bool Resting(const Collider2D& a, const Collider2D& b);
-    static void FillCollision(Collision2D& out, Collider2D& self, Collider2D& incoming, const Pair* pair, bool selfIsA);
+    static void FillCollision(Collision2D& out, Collider2D& self, Collider2D& incoming, const Pair* enterPair, bool selfIsA);
 
     std::map<Key, Pair> pairs_;
-    std::vector<Event> exits_;
-    std::vector<Event> enters_;
-    std::vector<Event> stays_;
+    std::vector<Exit> exits_;
+    std::vector<Pair*> enters_;
+    std::vector<Pair*> stays_;
+    // Records in the hands of running hooks whose points are not read yet; they are read before a contact goes.
+    std::vector<const Collision2D*> handedOut_;
     uint64_t destroyed_ = 0;
+    // The component creation counter and destroyed_ when every collider's receivers were last refreshed.
+    uint64_t refreshedSequence_ = UINT64_MAX;
+    uint64_t refreshedDestroyed_ = 0;
 };
 
 } // namespace Engine

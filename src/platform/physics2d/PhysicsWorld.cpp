@@ -370,8 +370,9 @@ void PhysicsWorld::SyncIn(float dt) {
             WriteBack(*rb);
         }
     }
+    const bool receiversChanged = contacts_.ReceiversChanged();
     for (Collider2D* c : colliders_) {
-        ContactTracker::RefreshReceivers(*c);
+        if (receiversChanged) ContactTracker::RefreshReceivers(*c);
         const int layer = c->gameObject().layer();
         if (layer != c->layer_) {
             c->layer_ = layer;

@@ -70,7 +70,7 @@ TEST_F(ContactsTest, TheCollisionRecordNamesTheIncomingAndOwnSides) {
     EXPECT_EQ(b.otherCollider, boxCollider);
     EXPECT_EQ(b.otherRigidbody, boxBody);
     EXPECT_EQ(&b.gameObject(), &ground);
-    ASSERT_GE(b.contactCount, 1);
+    ASSERT_GE(b.contactCount(), 1);
     EXPECT_NEAR(b.GetContact(0).normal.y, 1, 1e-4f);
     EXPECT_NEAR(b.GetContact(0).point.y, 0, 0.05f);
     // Falling about 1.5 m: the impact speed, not the speed after the solve.
@@ -87,6 +87,56 @@ TEST_F(ContactsTest, TheCollisionRecordNamesTheIncomingAndOwnSides) {
     EXPECT_GT(boxCounter.stay, 10);
     EXPECT_EQ(boxCounter.stay, groundCounter.stay);
     EXPECT_EQ(boxCounter.exit, 0);
+}
+
+// Reshapes its own collider inside the enter hook before reading the record, as a game piece that grows on landing.
+class ReshapeOnEnter : public Component {
+public:
+    void OnCollisionEnter2D(Collision2D& c) override {
+        GetComponent<BoxCollider2D>()->SetSize({1.2f, 1.2f});
+        count = c.contactCount();
+        if (count > 0) normalY = c.GetContact(0).normal.y;
+    }
+    int count = -1;
+    float normalY = 0;
+};
+
+TEST_F(ContactsTest, ARecordKeepsItsPointsWhenTheHookRebuildsTheColliderBeforeReadingThem) {
+    Ground();
+    SceneObject& box = Box("Box", {0, 2});
+    auto& hook = box.AddComponent<ReshapeOnEnter>();
+    runtime.RunFrames(60);
+    EXPECT_GE(hook.count, 1);
+    EXPECT_NEAR(hook.normalY, 1, 1e-4f);
+}
+
+// Adds a counter to the object it lands on, from inside its own hook.
+class TagOnEnter : public Component {
+public:
+    void OnCollisionEnter2D(Collision2D& c) override {
+        if (!added) added = &c.gameObject().AddComponent<ContactCounter>();
+    }
+    ContactCounter* added = nullptr;
+};
+
+TEST_F(ContactsTest, ReceiversAddedAndRemovedWhileBodiesRestAreSeenAtTheNextStep) {
+    SceneObject& ground = Ground();
+    SceneObject& box = Box("Box", {0, 0.6f});
+    runtime.RunFrames(60); // at rest, and no one listening on either side
+    ASSERT_FALSE(box.GetComponent<Rigidbody2D>()->IsAwake());
+    auto& counter = ground.AddComponent<ContactCounter>();
+    runtime.RunFrames(3);
+    EXPECT_EQ(counter.stay, 3);
+    Destroy(&counter);
+    runtime.RunFrames(3);
+
+    // A hook that adds a receiver on the other side: the new one takes the stays from the next step on.
+    SceneObject& dropped = Box("Dropped", {3, 2});
+    auto& tagger = dropped.AddComponent<TagOnEnter>();
+    runtime.RunFrames(60);
+    ASSERT_NE(tagger.added, nullptr);
+    EXPECT_GT(tagger.added->stay, 10);
+    EXPECT_THAT(tagger.added->log, ::testing::IsEmpty());
 }
 
 TEST_F(ContactsTest, HooksReachTheBodysObjectFromAChildCollider) {
