@@ -34,17 +34,28 @@ SceneObject* SceneObject::GetChild(int i) const {
     return i >= 0 && i < childCount() ? children_[static_cast<size_t>(i)].get() : nullptr;
 }
 
+SceneObject* SceneObject::Pick(const std::vector<std::unique_ptr<SceneObject>>& list, std::string_view step) {
+    for (auto& o : list)
+        if (o->name_ == step) return o.get();
+    // "Item[2]": the third object named "Item", for copies that share their original's name.
+    const auto open = step.rfind('[');
+    if (open == std::string_view::npos || step.back() != ']' || open + 2 > step.size() - 1) return nullptr;
+    size_t index = 0;
+    for (char ch : step.substr(open + 1, step.size() - open - 2)) {
+        if (ch < '0' || ch > '9') return nullptr;
+        index = index * 10 + static_cast<size_t>(ch - '0');
+    }
+    const std::string_view name = step.substr(0, open);
+    for (auto& o : list)
+        if (o->name_ == name && index-- == 0) return o.get();
+    return nullptr;
+}
+
 SceneObject* SceneObject::FindChild(std::string_view path) const {
     const SceneObject* cur = this;
     while (!path.empty()) {
         const auto slash = path.find('/');
-        const std::string_view part = path.substr(0, slash);
-        const SceneObject* next = nullptr;
-        for (auto& c : cur->children_)
-            if (c->name_ == part) {
-                next = c.get();
-                break;
-            }
+        const SceneObject* next = Pick(cur->children_, path.substr(0, slash));
         if (!next) return nullptr;
         cur = next;
         if (slash == std::string_view::npos) break;

@@ -49,8 +49,10 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     SceneObject* GetChild(int i) const;
     const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
-    /// A descendant by path "A/B/C" of child names, first match at each step.
+    /// A descendant by path "A/B/C" of child names, first match at each step; "B[2]" is the third child named B.
     SceneObject* FindChild(std::string_view path) const;
+    /// The object of list named step, or the n-th of that name for "Name[n]" (0-based); null when none.
+    static SceneObject* Pick(const std::vector<std::unique_ptr<SceneObject>>& list, std::string_view step);
     /// The object's path from its scene root, names joined by "/".
     std::string Path() const;
     /// The scene this object belongs to (its root's scene).

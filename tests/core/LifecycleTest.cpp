@@ -193,3 +193,26 @@ TEST_F(LifecycleTest, ReparentingKeepsWorldPoseAndAppendsAsLastChild) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, PathsNameTheNthOfSameNamedSiblings) {
+    SceneObject& grid = runtime.CreateObject("Grid");
+    for (int i = 0; i < 3; ++i) runtime.CreateObject("Item", &grid).SetTag("T" + std::to_string(i));
+    runtime.CreateObject("Odd[1]", &grid);
+    runtime.CreateObject("Grid").SetTag("Second");
+    Scene& scene = runtime.scenes().GetActiveScene();
+    struct Case {
+        const char* path;
+        const char* tag; // null: not found
+    };
+    const Case cases[] = {{"Grid/Item", "T0"},     {"Grid/Item[0]", "T0"}, {"Grid/Item[2]", "T2"},
+                          {"Grid/Item[3]", nullptr}, {"Grid/Item[x]", nullptr}, {"Grid/Odd[1]", "Untagged"},
+                          {"Grid[1]", "Second"},   {"Grid[1]/Item", nullptr}};
+    for (const Case& c : cases) {
+        SceneObject* o = scene.Find(c.path);
+        EXPECT_EQ(o ? o->tag() : std::string("none"), c.tag ? c.tag : "none") << c.path;
+    }
+}
+
+} // namespace
