@@ -14,14 +14,18 @@
 #include "platform/input/InputScript.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/SdlEventPump.h"
+#include "platform/render/SdlRenderer.h"
 #include "platform/physics2d/PhysicsWorld.h"
 #include "platform/sdk/AnalyticsJournal.h"
 #include "platform/sdk/JournalLevelAnalytics.h"
 #include "platform/sdk/LevelAnalytics.h"
 #include "shell/GameTypes.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 namespace Perch {
 
@@ -32,6 +36,8 @@ namespace {
 constexpr int kDefaultFrames = 600;
 // Frames run past an input script's last action when no frame count is given, so its effects can settle.
 constexpr int kFramesAfterScript = 60;
+// A window without vsync is paced to this frame time.
+constexpr std::chrono::duration<double> kWindowFrame{1.0 / 60.0};
 
 bool ParseInt(const std::string& s, int& out) {
     char* end = nullptr;
@@ -74,7 +80,7 @@ std::optional<std::string> RunOptions::From(const CommandLine& cl, RunOptions& o
     return std::nullopt;
 }
 
-int RunGame(const RunOptions& o) {
+int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
     TraceLogSink sink(o.trace);
     Log::SetSink(&sink);
     struct RestoreSink {
@@ -95,7 +101,8 @@ int RunGame(const RunOptions& o) {
     setenv("PERCH_DATA", dataDir.c_str(), 1);
 
     Runtime runtime;
-    runtime.SetFrameClock(std::make_unique<ManualFrameClock>(o.dt));
+    if (window) runtime.SetFrameClock(std::make_unique<RealFrameClock>());
+    else runtime.SetFrameClock(std::make_unique<ManualFrameClock>(o.dt));
     if (o.now) runtime.SetDateTimeClock(std::make_unique<ManualDateTimeClock>(*DateTime::ParseIso(*o.now)));
 
     AnalyticsJournal journal(dataDir);
@@ -115,10 +122,21 @@ int RunGame(const RunOptions& o) {
     const PhysicsSettings physics = PhysicsSettings::FromBuildSettings(GameContent::Settings(), settingsProblems);
     for (const auto& p : settingsProblems) Log::Errorf("{}/build.json: {}", o.game.string(), p);
     PhysicsWorld::Get()->SetSettings(physics);
-    InputSystem::Ensure(runtime);
-    InputScriptPlayer* player = nullptr;
-    if (script) player = &runtime.AddService(std::make_unique<InputScriptPlayer>(runtime, *script));
+    InputSystem& input = InputSystem::Ensure(runtime);
+    if (script) runtime.AddService(std::make_unique<InputScriptPlayer>(runtime, *script));
     runtime.AddService(std::make_unique<PreferencesService>(dataDir));
+    SdlRenderer* renderer = nullptr;
+    if (window) {
+        renderer = &runtime.AddService(std::move(window));
+    } else if (o.screenshot) {
+        std::string error;
+        auto image = SdlRenderer::CreateHeadless(SdlRenderer::kDefaultWidth, SdlRenderer::kDefaultHeight, error);
+        if (!image) {
+            Log::Errorf("perch: cannot make the screenshot image: {}", error);
+            return 1;
+        }
+        renderer = &runtime.AddService(std::move(image));
+    }
 
     runtime.scenes().sceneLoaded.push_back([&sink](const Scene& s, LoadSceneMode mode) {
         sink.Trace("scene", fmt::format("{} {} (build index {})", mode == LoadSceneMode::Single ? "load" : "load additive",
@@ -135,19 +153,39 @@ int RunGame(const RunOptions& o) {
         return 1;
     }
 
-    int frames = o.frames;
-    if (frames < 0) frames = script && !script->actions().empty() ? script->actions().back().frame + kFramesAfterScript : kDefaultFrames;
-    for (int i = 0; i < frames && !runtime.quitRequested(); ++i) runtime.Frame();
-    (void)player;
+    if (renderer && renderer->window()) {
+        SdlEventPump events(runtime, input, *renderer);
+        auto due = std::chrono::steady_clock::now();
+        for (int i = 0; (o.frames < 0 || i < o.frames) && !runtime.quitRequested(); ++i) {
+            events.Poll();
+            runtime.Frame();
+            if (renderer->vsync()) continue;
+            due += std::chrono::duration_cast<std::chrono::steady_clock::duration>(kWindowFrame);
+            const auto now = std::chrono::steady_clock::now();
+            // After a stall the pace restarts from now rather than rushing to catch up.
+            if (due < now) due = now;
+            else std::this_thread::sleep_until(due);
+        }
+    } else {
+        int frames = o.frames;
+        if (frames < 0) frames = script && !script->actions().empty() ? script->actions().back().frame + kFramesAfterScript : kDefaultFrames;
+        for (int i = 0; i < frames && !runtime.quitRequested(); ++i) runtime.Frame();
+    }
 
     if (o.dumpObjects) {
         std::ofstream out(*o.dumpObjects);
         out << DumpObjects(runtime.scenes(), &game->library()).dump(2) << '\n';
         if (!out) Log::Errorf("perch: cannot write {}", o.dumpObjects->string());
     }
-    if (o.screenshot) Log::Error("perch: --screenshot needs the renderer, which this build does not have yet");
+    int status = 0;
+    if (o.screenshot && renderer) {
+        if (auto error = renderer->SaveScreenshot(*o.screenshot)) {
+            Log::Errorf("perch: cannot write the screenshot {}: {}", o.screenshot->string(), *error);
+            status = 1;
+        }
+    }
     runtime.Shutdown();
-    return 0;
+    return status;
 }
 
 int CheckContent(const std::filesystem::path& gameDir) {

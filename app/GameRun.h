@@ -4,8 +4,13 @@
 #include "CommandLine.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+
+namespace Engine {
+class SdlRenderer;
+}
 
 namespace Perch {
 
@@ -28,8 +33,10 @@ struct RunOptions {
     static std::optional<std::string> From(const CommandLine& cl, RunOptions& out);
 };
 
-/// Runs the game headless as the options say; answers the exit status.
-int RunGame(const RunOptions& options);
+/// Runs the game as the options say; answers the exit status. Without a window it runs headless on a manual clock
+/// (drawing into an image only for --screenshot); in a window it plays in real time, with the window's input, until
+/// quit or the given frame count.
+int RunGame(const RunOptions& options, std::unique_ptr<Engine::SdlRenderer> window = nullptr);
 
 /// `perch check`: loads every scene, template and data asset of the game and reports every problem.
 int CheckContent(const std::filesystem::path& game);

@@ -4,13 +4,17 @@
 #include "GameRun.h"
 #include "PrefsCommand.h"
 
+#include "core/Log.h"
+#include "platform/render/SdlRenderer.h"
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: perch [play]                 play the game (headless until the window arrives)\n"
+    "usage: perch [play] [--frames N]    play the game in a window (headless when no display can be opened)\n"
     "       perch run [--game DIR] [--scene N|NAME] [--frames N] [--dt S] [--now ISO-DATETIME] [--data DIR]\n"
     "                 [--input FILE] [--trace] [--dump-objects FILE] [--screenshot FILE]\n"
     "       perch check [--game DIR]\n"
@@ -23,6 +27,20 @@ int Play(const Perch::CommandLine& cl) {
         std::fprintf(stderr, "perch: %s\n", error->c_str());
         return 2;
     }
+    std::string why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    std::unique_ptr<Engine::SdlRenderer> window;
+    // Without a display named, probing the drivers would only print the window systems' complaints.
+    if (std::getenv("SDL_VIDEODRIVER") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
+        window = Engine::SdlRenderer::OpenWindow("Perch", Engine::SdlRenderer::kDefaultWidth,
+                                                 Engine::SdlRenderer::kDefaultHeight, why);
+    // The dummy and offscreen drivers open windows nobody sees, and nobody could close them.
+    if (window && !window->visible()) {
+        why = "the video driver shows nothing";
+        window.reset();
+    }
+    if (window) return Perch::RunGame(o, std::move(window));
+    std::printf("perch: no display (%s): playing the demo input script headless\n", why.c_str());
+    std::fflush(stdout);
     // Without a window the game plays its demo input script headless, traced so that it shows what happens.
     const auto demo = o.game / "demo.input";
     if (!o.input && std::filesystem::exists(demo)) o.input = demo;

@@ -9,22 +9,28 @@
 namespace Engine {
 
 namespace {
-// Visits in drawing order, so the last hit is the front-most.
-void FindFrontHit(SceneObject& o, Vector2 p, Graphic*& hit) {
+void CollectGraphics(SceneObject& o, std::vector<Graphic*>& out) {
     if (!o.activeInHierarchy()) return;
     for (Graphic* g : o.GetComponents<Graphic>())
-        if (g->IsHitBy(p)) hit = g;
-    for (auto& child : o.children()) FindFrontHit(*child, p, hit);
+        if (g->isLive()) out.push_back(g);
+    for (auto& child : o.children()) CollectGraphics(*child, out);
 }
 } // namespace
 
-Graphic* GraphicRaycaster::Raycast(SceneManager& scenes, Vector2 screenPoint) {
-    Graphic* hit = nullptr;
+std::vector<Graphic*> GraphicRaycaster::DrawOrder(SceneManager& scenes) {
+    std::vector<Graphic*> out;
     for (Canvas* canvas : Canvas::RootCanvases(scenes)) {
         canvas->RefreshLayout();
-        FindFrontHit(canvas->gameObject(), screenPoint, hit);
+        CollectGraphics(canvas->gameObject(), out);
     }
-    return hit;
+    return out;
+}
+
+Graphic* GraphicRaycaster::Raycast(SceneManager& scenes, Vector2 screenPoint) {
+    const std::vector<Graphic*> graphics = DrawOrder(scenes);
+    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it)
+        if ((*it)->IsHitBy(screenPoint)) return *it;
+    return nullptr;
 }
 
 Selectable* GraphicRaycaster::PointerTarget(SceneManager& scenes, Vector2 screenPoint) {

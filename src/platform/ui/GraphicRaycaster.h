@@ -3,6 +3,8 @@
 
 #include "core/math/Vector2.h"
 
+#include <vector>
+
 namespace Engine {
 
 class Graphic;
@@ -13,6 +15,9 @@ class Selectable;
 /// front of an earlier one; inside a canvas, later siblings and deeper children are in front.
 class GraphicRaycaster {
 public:
+    /// Every live graphic below the root canvases, back to front: the order they are drawn in, so what is drawn on
+    /// top is what a pointer hits. Refreshes layouts first.
+    static std::vector<Graphic*> DrawOrder(SceneManager& scenes);
     /// The front-most live raycast-target graphic containing the screen point, or null. Refreshes layouts first.
     static Graphic* Raycast(SceneManager& scenes, Vector2 screenPoint);
     /// The widget a pointer at the screen point reaches: the nearest live Selectable on the front-most graphic's

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+#include "platform/input/SdlEventPump.h"
+
+#include "core/Runtime.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/SdlRenderer.h"
+
+#include <SDL.h>
+
+namespace Engine {
+
+namespace {
+
+KeyCode KeyOf(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return KeyCode::Escape;
+    case SDLK_RETURN: return KeyCode::Return;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    default: return KeyCode::None;
+    }
+}
+
+} // namespace
+
+void SdlEventPump::Poll() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e);
+}
+
+void SdlEventPump::Handle(const SDL_Event& e) {
+    const Vector2 screen = input_.screenSize();
+    switch (e.type) {
+    case SDL_QUIT:
+        runtime_.Quit();
+        break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) runtime_.Quit();
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        input_.QueuePause(true);
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        input_.QueuePause(false);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        // Touches arrive as finger events; SDL's mouse copies of them would press twice.
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        const Vector2 p = window_.WindowToScreen({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}, screen);
+        if (e.type == SDL_MOUSEBUTTONDOWN) input_.QueuePointerDown(p);
+        else input_.QueuePointerUp(p);
+        break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP: {
+        int w = 0;
+        int h = 0;
+        if (SDL_Window* window = window_.window()) SDL_GetWindowSize(window, &w, &h);
+        const Vector2 p = window_.WindowToScreen({e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h)}, screen);
+        if (e.type == SDL_FINGERDOWN) input_.QueuePointerDown(p);
+        else input_.QueuePointerUp(p);
+        break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        const KeyCode key = KeyOf(e.key.keysym.sym);
+        if (key == KeyCode::None || e.key.repeat) break;
+        if (e.type == SDL_KEYDOWN) input_.QueueKeyDown(key);
+        else input_.QueueKeyUp(key);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace Engine

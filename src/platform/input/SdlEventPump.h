@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+union SDL_Event;
+
+namespace Engine {
+
+class InputSystem;
+class Runtime;
+class SdlRenderer;
+
+/// Turns a window's SDL events into the runtime's input, before each frame: mouse buttons and touches become
+/// pointer presses and releases at screen points (through the window's letterbox, y up), keys become key presses
+/// and releases (Escape, also the device's back button, is the back key), going to the background and coming back
+/// become pause and resume, and closing the window quits.
+class SdlEventPump {
+public:
+    /// All three outlive the pump.
+    SdlEventPump(Runtime& runtime, InputSystem& input, const SdlRenderer& window)
+        : runtime_(runtime), input_(input), window_(window) {}
+
+    /// Handles every pending event.
+    void Poll();
+    /// Handles one event; others than those above are ignored.
+    void Handle(const SDL_Event& e);
+
+private:
+    Runtime& runtime_;
+    InputSystem& input_;
+    const SdlRenderer& window_;
+};
+
+} // namespace Engine

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/Runtime.h"
+#include "core/math/Vector2.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+class SceneManager;
+
+/// Draws the live UI at the frame's render step onto an output, a window or an image in memory. Added to a runtime
+/// as a service; nothing in core or the game's code needs one, so headless runs go without.
+class Renderer : public RuntimeService {
+public:
+    /// The output's size in pixels; a window's follows its resizes.
+    virtual Vector2 outputSize() const = 0;
+    /// Draws one frame of every live root canvas of scenes, back to front, and shows it.
+    virtual void Draw(SceneManager& scenes) = 0;
+    /// Writes the frame drawn last as a PNG file; answers an error message on failure.
+    virtual std::optional<std::string> SaveScreenshot(const std::filesystem::path& file) = 0;
+
+    /// Draws the current runtime's scenes.
+    void OnRender() override;
+};
+
+} // namespace Engine

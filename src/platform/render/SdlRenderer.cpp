@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: MIT
+#include "platform/render/SdlRenderer.h"
+
+#include "core/SceneObject.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TextCache.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace Engine {
+
+namespace {
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+SDL_FRect ToSdl(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
+
+void Tint(SDL_Texture* texture, Color c) {
+    SDL_SetTextureColorMod(texture, Channel(c.r), Channel(c.g), Channel(c.b));
+    SDL_SetTextureAlphaMod(texture, Channel(c.a));
+}
+
+// The screen a graphic lays out in: its nearest canvas's.
+const Canvas* CanvasOf(const Graphic& g) {
+    for (const SceneObject* o = &g.gameObject(); o; o = o->parent())
+        if (const auto* c = o->GetComponent<Canvas>()) return c;
+    return nullptr;
+}
+
+TextCache::LineAlign LineAlignOf(TextAnchor a) {
+    const float x = AlignmentFraction(a).x;
+    return x < 0.25f ? TextCache::LineAlign::Left : x < 0.75f ? TextCache::LineAlign::Center : TextCache::LineAlign::Right;
+}
+
+} // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateHeadless(int width, int height, std::string& error) {
+    if (width <= 0 || height <= 0) {
+        error = "the image needs a positive size";
+        return nullptr;
+    }
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+    if (!renderer) {
+        error = SDL_GetError();
+        if (target) SDL_FreeSurface(target);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(nullptr, renderer, target, false));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::OpenWindow(const std::string& title, int width, int height, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer = nullptr;
+    if (window) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        error = SDL_GetError();
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    return std::unique_ptr<SdlRenderer>(
+        new SdlRenderer(window, renderer, nullptr, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0));
+}
+
+SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* target, bool vsync)
+    : window_(window), renderer_(renderer), target_(target), vsync_(vsync),
+      text_(std::make_unique<TextCache>(renderer)) {}
+
+SdlRenderer::~SdlRenderer() {
+    text_.reset();
+    for (auto& [key, entry] : sprites_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    SDL_DestroyRenderer(renderer_);
+    if (target_) SDL_FreeSurface(target_);
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+Vector2 SdlRenderer::outputSize() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+bool SdlRenderer::visible() const {
+    if (!window_) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
+}
+
+Vector2 SdlRenderer::WindowToScreen(Vector2 p, Vector2 reference) const {
+    const Vector2 output = outputSize();
+    if (window_) {
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        if (w > 0 && h > 0) p = {p.x * output.x / static_cast<float>(w), p.y * output.y / static_cast<float>(h)};
+    }
+    return Letterbox(reference, output).ToScreen(p);
+}
+
+void SdlRenderer::Draw(SceneManager& scenes) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Channel(clearColor_.r), Channel(clearColor_.g), Channel(clearColor_.b), 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+    const Vector2 output = outputSize();
+    for (Graphic* g : GraphicRaycaster::DrawOrder(scenes)) {
+        const Canvas* canvas = CanvasOf(*g);
+        const Letterbox box(canvas ? canvas->referenceResolution() : output, output);
+        if (const auto* image = dynamic_cast<const Image*>(g)) DrawImage(*image, box);
+        else if (const auto* text = dynamic_cast<const Text*>(g)) DrawText(*text, box);
+    }
+    text_->EndFrame();
+    DropUnusedSprites();
+
+    if (window_) SDL_RenderPresent(renderer_);
+    else SDL_RenderFlush(renderer_);
+}
+
+void SdlRenderer::DrawImage(const Image& image, const Letterbox& box) {
+    const Color c = image.color();
+    if (c.a <= 0) return;
+    const SDL_FRect dst = ToSdl(box.ToOutput(image.GetWorldRect()));
+    if (image.sprite()) {
+        if (SDL_Texture* texture = SpriteTexture(image.sprite())) {
+            Tint(texture, c);
+            SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        }
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+    SDL_RenderFillRectF(renderer_, &dst);
+}
+
+void SdlRenderer::DrawText(const Text& text, const Letterbox& box) {
+    const Color c = text.color();
+    if (c.a <= 0 || text.text().empty()) return;
+    const PixelRect r = box.ToOutput(text.GetWorldRect());
+    const int size = static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * box.scale()));
+    const int wrap = std::max(0, static_cast<int>(std::lround(r.width)));
+    const TextCache::Block block = text_->Get(text.text(), size, wrap, LineAlignOf(text.alignment()));
+    if (!block.texture) return;
+    const Vector2 f = AlignmentFraction(text.alignment());
+    const SDL_FRect dst{r.x + (r.width - static_cast<float>(block.width)) * f.x,
+                        r.y + (r.height - static_cast<float>(block.height)) * f.y, static_cast<float>(block.width),
+                        static_cast<float>(block.height)};
+    Tint(block.texture, c);
+    SDL_RenderCopyF(renderer_, block.texture, nullptr, &dst);
+}
+
+SDL_Texture* SdlRenderer::SpriteTexture(const std::shared_ptr<Sprite>& sprite) {
+    auto it = sprites_.find(sprite.get());
+    // A sprite freed and another made at its address must not reuse the old texture.
+    if (it != sprites_.end() && it->second.sprite.lock() != sprite) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        sprites_.erase(it);
+        it = sprites_.end();
+    }
+    if (it == sprites_.end()) {
+        SDL_Texture* texture = sprite->surface() ? SDL_CreateTextureFromSurface(renderer_, sprite->surface()) : nullptr;
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        it = sprites_.emplace(sprite.get(), SpriteEntry{sprite, texture, true}).first;
+    }
+    it->second.used = true;
+    return it->second.texture;
+}
+
+void SdlRenderer::DropUnusedSprites() {
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        if (it->second.used) {
+            it->second.used = false;
+            ++it;
+        } else {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = sprites_.erase(it);
+        }
+    }
+}
+
+SDL_Surface* SdlRenderer::Capture() const {
+    SDL_RenderFlush(renderer_);
+    if (target_) return SDL_DuplicateSurface(target_);
+    const Vector2 size = outputSize();
+    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
+                                                       SDL_PIXELFORMAT_ARGB8888);
+    if (copy && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, copy->pixels, copy->pitch) != 0) {
+        SDL_FreeSurface(copy);
+        return nullptr;
+    }
+    return copy;
+}
+
+std::optional<std::string> SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
+    SDL_Surface* frame = Capture();
+    if (!frame) return std::string("cannot read the frame: ") + SDL_GetError();
+    const int status = IMG_SavePNG(frame, file.c_str());
+    SDL_FreeSurface(frame);
+    if (status != 0) return std::string(IMG_GetError());
+    return std::nullopt;
+}
+
+} // namespace Engine

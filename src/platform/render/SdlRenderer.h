@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/math/Color.h"
+#include "platform/render/Letterbox.h"
+#include "platform/render/Renderer.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace Engine {
+
+class Graphic;
+class Image;
+class Sprite;
+class Text;
+class TextCache;
+
+/// Draws the UI with SDL2 onto a window or, headless, onto an image in memory through the software renderer (no
+/// video driver needed). Images draw their sprite stretched over their rectangle and tinted by their colour, or a
+/// block of their colour without one; texts draw in DejaVu Sans at their size, colour and alignment. Each canvas's
+/// screen is letterboxed into the output.
+class SdlRenderer : public Renderer {
+public:
+    /// The headless output and the window's first size, in pixels: half of the canvases' 1080 x 1920.
+    static constexpr int kDefaultWidth = 540;
+    static constexpr int kDefaultHeight = 960;
+
+    /// An image of width x height pixels drawn by the software renderer; null, with error set, on failure.
+    static std::unique_ptr<SdlRenderer> CreateHeadless(int width, int height, std::string& error);
+    /// A resizable window of width x height pixels on the video driver SDL picks (SDL_VIDEODRIVER chooses one),
+    /// drawn accelerated with vsync where possible, else by the software renderer. Null, with error set, when no
+    /// window can be opened.
+    static std::unique_ptr<SdlRenderer> OpenWindow(const std::string& title, int width, int height, std::string& error);
+
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    Vector2 outputSize() const override;
+    void Draw(SceneManager& scenes) override;
+    std::optional<std::string> SaveScreenshot(const std::filesystem::path& file) override;
+
+    /// A copy of the frame drawn last, owned by the caller (free it with SDL_FreeSurface); null on failure.
+    SDL_Surface* Capture() const;
+
+    /// The window, or null headless.
+    SDL_Window* window() const { return window_; }
+    /// Whether presenting a frame waits for the display's refresh; without it the caller paces the frames.
+    bool vsync() const { return vsync_; }
+    /// Whether a person can see the window: false headless and on the dummy and offscreen video drivers.
+    bool visible() const;
+    /// Maps a point in window coordinates (as SDL's mouse events give them) to a point of a screen of reference
+    /// pixels, through the letterbox; HiDPI outputs with more pixels than window points are accounted for.
+    Vector2 WindowToScreen(Vector2 windowPoint, Vector2 reference) const;
+
+    /// Fills the output before the canvases draw, bars included; default a dark slate.
+    Color clearColor() const { return clearColor_; }
+    void SetClearColor(Color c) { clearColor_ = c; }
+    /// The text cache, for inspection.
+    const TextCache& textCache() const { return *text_; }
+
+private:
+    SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* target, bool vsync);
+
+    void DrawImage(const Image& image, const Letterbox& box);
+    void DrawText(const Text& text, const Letterbox& box);
+    SDL_Texture* SpriteTexture(const std::shared_ptr<Sprite>& sprite);
+    void DropUnusedSprites();
+
+    struct SpriteEntry {
+        std::weak_ptr<Sprite> sprite;
+        SDL_Texture* texture = nullptr;
+        bool used = true;
+    };
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    SDL_Surface* target_;
+    bool vsync_;
+    std::unique_ptr<TextCache> text_;
+    std::map<const Sprite*, SpriteEntry> sprites_;
+    Color clearColor_{0.11f, 0.14f, 0.19f, 1};
+};
+
+} // namespace Engine

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace Engine {
+
+/// Text rendered into textures of one renderer, once per string, pixel size, wrap width and line alignment, in
+/// white so that a draw tints it with its colour. An entry that goes unused for a whole frame is dropped at its end.
+class TextCache {
+public:
+    /// Horizontal alignment of the lines of a block inside its own width.
+    enum class LineAlign { Left, Center, Right };
+
+    /// A rendered block: the texture (owned by the cache) and its size in output pixels.
+    struct Block {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
+    /// Opens the font found by FindFont; without one, logs one error and every Get answers an empty block.
+    explicit TextCache(SDL_Renderer* renderer);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    /// The regular sans-serif font: PERCH_FONT if it names a file, else DejaVu Sans where Debian and other
+    /// distributions install it.
+    static std::optional<std::filesystem::path> FindFont();
+
+    bool hasFont() const { return font_ != nullptr; }
+    /// The block of text at a pixel size, wrapped at wrapWidth pixels (0: only at line breaks). Empty text, no
+    /// font or a failed render answer an empty block. Valid until the end of the next frame without a Get for it.
+    Block Get(const std::string& text, int pixelSize, int wrapWidth, LineAlign align);
+    /// Drops the entries not asked for since the previous call; the renderer calls it once a frame.
+    void EndFrame();
+
+    /// Entries held.
+    size_t size() const { return entries_.size(); }
+    /// Blocks rendered so far; a Get answered from the cache adds none.
+    int64_t renderCount() const { return renders_; }
+
+private:
+    using Key = std::tuple<std::string, int, int, LineAlign>;
+    struct Entry {
+        Block block;
+        bool used = true;
+    };
+
+    SDL_Renderer* renderer_;
+    TTF_Font* font_ = nullptr;
+    bool ttfStarted_ = false;
+    std::map<Key, Entry> entries_;
+    int64_t renders_ = 0;
+};
+
+} // namespace Engine

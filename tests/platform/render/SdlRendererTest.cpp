@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: MIT
+#include "platform/render/SdlRenderer.h"
+
+#include "platform/render/Sprite.h"
+#include "platform/render/TextCache.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Text.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "support/Pixels.h"
+#include "support/Recorder.h"
+#include "support/UiBuilder.h"
+
+namespace Engine::Testing {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+/// A 540 x 960 headless image (half the 1080 x 1920 canvas) over a black background.
+class SdlRendererTest : public RuntimeTest {
+protected:
+    SdlRendererTest() {
+        std::string error;
+        renderer = SdlRenderer::CreateHeadless(540, 960, error);
+        EXPECT_TRUE(renderer) << error;
+        renderer->SetClearColor(Color::Black());
+    }
+
+    Image& Block(const std::string& name, SceneObject& parent, const Placement& p, Color c) {
+        Image& image = *ui.MakeImage(name, parent, p).gameObject().GetComponent<Image>();
+        image.SetColor(c);
+        return image;
+    }
+
+    Text& Label(const std::string& name, const Placement& p, const std::string& s, int size, TextAnchor a) {
+        Text& text = ui.MakeElement(name, canvas.gameObject(), p).gameObject().AddComponent<Text>();
+        text.SetText(s);
+        text.SetFontSize(size);
+        text.SetAlignment(a);
+        return text;
+    }
+
+    /// Draws a frame and answers its pixel at (x, y) of the image.
+    Rgb DrawnAt(int x, int y) {
+        renderer->Draw(runtime.scenes());
+        SDL_Surface* frame = renderer->Capture();
+        const Rgb p = PixelAt(frame, x, y);
+        SDL_FreeSurface(frame);
+        return p;
+    }
+
+    SDL_Rect DrawnTextBounds() {
+        renderer->Draw(runtime.scenes());
+        SDL_Surface* frame = renderer->Capture();
+        const SDL_Rect r = BrightBounds(frame);
+        SDL_FreeSurface(frame);
+        return r;
+    }
+
+    UiBuilder ui{runtime};
+    Canvas& canvas = ui.MakeCanvas();
+    std::unique_ptr<SdlRenderer> renderer;
+};
+
+TEST_F(SdlRendererTest, ImagesFillTheirRectangleScaledIntoTheImageWithYUp) {
+    // Canvas (100, 200) to (500, 500) is image x 50 to 250, y 710 to 860 from the top.
+    Block("Red", canvas.gameObject(), At(100, 200, 400, 300), kRed);
+    EXPECT_EQ(DrawnAt(150, 785), (Rgb{255, 0, 0}));
+    EXPECT_EQ(DrawnAt(50, 710), (Rgb{255, 0, 0}));
+    EXPECT_EQ(DrawnAt(249, 859), (Rgb{255, 0, 0}));
+    EXPECT_EQ(DrawnAt(49, 785), (Rgb{0, 0, 0}));
+    EXPECT_EQ(DrawnAt(150, 860), (Rgb{0, 0, 0}));
+    EXPECT_EQ(DrawnAt(150, 709), (Rgb{0, 0, 0}));
+}
+
+TEST_F(SdlRendererTest, WhatIsDrawnOnTopIsWhatThePointerHits) {
+    Image& red = Block("Red", canvas.gameObject(), At(100, 200, 400, 300), kRed);
+    Image& child = Block("Child", red.gameObject(), At(0, 0, 100, 100), Color(0, 1, 0));
+    // A later root canvas of higher order comes in front though made after; a hidden graphic draws nothing.
+    Canvas& front = ui.MakeCanvas("Front");
+    front.SetSortingOrder(1);
+    Image& blue = Block("Blue", front.gameObject(), At(300, 200, 400, 300), kBlue);
+    Image& hidden = Block("Hidden", canvas.gameObject(), At(0, 0, 1080, 1920), Color::White());
+    hidden.gameObject().SetActive(false);
+
+    EXPECT_EQ(DrawnAt(100, 785), (Rgb{255, 0, 0}));
+    EXPECT_EQ(GraphicRaycaster::Raycast(runtime.scenes(), {200, 350}), &red);
+    EXPECT_EQ(DrawnAt(200, 785), (Rgb{0, 0, 255}));
+    EXPECT_EQ(GraphicRaycaster::Raycast(runtime.scenes(), {400, 350}), &blue);
+    EXPECT_EQ(DrawnAt(75, 835), (Rgb{0, 255, 0}));
+    EXPECT_EQ(GraphicRaycaster::Raycast(runtime.scenes(), {150, 250}), &child);
+    EXPECT_EQ(DrawnAt(10, 10), (Rgb{0, 0, 0}));
+}
+
+TEST_F(SdlRendererTest, TranslucentColoursBlendAndSpritesAreTinted) {
+    Block("Grey", canvas.gameObject(), At(0, 0, 200, 200), Color(1, 1, 1, 0.5f));
+    EXPECT_NEAR(DrawnAt(50, 910).r, 128, 1);
+
+    // A 2 x 2 sprite: white on the left column, black on the right, stretched over 400 x 400 and tinted red.
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(pixels, nullptr, SDL_MapRGB(pixels->format, 255, 255, 255));
+    SDL_Rect right{1, 0, 1, 2};
+    SDL_FillRect(pixels, &right, SDL_MapRGB(pixels->format, 0, 0, 0));
+    Image& sprite = Block("Sprite", canvas.gameObject(), At(400, 400, 400, 400), kRed);
+    sprite.SetSprite(std::make_shared<Sprite>(pixels, "code"));
+    EXPECT_EQ(DrawnAt(210, 660), (Rgb{255, 0, 0}));
+    EXPECT_EQ(DrawnAt(390, 660), (Rgb{0, 0, 0}));
+
+    // A new sprite in the same image draws its own pixels, not the texture of the old one.
+    SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(green, nullptr, SDL_MapRGB(green->format, 0, 255, 0));
+    sprite.SetColor(Color::White());
+    sprite.SetSprite(std::make_shared<Sprite>(green, "code"));
+    EXPECT_EQ(DrawnAt(390, 660), (Rgb{0, 255, 0}));
+}
+
+TEST_F(SdlRendererTest, TextDrawsInItsColourAtItsAlignmentAndScaledSize) {
+    ASSERT_TRUE(TextCache::FindFont()) << "fonts-dejavu-core is not installed";
+    // A box over the top-left quarter of the canvas: image (0, 0) to (270, 480).
+    Text& text = Label("Label", At(0, 960, 540, 960), "Hi", 100, TextAnchor::UpperLeft);
+    SDL_Rect r = DrawnTextBounds();
+    ASSERT_GT(r.w, 0);
+    EXPECT_LT(r.x, 20);
+    EXPECT_LT(r.y, 40);
+    // 100 canvas pixels are 50 image pixels: the capital H stands about 36 high.
+    EXPECT_GT(r.h, 28);
+    EXPECT_LT(r.h, 45);
+    const int height = r.h;
+
+    text.SetAlignment(TextAnchor::LowerRight);
+    r = DrawnTextBounds();
+    EXPECT_GT(r.x + r.w, 250);
+    EXPECT_LE(r.x + r.w, 270);
+    EXPECT_GT(r.y + r.h, 450);
+    EXPECT_LE(r.y + r.h, 480);
+
+    text.SetAlignment(TextAnchor::MiddleCenter);
+    r = DrawnTextBounds();
+    EXPECT_NEAR(r.x + r.w / 2, 135, 6);
+    EXPECT_NEAR(r.y + r.h / 2, 240, 6);
+
+    text.SetFontSize(200);
+    EXPECT_NEAR(DrawnTextBounds().h, 2 * height, 3);
+
+    text.SetColor(Color(0, 0, 0, 1));
+    EXPECT_EQ(DrawnTextBounds().w, 0);
+}
+
+TEST_F(SdlRendererTest, UnchangedTextIsRenderedOnceAndUnusedTextIsDropped) {
+    ASSERT_TRUE(TextCache::FindFont()) << "fonts-dejavu-core is not installed";
+    Text& score = Label("Score", At(0, 0, 1080, 200), "Worms: 1", 56, TextAnchor::MiddleCenter);
+    Label("Title", At(0, 1720, 1080, 200), "Perch", 96, TextAnchor::MiddleCenter);
+    for (int i = 0; i < 3; ++i) renderer->Draw(runtime.scenes());
+    EXPECT_EQ(renderer->textCache().renderCount(), 2);
+
+    score.SetText("Worms: 2");
+    renderer->Draw(runtime.scenes());
+    renderer->Draw(runtime.scenes());
+    EXPECT_EQ(renderer->textCache().renderCount(), 3);
+    EXPECT_EQ(renderer->textCache().size(), 2u);
+
+    score.gameObject().SetActive(false);
+    renderer->Draw(runtime.scenes());
+    EXPECT_EQ(renderer->textCache().size(), 1u);
+}
+
+TEST_F(SdlRendererTest, TheFrameDrawnAtTheRenderStepIsWrittenAsAPng) {
+    Block("Red", canvas.gameObject(), At(100, 200, 400, 300), kRed);
+    SdlRenderer& service = runtime.AddService(std::move(renderer));
+    runtime.Frame();
+
+    const auto file = std::filesystem::temp_directory_path() / ("perch-shot-" + std::to_string(getpid()) + ".png");
+    ASSERT_EQ(service.SaveScreenshot(file), std::nullopt);
+    SDL_Surface* png = IMG_Load(file.c_str());
+    std::filesystem::remove(file);
+    ASSERT_TRUE(png) << IMG_GetError();
+    EXPECT_EQ(png->w, 540);
+    EXPECT_EQ(png->h, 960);
+    EXPECT_EQ(PixelAt(png, 150, 785), (Rgb{255, 0, 0}));
+    EXPECT_EQ(PixelAt(png, 10, 10), (Rgb{0, 0, 0}));
+    SDL_FreeSurface(png);
+
+    const auto error = service.SaveScreenshot("/nonexistent-dir/shot.png");
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("/nonexistent-dir/shot.png"), std::string::npos) << *error;
+}
+
+TEST_F(SdlRendererTest, AWindowDrawsTheSameWayAndMapsItsPointsThroughTheLetterbox) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::string error;
+    auto window = SdlRenderer::OpenWindow("test", 270, 480, error);
+    ASSERT_TRUE(window) << error;
+    EXPECT_FALSE(window->visible());
+    EXPECT_EQ(window->outputSize(), Vector2(270, 480));
+    window->SetClearColor(Color::Black());
+    Block("Red", canvas.gameObject(), At(100, 200, 400, 300), kRed);
+    window->Draw(runtime.scenes());
+    SDL_Surface* frame = window->Capture();
+    ASSERT_TRUE(frame) << SDL_GetError();
+    EXPECT_EQ(PixelAt(frame, 75, 392), (Rgb{255, 0, 0}));
+    EXPECT_EQ(PixelAt(frame, 10, 10), (Rgb{0, 0, 0}));
+    SDL_FreeSurface(frame);
+
+    const Vector2 p = window->WindowToScreen({75, 392}, {1080, 1920});
+    EXPECT_NEAR(p.x, 302, 1e-3);
+    EXPECT_NEAR(p.y, 350, 1e-3);
+}
+
+TEST(SdlRendererCreateTest, AnEmptyImageIsRefused) {
+    std::string error;
+    EXPECT_EQ(SdlRenderer::CreateHeadless(0, 960, error), nullptr);
+    EXPECT_FALSE(error.empty());
+}
+
+} // namespace
+} // namespace Engine::Testing
