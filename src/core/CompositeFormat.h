@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-/// Fills numbered placeholders ({0}, {1}, with an optional ":spec" in fmt's syntax; {{ and }} for braces) that
+/// Fills numbered placeholders ({0}, {1}, with an optional ":format" in fmt's syntax; {{ and }} for braces) that
 /// scene data writes in texts and keys.
 class CompositeFormat {
 public:

@@ -25,9 +25,9 @@ public:
     virtual void Enter(size_t index) {}
     virtual void Leave() {}
     /// Resolves {"ref": path, "component": type}. type is the wanted component type, null for a SceneObject.
-    virtual Object* ResolveReference(const Json& spec, const TypeInfo* type);
+    virtual Object* ResolveReference(const Json& reference, const TypeInfo* type);
     /// Loads {"asset": path} as an instance of type; null after reporting a problem.
-    virtual std::shared_ptr<void> LoadAsset(const Json& spec, const TypeInfo& type);
+    virtual std::shared_ptr<void> LoadAsset(const Json& asset, const TypeInfo& type);
     /// Binds one listener {"target", "component", "call", "arg"} to event, which has no listener of it yet.
     virtual void BindListener(BoundEventBase& event, const Json& entry);
 };

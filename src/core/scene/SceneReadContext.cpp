@@ -51,10 +51,10 @@ SceneObject* SceneReadContext::FindObject(std::string_view path) const {
     return nullptr;
 }
 
-Object* SceneReadContext::ResolveReference(const Json& spec, const TypeInfo* type) {
-    auto ref = spec.is_object() ? spec.find("ref") : spec.end();
-    if (!spec.is_object() || ref == spec.end() || !ref->is_string()) {
-        Error("expected a reference {\"ref\": path}, got " + DescribeJson(spec));
+Object* SceneReadContext::ResolveReference(const Json& reference, const TypeInfo* type) {
+    auto ref = reference.is_object() ? reference.find("ref") : reference.end();
+    if (!reference.is_object() || ref == reference.end() || !ref->is_string()) {
+        Error("expected a reference {\"ref\": path}, got " + DescribeJson(reference));
         return nullptr;
     }
     const std::string path = ref->get<std::string>();
@@ -64,7 +64,7 @@ Object* SceneReadContext::ResolveReference(const Json& spec, const TypeInfo* typ
         return nullptr;
     }
     const TypeInfo* named = nullptr;
-    if (auto c = spec.find("component"); c != spec.end()) {
+    if (auto c = reference.find("component"); c != reference.end()) {
         if (!c->is_string()) {
             Error("\"component\" names a type, got " + DescribeJson(*c));
             return nullptr;
@@ -93,13 +93,13 @@ Object* SceneReadContext::ResolveReference(const Json& spec, const TypeInfo* typ
     return nullptr;
 }
 
-std::shared_ptr<void> SceneReadContext::LoadAsset(const Json& spec, const TypeInfo& type) {
+std::shared_ptr<void> SceneReadContext::LoadAsset(const Json& asset, const TypeInfo& type) {
     const bool asTemplate = &type == &TypeInfoFor<Template>();
     const char* key = asTemplate ? "template" : "asset";
-    auto it = spec.is_object() ? spec.find(key) : spec.end();
-    if (asTemplate && spec.is_object() && it == spec.end()) it = spec.find("asset");
-    if (!spec.is_object() || it == spec.end() || !it->is_string()) {
-        Error(std::string("expected {\"") + key + "\": path}, got " + DescribeJson(spec));
+    auto it = asset.is_object() ? asset.find(key) : asset.end();
+    if (asTemplate && asset.is_object() && it == asset.end()) it = asset.find("asset");
+    if (!asset.is_object() || it == asset.end() || !it->is_string()) {
+        Error(std::string("expected {\"") + key + "\": path}, got " + DescribeJson(asset));
         return nullptr;
     }
     if (!library_) {

@@ -23,8 +23,8 @@ public:
     void Enter(std::string_view key) override;
     void Enter(size_t index) override;
     void Leave() override;
-    Object* ResolveReference(const Json& spec, const TypeInfo* type) override;
-    std::shared_ptr<void> LoadAsset(const Json& spec, const TypeInfo& type) override;
+    Object* ResolveReference(const Json& reference, const TypeInfo* type) override;
+    std::shared_ptr<void> LoadAsset(const Json& asset, const TypeInfo& type) override;
     /// Finds the target object (by path, as references do), then the operation: on the named component, else the
     /// object's own operations first and then its components in order; binds a fixed "arg" or forwards the event's.
     void BindListener(BoundEventBase& event, const Json& entry) override;
