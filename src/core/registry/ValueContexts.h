@@ -27,7 +27,7 @@ public:
     /// Resolves {"ref": path, "component": type}. type is the wanted component type, null for a SceneObject.
     virtual Object* ResolveReference(const Json& reference, const TypeInfo* type);
     /// Loads {"asset": path} as an instance of type; null after reporting a problem.
-    virtual std::shared_ptr<void> LoadAsset(const Json& asset, const TypeInfo& type);
+    virtual std::shared_ptr<void> LoadAsset(const Json& written, const TypeInfo& type);
     /// Binds one listener {"target", "component", "call", "arg"} to event, which has no listener of it yet.
     virtual void BindListener(BoundEventBase& event, const Json& entry);
 };

@@ -93,13 +93,13 @@ Object* SceneReadContext::ResolveReference(const Json& reference, const TypeInfo
     return nullptr;
 }
 
-std::shared_ptr<void> SceneReadContext::LoadAsset(const Json& asset, const TypeInfo& type) {
+std::shared_ptr<void> SceneReadContext::LoadAsset(const Json& written, const TypeInfo& type) {
     const bool asTemplate = &type == &TypeInfoFor<Template>();
     const char* key = asTemplate ? "template" : "asset";
-    auto it = asset.is_object() ? asset.find(key) : asset.end();
-    if (asTemplate && asset.is_object() && it == asset.end()) it = asset.find("asset");
-    if (!asset.is_object() || it == asset.end() || !it->is_string()) {
-        Error(std::string("expected {\"") + key + "\": path}, got " + DescribeJson(asset));
+    auto it = written.is_object() ? written.find(key) : written.end();
+    if (asTemplate && written.is_object() && it == written.end()) it = written.find("asset");
+    if (!written.is_object() || it == written.end() || !it->is_string()) {
+        Error(std::string("expected {\"") + key + "\": path}, got " + DescribeJson(written));
         return nullptr;
     }
     if (!library_) {

@@ -24,7 +24,7 @@ public:
     void Enter(size_t index) override;
     void Leave() override;
     Object* ResolveReference(const Json& reference, const TypeInfo* type) override;
-    std::shared_ptr<void> LoadAsset(const Json& asset, const TypeInfo& type) override;
+    std::shared_ptr<void> LoadAsset(const Json& written, const TypeInfo& type) override;
     /// Finds the target object (by path, as references do), then the operation: on the named component, else the
     /// object's own operations first and then its components in order; binds a fixed "arg" or forwards the event's.
     void BindListener(BoundEventBase& event, const Json& entry) override;
