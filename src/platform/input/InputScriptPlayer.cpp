@@ -18,8 +18,8 @@ public:
     void Error(std::string message) override {
         if (error.empty()) error = std::move(message);
     }
-    Object* ResolveReference(const Json& spec, const TypeInfo* type) override {
-        const std::string path = spec.value("ref", "");
+    Object* ResolveReference(const Json& reference, const TypeInfo* type) override {
+        const std::string path = reference.value("ref", "");
         SceneObject* o = scenes_.FindObject(path);
         if (!o) {
             Error(fmt::format("no object \"{}\"", path));
