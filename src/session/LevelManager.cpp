@@ -102,9 +102,10 @@ void LevelManager::Describe(Engine::TypeBuilder<LevelManager>& t) {
     t.Field("achievementName", &LevelManager::achievementName);
     t.Field("achievementManager", &LevelManager::achievementManager);
     t.Field("freeWormsToContinue", &LevelManager::freeWormsToContinue);
+    t.Field("achievement", &LevelManager::achievement);
+    t.Property("Achievement", &LevelManager::Achievement);
     t.Operation("GenerateLevelGrid", &LevelManager::GenerateLevelGrid);
     t.Operation("StartCurrent", &LevelManager::StartCurrent);
 }
-
 
 } // namespace Management

@@ -36,6 +36,7 @@ void StoreObject::Describe(Engine::TypeBuilder<StoreObject>& t) {
     t.Field("groupID", &StoreObject::groupID);
     t.Field("states", &StoreObject::states);
     t.Property("CurrentState", &StoreObject::CurrentState, &StoreObject::SetCurrentState);
+    t.Property("Key", &StoreObject::Key);
     t.Operation("ReadState", &StoreObject::ReadState);
     t.Operation("WriteState", &StoreObject::WriteState);
     t.Operation("ClearState", &StoreObject::ClearState);

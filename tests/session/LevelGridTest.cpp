@@ -106,5 +106,51 @@ TEST_F(LevelGridTest, TheGridRestoresStoredWormsIntoTheLevelDataAndTheAchievemen
     EXPECT_EQ(Preferences::GetString("Progress_1"), R"({"value":2,"condition":3})");
 }
 
+// Scene data, listeners and object dumps reach the screen's classes by these names, fields in declared order.
+TEST_F(LevelGridTest, TheRegistryNamesTheSelectionScreensMembers) {
+    struct Names {
+        const char* type;
+        std::vector<std::string> fields, properties, operations, events;
+    };
+    const std::vector<Names> table{
+        {"UI.AchievementIcon", {"image", "completedColor", "uncompletedColor", "state"}, {"State"}, {"State"}, {}},
+        {"UI.LevelItem",
+         {"levelID", "sceneID", "idField", "achievementIcons", "startView", "target", "levelManager", "available",
+          "selected"},
+         {"LevelID", "Available", "Selected"},
+         {"LevelID", "Available", "Selected", "SelectItem", "StartLevel", "SetEnabled"},
+         {"OnAvailable", "OnUnAvailable", "OnSelected", "OnUnSelected"}},
+        {"UI.LevelStartView",
+         {"selected", "previewKey", "levelManager", "preview", "play", "unlock", "unlocked"},
+         {"Selected"},
+         {"Selected", "SelectItem", "StartLevel", "CheckUnlocked", "Unlock", "SetEnabled"},
+         {"OnLockedItem"}},
+        {"UnlockLvl", {"levelsData"}, {}, {"UnlockCurrent", "SetEnabled"}, {}},
+        {"UI.CurrentLevelText", {"format"}, {}, {"SetEnabled"}, {"OnLevelText"}},
+        {"UI.GameCompleteDialog", {"levelData"}, {}, {"ContinueGame", "SetEnabled"}, {}},
+        {"Management.LevelManager",
+         {"autoUnlock", "firstLevelSceneID", "levelCount", "minCompleted", "tripleContainer", "doubleContainer",
+          "itemOriginal", "levelItems", "levelDataCollection", "achievementName", "achievementManager",
+          "freeWormsToContinue", "achievement"},
+         {"Achievement"},
+         {"GenerateLevelGrid", "StartCurrent", "SetEnabled"},
+         {}},
+        {"Management.LevelWormsManager", {"levelData", "wormCounter"}, {}, {"Complete", "SetEnabled"}, {}},
+    };
+    for (const auto& row : table) {
+        const Engine::TypeInfo* type = Engine::TypeRegistry::Global().Find(row.type);
+        ASSERT_NE(type, nullptr) << row.type;
+        std::vector<std::string> fields, properties, operations, events;
+        for (const auto& f : type->fields) fields.push_back(f.name);
+        for (const auto& p : type->properties) properties.push_back(p.name);
+        for (const auto& o : type->operations) operations.push_back(o.name);
+        for (const auto& e : type->events) events.push_back(e.name);
+        EXPECT_EQ(fields, row.fields) << row.type;
+        EXPECT_EQ(properties, row.properties) << row.type;
+        EXPECT_EQ(operations, row.operations) << row.type;
+        EXPECT_EQ(events, row.events) << row.type;
+    }
+}
+
 } // namespace
 } // namespace Perch::Testing

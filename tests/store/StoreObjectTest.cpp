@@ -183,4 +183,36 @@ TEST_F(StoreObjectTest, StatesWiredInSceneDataReplayTheStoredState) {
     EXPECT_FALSE(runtime.scenes().FindObject("Open")->activeSelf());
 }
 
+// Scene data and object dumps reach the stored state by these names; the key is shown as a read-only property.
+TEST_F(StoreObjectTest, TheRegistryNamesTheStoredMembersInDeclaredOrder) {
+    Store::RegisterStoreTypes(TypeRegistry::Global());
+    struct Names {
+        const char* type;
+        std::vector<std::string> fields, events;
+    };
+    const std::vector<Names> table{
+        {"Store.StoreObject", {"currentState", "groupID", "states"}, {}},
+        {"Store.StoreGroup", {"groupID"}, {}},
+        {"StoredBool", {"key"}, {"OnTrue", "OnFalse"}},
+        {"Store.StoreCounterConditionData", {"value", "condition"}, {}},
+        {"Store.StoreCounterCondition", {"counterCondition", "key", "keyFormat"}, {}},
+    };
+    for (const auto& row : table) {
+        const TypeInfo* type = TypeRegistry::Global().Find(row.type);
+        ASSERT_NE(type, nullptr) << row.type;
+        std::vector<std::string> fields, events;
+        for (const auto& f : type->fields) fields.push_back(f.name);
+        for (const auto& e : type->events) events.push_back(e.name);
+        EXPECT_EQ(fields, row.fields) << row.type;
+        EXPECT_EQ(events, row.events) << row.type;
+    }
+
+    Load(0);
+    const PropertyInfo* key = TypeRegistry::Global().Find("Store.StoreObject")->FindProperty("Key");
+    ASSERT_NE(key, nullptr);
+    WriteContext w;
+    EXPECT_EQ(key->get(&Object("Lamp"), w), Json("Level4_-1_Lamp"));
+    EXPECT_EQ(TypeRegistry::Global().Find("Store.StoreObject")->FindOperation("Key"), nullptr) << "Key has no setter";
+}
+
 } // namespace
