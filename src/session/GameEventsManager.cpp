@@ -82,6 +82,7 @@ void GameEventsManager::Home() {
 void GameEventsManager::Describe(Engine::TypeBuilder<GameEventsManager>& t) {
     t.Base<BasicGameEvents>();
     t.Field("levelData", &GameEventsManager::levelData);
+    t.Property("gameOVER", &GameEventsManager::gameOVER);
     t.Operation("NextLevel", &GameEventsManager::NextLevel);
     t.Operation("Replay", &GameEventsManager::Replay);
     t.Operation("Home", &GameEventsManager::Home);

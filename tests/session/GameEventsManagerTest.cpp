@@ -3,10 +3,12 @@
 
 #include "core/Log.h"
 #include "core/Scene.h"
+#include "core/scene/ObjectDump.h"
 #include "platform/sdk/LevelAnalytics.h"
 #include "session/GameEvents.h"
 #include "session/GameEventsManager.h"
 #include "session/LevelManager.h"
+#include "session/SessionTypes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -85,6 +87,23 @@ TEST_F(GameEventsManagerTest, GameOverCountsOnceUntilReviveAndReviveNeedsNoGameO
     EXPECT_EQ(over.count, 2);
     EXPECT_THAT(log.Texts(LogKind::Debug), ElementsAre("Game Over!", "Game Over!"));
     EXPECT_THAT(analytics.reports, ElementsAre("start 2", "fail 2", "fail 2"));
+}
+
+// Input-script runs read the session's state from the object dump, through the read-only property.
+TEST_F(GameEventsManagerTest, TheDumpShowsWhetherTheSessionIsOver) {
+    Management::RegisterSessionTypes(TypeRegistry::Global());
+    auto& m = Play(2);
+    const auto dumped = [this] {
+        const Json dump = DumpObjects(runtime.scenes());
+        for (const Json& o : dump["objects"])
+            if (o["path"] == "Managers") return o["components"][0]["properties"].value("gameOVER", Json());
+        return Json();
+    };
+    EXPECT_EQ(dumped(), false);
+    m.GameOver();
+    EXPECT_EQ(dumped(), true);
+    m.Revive();
+    EXPECT_EQ(dumped(), false);
 }
 
 TEST_F(GameEventsManagerTest, CompletionHappensOnceAndRaisesTheRecordOnly) {

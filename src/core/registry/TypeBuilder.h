@@ -47,13 +47,20 @@ public:
 
     template <class C, class R, class V>
     TypeBuilder& Property(std::string name, R (C::*getter)() const, void (C::*setter)(V)) {
+        Property(name, getter);
+        return Operation(std::move(name), setter);
+    }
+
+    /// A read-only property: listed with its value in object dumps, but no operation writes it.
+    template <class C, class R>
+    TypeBuilder& Property(std::string name, R (C::*getter)() const) {
         using Value = std::remove_cvref_t<R>;
         auto self = self_;
-        info_.properties.push_back({name, &ValueTypeOf<Value>(), [self, getter](void* p, WriteContext& w) {
+        info_.properties.push_back({std::move(name), &ValueTypeOf<Value>(), [self, getter](void* p, WriteContext& w) {
                                         const Value v = (static_cast<C*>(self(p))->*getter)();
                                         return ValueTypeOf<Value>().Write(&v, w);
                                     }});
-        return Operation(std::move(name), setter);
+        return *this;
     }
 
     /// A read-only property: shown by its getter, with no setter operation.
