@@ -63,18 +63,6 @@ public:
         return *this;
     }
 
-    /// A read-only property: shown by its getter, with no setter operation.
-    template <class C, class R>
-    TypeBuilder& Property(std::string name, R (C::*getter)() const) {
-        using Value = std::remove_cvref_t<R>;
-        auto self = self_;
-        info_.properties.push_back({std::move(name), &ValueTypeOf<Value>(), [self, getter](void* p, WriteContext& w) {
-                                        const Value v = (static_cast<C*>(self(p))->*getter)();
-                                        return ValueTypeOf<Value>().Write(&v, w);
-                                    }});
-        return *this;
-    }
-
     template <class C, class R>
     TypeBuilder& Operation(std::string name, R (C::*op)()) {
         auto self = self_;
