@@ -18,7 +18,7 @@ void AchievementTarget::Start() {
     if (!a) return;
     owner_ = manager;
     achievement_ = a;
-    a->OnChanged.AddListener(this, &AchievementTarget::OnAchievementChanged);
+    a->OnChanged.AddListener<&AchievementTarget::OnAchievementChanged>(this);
     OnAchievementChanged(a);
 }
 

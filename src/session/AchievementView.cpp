@@ -17,7 +17,7 @@ void AchievementView::Start() {
     owner_ = manager;
     achievement_ = a;
     if (Engine::Image* image = icon.Get()) image->SetSprite(a->Icon());
-    a->OnChanged.AddListener(this, &AchievementView::OnAchievementChanged);
+    a->OnChanged.AddListener<&AchievementView::OnAchievementChanged>(this);
     OnAchievementChanged(a);
 }
 

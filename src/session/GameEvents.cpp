@@ -8,11 +8,11 @@ namespace Events::Game {
 void GameEvents::Start() {
     GameEventsManager* m = GameEventsManager::current();
     if (!m) return;
-    m->OnCompleteGame.AddListener(this, &GameEvents::RaiseCompleteGame);
-    m->OnGameOver.AddListener(this, &GameEvents::RaiseGameOver);
-    m->OnStartGame.AddListener(this, &GameEvents::RaiseStartGame);
-    m->OnRevive.AddListener(this, &GameEvents::RaiseRevive);
-    m->OnSkip.AddListener(this, &GameEvents::RaiseSkip);
+    m->OnCompleteGame.AddListener<&GameEvents::RaiseCompleteGame>(this);
+    m->OnGameOver.AddListener<&GameEvents::RaiseGameOver>(this);
+    m->OnStartGame.AddListener<&GameEvents::RaiseStartGame>(this);
+    m->OnRevive.AddListener<&GameEvents::RaiseRevive>(this);
+    m->OnSkip.AddListener<&GameEvents::RaiseSkip>(this);
 }
 
 void GameEvents::CompleteGame() {
