@@ -49,7 +49,7 @@ TEST_P(GameSceneMutationTest, AFaultySceneIsReportedAndLeavesNothing) {
     Mutate(dir, GetParam().file, kMutationsPerFile, [&](const std::string& text, const std::string& where) {
         CheckScene(dir, GetParam().file, text, where);
         // The build-list path goes through a runtime; fewer of those keep the run short.
-        if (++n % 20 == 0 && std::string(GetParam().file) == "scenes/Home.json") CheckBuildListLoad(dir, where);
+        if (++n % 4 == 0) CheckBuildListLoad(dir, GetParam().file, where);
     });
 }
 

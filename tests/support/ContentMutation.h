@@ -32,10 +32,17 @@ namespace Engine::Testing {
 
 namespace fs = std::filesystem;
 
-// Bounded so that the sanitizer build stays quick; the seeds make every failure reproducible.
+// Bounded so that the run stays short, and shorter under the sanitizers (g++ defines __SANITIZE_ADDRESS__ there);
+// the seeds make every failure reproducible.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kMutationsPerFile = 200;
+constexpr int kMutationsPerGameCheck = 60;
+constexpr int kMutationsPerScript = 600;
+#else
 constexpr int kMutationsPerFile = 600;
 constexpr int kMutationsPerGameCheck = 150;
 constexpr int kMutationsPerScript = 2000;
+#endif
 
 inline std::string ReadText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -276,15 +283,17 @@ protected:
             Fail(where + ": no problem names the file" + Describe(problems));
     }
 
-    /// The game's first scene through the build list of the runtime: a faulty one makes no scene at all.
-    void CheckBuildListLoad(const fs::path& dir, const std::string& where) {
+    /// The scene file through the runtime's build list: a faulty one makes no scene at all, a sound one (however odd
+    /// its values) runs a few frames without crashing.
+    void CheckBuildListLoad(const fs::path& dir, const std::string& file, const std::string& where) {
         ScopedLogCapture quiet;
         Runtime run;
-        GameContent* content = LoadGame(dir, run);
-        if (!content || run.scenes().sceneCountInBuildSettings() == 0) return;
+        if (!LoadGame(dir, run)) return;
+        const int index = run.scenes().BuildIndexOf(fs::path(file).stem().string());
+        if (index < 0) return;
         const size_t before = run.scenes().loadedScenes().size();
-        const bool made = run.scenes().LoadSceneNow(0);
-        if (!made && run.scenes().loadedScenes().size() != before) Fail(where + ": a failed load left a scene");
+        if (run.scenes().LoadSceneNow(index)) run.RunFrames(3);
+        else if (run.scenes().loadedScenes().size() != before) Fail(where + ": a failed load left a scene");
     }
 
     /// A template or data asset read alone by a fresh library: either loaded or refused with problems naming it.

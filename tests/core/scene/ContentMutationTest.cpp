@@ -6,6 +6,7 @@
 #include "core/registry/ValueTraits.h"
 #include "core/scene/SceneTestTypes.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -90,6 +91,20 @@ TEST(ContentRegressionTest, NumbersOutOfTheFieldRangeAreProblemsNotConversions) 
         {"[1, 1, 1, 1e300]", ReadError<Engine::Color>, "number 1e+300 at index 3 is out of range of a float"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.read(c.json), c.error) << c.json;
+}
+
+TEST(ContentRegressionTest, ANotANumberFromAnInputScriptArgumentIsAProblem) {
+    // An input script argument "nan" or "inf" parses as such a double; converting it to an integer was undefined.
+    for (const double d : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        int32_t i = 0;
+        float f = 0;
+        Engine::PlainReadContext c;
+        Engine::ValueTypeOf<int32_t>().Read(&i, Json(d), c);
+        Engine::ValueTypeOf<float>().Read(&f, Json(d), c);
+        ASSERT_EQ(c.errors.size(), 2u) << d;
+        EXPECT_EQ(c.errors[0], "expected an integer, got a number") << d;
+        EXPECT_TRUE(c.errors[1].ends_with("is out of range of a float")) << c.errors[1];
+    }
 }
 
 TEST(ContentRegressionTest, AColourTextTakesHexDigitsOnly) {
