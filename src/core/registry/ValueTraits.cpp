@@ -3,7 +3,10 @@
 
 #include "core/BoundEvent.h"
 
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace Engine {
 
@@ -13,12 +16,45 @@ bool ParseColorText(std::string_view text, Color& out) {
     unsigned v[4] = {0, 0, 0, 255};
     for (size_t i = 0; i < (text.size() - 1) / 2; ++i) {
         const std::string part(text.substr(1 + i * 2, 2));
-        char* end = nullptr;
-        v[i] = static_cast<unsigned>(std::strtoul(part.c_str(), &end, 16));
-        if (end != part.c_str() + 2) return false;
+        // strtoul alone would also take a sign or a space ("#-1-1-1").
+        if (!std::isxdigit(static_cast<unsigned char>(part[0])) || !std::isxdigit(static_cast<unsigned char>(part[1])))
+            return false;
+        v[i] = static_cast<unsigned>(std::strtoul(part.c_str(), nullptr, 16));
     }
     out = {v[0] / 255.0f, v[1] / 255.0f, v[2] / 255.0f, v[3] / 255.0f};
     return true;
+}
+
+bool JsonToInteger(const Json& j, int64_t& out) {
+    if (j.is_number_unsigned()) {
+        const auto u = j.get<uint64_t>();
+        if (u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return false;
+        out = static_cast<int64_t>(u);
+        return true;
+    }
+    if (j.is_number_integer()) {
+        out = j.get<int64_t>();
+        return true;
+    }
+    if (!j.is_number_float()) return false;
+    // Converting a double outside int64_t's range is undefined, so the range is checked first; 2^63 is exact.
+    const double d = j.get<double>();
+    if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0) || d != std::trunc(d)) return false;
+    out = static_cast<int64_t>(d);
+    return true;
+}
+
+bool IsWholeNumber(const Json& j) {
+    if (!j.is_number_float()) return j.is_number();
+    const double d = j.get<double>();
+    return std::isfinite(d) && d == std::trunc(d);
+}
+
+std::optional<float> JsonToFloat(const Json& j) {
+    if (!j.is_number()) return std::nullopt;
+    const double d = j.get<double>();
+    if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) return std::nullopt;
+    return static_cast<float>(d);
 }
 
 bool ReadNumbers(const Json& j, size_t min, size_t max, float* out, ReadContext& c, std::string_view what) {
@@ -31,7 +67,12 @@ bool ReadNumbers(const Json& j, size_t min, size_t max, float* out, ReadContext&
             c.Error(fmt::format("expected {}, got {} at index {}", what, DescribeJson(j[i]), i));
             return false;
         }
-        out[i] = j[i].get<float>();
+        const std::optional<float> v = JsonToFloat(j[i]);
+        if (!v) {
+            c.Error(fmt::format("number {} at index {} is out of range of a float", j[i].dump(), i));
+            return false;
+        }
+        out[i] = *v;
     }
     return true;
 }

@@ -14,9 +14,12 @@
 
 #include <concepts>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -33,6 +36,12 @@ template <class T>
 concept NamedEnum = std::is_enum_v<T> && EnumNames<T>::defined;
 
 bool ParseColorText(std::string_view text, Color& out);
+/// A JSON integer, or a float with no fraction, that fits int64_t; false for anything else.
+bool JsonToInteger(const Json& j, int64_t& out);
+/// Whether j is a number with no fractional part (of any size).
+bool IsWholeNumber(const Json& j);
+/// A JSON number as a float; nothing when it is not a number or lies beyond the float range.
+std::optional<float> JsonToFloat(const Json& j);
 
 /// How values of T are read, written and copied; the fallback is a value scene data cannot set.
 template <class T, class = void>
@@ -66,10 +75,15 @@ struct ValueTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
     static constexpr ValueKind kind = ValueKind::Int;
     static std::string Name() { return "int"; }
     static void Read(T& d, const Json& j, ReadContext& c) {
-        if (j.is_number_integer()) d = static_cast<T>(j.get<int64_t>());
-        else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<int64_t>(j.get<double>())))
-            d = static_cast<T>(j.get<double>());
-        else c.Error("expected an integer, got " + DescribeJson(j));
+        int64_t v = 0;
+        if (!JsonToInteger(j, v)) {
+            c.Error(j.is_number() && IsWholeNumber(j) ? "integer " + j.dump() + " is out of range"
+                                                      : "expected an integer, got " + DescribeJson(j));
+        } else if (!std::in_range<T>(v)) {
+            c.Error(fmt::format("{} is out of range {} to {}", v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+        } else {
+            d = static_cast<T>(v);
+        }
     }
     static Json Write(const T& v, WriteContext&) { return v; }
     static void Copy(T& d, const T& s, CopyContext&) { d = s; }
@@ -80,8 +94,9 @@ struct ValueTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static constexpr ValueKind kind = ValueKind::Float;
     static std::string Name() { return "float"; }
     static void Read(T& d, const Json& j, ReadContext& c) {
-        if (j.is_number()) d = j.get<T>();
-        else c.Error("expected a number, got " + DescribeJson(j));
+        if (!j.is_number()) c.Error("expected a number, got " + DescribeJson(j));
+        else if (!std::is_same_v<T, float> || JsonToFloat(j)) d = static_cast<T>(j.get<double>());
+        else c.Error("number " + j.dump() + " is out of range of a float");
     }
     static Json Write(const T& v, WriteContext&) { return v; }
     static void Copy(T& d, const T& s, CopyContext&) { d = s; }
@@ -186,7 +201,8 @@ struct ValueTraits<Quaternion> {
     static std::string Name() { return "rotation"; }
     static void Read(Quaternion& d, const Json& j, ReadContext& c) {
         if (j.is_number()) {
-            d = Quaternion::Euler(0, 0, j.get<float>());
+            if (auto z = JsonToFloat(j)) d = Quaternion::Euler(0, 0, *z);
+            else c.Error("number " + j.dump() + " is out of range of a float");
             return;
         }
         float v[3] = {0, 0, 0};

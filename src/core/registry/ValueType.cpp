@@ -29,6 +29,9 @@ std::string ClosestName(std::string_view name, const std::vector<std::string>& c
     std::string best;
     size_t bestDistance = std::max<size_t>(2, name.size() / 3) + 1;
     for (const auto& c : candidates) {
+        // The lengths alone bound the distance; skipping on them keeps a very long name from costing seconds.
+        const size_t lengthGap = name.size() > c.size() ? name.size() - c.size() : c.size() - name.size();
+        if (lengthGap >= bestDistance) continue;
         const size_t d = EditDistance(name, c);
         if (d < bestDistance) {
             bestDistance = d;

@@ -8,6 +8,8 @@
 #include "core/scene/SceneReadContext.h"
 #include "core/scene/Template.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -26,8 +28,21 @@ std::optional<Json> ContentLibrary::ReadJson(const std::string& path, std::vecto
     }
     std::ostringstream text;
     text << in.rdbuf();
+    return ParseJson(text.str(), path, problems);
+}
+
+std::optional<Json> ContentLibrary::ParseJson(std::string_view text, const std::string& path,
+                                              std::vector<ContentProblem>& problems) {
+    // Readers of the parsed value recurse over its nesting; a bound keeps a hostile file from exhausting the stack.
+    bool tooDeep = false;
+    const Json::parser_callback_t depthLimit = [&tooDeep](int depth, Json::parse_event_t, Json&) {
+        if (depth > kMaxJsonDepth) tooDeep = true;
+        return !tooDeep;
+    };
     try {
-        return Json::parse(text.str());
+        Json j = Json::parse(text, depthLimit);
+        if (!tooDeep) return j;
+        problems.push_back({path, "", fmt::format("nested deeper than {} levels", kMaxJsonDepth)});
     } catch (const Json::parse_error& e) {
         // The library's text already names line and column; keep that part and drop its exception prefix.
         std::string what = e.what();

@@ -46,6 +46,13 @@ public:
 
     /// Reads and parses a content file; answers nothing after adding a problem (missing file, malformed JSON).
     std::optional<Json> ReadJson(const std::string& path, std::vector<ContentProblem>& problems) const;
+    /// Parses the text of the content file at path as ReadJson does: nothing after adding a problem (malformed JSON,
+    /// nested deeper than kMaxJsonDepth).
+    static std::optional<Json> ParseJson(std::string_view text, const std::string& path,
+                                         std::vector<ContentProblem>& problems);
+
+    /// How deep arrays and objects of a content file may nest; deeper files are refused before anything reads them.
+    static constexpr int kMaxJsonDepth = 128;
 
 private:
     struct Entry {
