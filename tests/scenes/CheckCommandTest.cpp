@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "\"SetActive\" takes bool, event \"OnCount\" passes nothing; give it an \"arg\""},
         Fault{"Malformed", "scenes/Home.json: malformed JSON at line 3, column 3: syntax error while parsing array - "
                            "unexpected '{'; expected ']'"},
-        Fault{"MissingFile", "scenes/Level1.json: file not found"}),
+        Fault{"MissingFile", "build.json: /scenes/1: no scene file \"scenes/Level1.json\""}),
     [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.game); });
 
 } // namespace

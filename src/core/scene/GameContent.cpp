@@ -87,7 +87,14 @@ std::vector<std::string> JsonFilesIn(const std::filesystem::path& root, const st
 std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir) {
     GameContent content(dir);
     std::vector<ContentProblem> all = content.ReadBuildSettings();
-    for (const std::string& path : content.scenePaths()) {
+    for (size_t i = 0; i < content.scenePaths().size(); ++i) {
+        const std::string& path = content.scenePaths()[i];
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(dir / path, ec)) {
+            // Named where the list names it: the build list is what needs mending.
+            all.push_back({"build.json", "/scenes/" + std::to_string(i), "no scene file \"" + path + "\""});
+            continue;
+        }
         SceneBuilder builder;
         SceneLoader loader(content.library());
         for (auto& p : loader.LoadScene(path, builder)) all.push_back(std::move(p));
