@@ -20,11 +20,11 @@ void TweenEngine::Grow() {
     const auto base = static_cast<uint32_t>(records_.size() * kChunkSize);
     records_.push_back(std::make_unique<TweenRecord[]>(kChunkSize));
     callbacks_.push_back(std::make_unique<TweenCallbacks[]>(kChunkSize));
-    frames_.push_back(std::make_unique<TweenFrameBlock>());
     const size_t total = records_.size() * kChunkSize;
     // Both lists can then hold every slot, so neither starting nor reclaiming a tween reallocates.
     free_.reserve(total);
-    active_.reserve(total);
+    lanes_.Reserve(total);
+    lane_.resize(total, kNoLane);
     for (uint32_t i = kChunkSize; i-- > 0;) free_.push_back(base + i);
 }
 
@@ -42,9 +42,9 @@ TweenEngine::Slot TweenEngine::Create(TweenValueKind kind, const float* end, flo
     r.kind = kind;
     r.duration = duration > 0 ? duration : 0;
     std::copy(end, end + 4, r.end);
-    ElapsedAt(index) = 0;
+    lane_[index] = static_cast<uint32_t>(lanes_.size());
+    lanes_.Add(index);
     Sync(index);
-    active_.push_back(index);
     return {TweenHandle(index, r.generation), r, CallbacksAt(index)};
 }
 
@@ -61,20 +61,26 @@ void TweenEngine::Refresh(TweenHandle h, bool easeChanged) {
 }
 
 void TweenEngine::Sync(uint32_t index, bool refreshCurve) {
+    const uint32_t lane = lane_[index];
+    if (lane == kNoLane) return;
     const TweenRecord& r = RecordAt(index);
-    TweenFrameBlock& f = *frames_[index >> kChunkBits];
-    const uint32_t i = index & (kChunkSize - 1);
     const bool fast = r.state == TweenRecord::State::Live && r.started && r.kind == TweenValueKind::Float &&
                       r.link.slot == 0;
-    f.flags[i] = static_cast<uint8_t>((fast ? TweenFrameBlock::kFast : 0) |
-                                      (r.mode == UpdateMode::Real ? TweenFrameBlock::kReal : 0) |
-                                      (r.loopType == LoopType::Yoyo && (r.play & 1) ? TweenFrameBlock::kBackwards : 0));
-    f.duration[i] = r.duration;
+    lanes_.flags[lane] = static_cast<uint8_t>((fast ? TweenLanes::kFast : 0) |
+                                              (r.mode == UpdateMode::Real ? TweenLanes::kReal : 0) |
+                                              (r.loopType == LoopType::Yoyo && (r.play & 1) ? TweenLanes::kBackwards : 0));
+    lanes_.duration[lane] = r.duration;
+    lanes_.inverseDuration[lane] = r.duration > 0 ? 1 / r.duration : 0;
     // Working out the curve costs an asin for the Elastic eases: only when the settings may have changed it.
-    if (refreshCurve) f.curve[i] = EaseCurve(r.ease, r.overshoot, r.period);
-    f.from[i] = r.start[0];
-    f.to[i] = r.end[0];
-    f.target[i] = r.target;
+    if (refreshCurve) lanes_.curve[lane] = EaseCurve(r.ease, r.overshoot, r.period);
+    lanes_.from[lane] = r.start[0];
+    lanes_.to[lane] = r.end[0];
+    lanes_.target[lane] = r.target;
+}
+
+void TweenEngine::MoveLane(size_t source, size_t dest) {
+    lanes_.Move(source, dest);
+    lane_[lanes_.index[dest]] = static_cast<uint32_t>(dest);
 }
 
 void TweenEngine::Kill(TweenHandle h, bool complete) {
@@ -92,61 +98,70 @@ void TweenEngine::Kill(TweenHandle h, bool complete) {
 void TweenEngine::KillAll() {
     // Inside a pass or a callback, records may be in use up the stack: mark them, the next pass reclaims them.
     if (busy_ > 0) {
-        for (uint32_t index : active_) {
+        // Lanes behind the pass may repeat a slot or name a reused one: the state check skips those.
+        for (size_t lane = 0; lane < lanes_.size(); ++lane) {
+            const uint32_t index = lanes_.index[lane];
             TweenRecord& r = RecordAt(index);
             if (r.state == TweenRecord::State::Live) Finish(index, r, CallbacksAt(index), false);
         }
         return;
     }
-    for (uint32_t index : active_) Release(index);
-    active_.clear();
+    for (uint32_t index : lanes_.index) Release(index);
+    lanes_.Truncate(0);
 }
 
 void TweenEngine::Update(float scaledDelta, float realDelta) {
     ++busy_;
-    const size_t count = active_.size();
+    const double scaled = scaledDelta;
+    const double real = realDelta;
+    const size_t count = lanes_.size();
+    // Ended tweens drop out as the pass goes: lane i moves down to kept, keeping start order.
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
-        const uint32_t index = active_[i];
-        TweenFrameBlock& f = *frames_[index >> kChunkBits];
-        const uint32_t lane = index & (kChunkSize - 1);
-        const uint8_t flags = f.flags[lane];
+        const uint8_t flags = lanes_.flags[i];
         // The short step of a running float tween inside its play: clock, ease, lerp, store. Everything else
         // (delays, ends of plays, links, other value kinds) takes the full step below.
-        if (flags & TweenFrameBlock::kFast) {
-            const double elapsed = f.elapsed[lane] + ((flags & TweenFrameBlock::kReal) ? realDelta : scaledDelta);
-            if (elapsed < f.duration[lane]) {
-                f.elapsed[lane] = elapsed;
-                float t = static_cast<float>(elapsed / f.duration[lane]);
-                if (flags & TweenFrameBlock::kBackwards) t = 1 - t;
-                const float e = f.curve[lane].Evaluate(t);
-                float value = f.from[lane] * (1 - e) + f.to[lane] * e;
-                if (float* target = f.target[lane]) {
+        if (flags & TweenLanes::kFast) {
+            const double elapsed = lanes_.elapsed[i] + ((flags & TweenLanes::kReal) ? real : scaled);
+            if (elapsed < lanes_.duration[i]) {
+                lanes_.elapsed[i] = elapsed;
+                float t = static_cast<float>(elapsed) * lanes_.inverseDuration[i];
+                if (flags & TweenLanes::kBackwards) t = 1 - t;
+                const float e = lanes_.curve[i].Evaluate(t);
+                float value = lanes_.from[i] * (1 - e) + lanes_.to[i] * e;
+                if (float* target = lanes_.target[i]) {
                     *target = value;
-                    active_[kept++] = index;
+                    if (kept != i) MoveLane(i, kept);
+                    ++kept;
                     continue;
                 }
+                const uint32_t index = lanes_.index[i];
                 TweenRecord& r = RecordAt(index);
                 r.setter(&value);
                 // The setter may have killed its own tween.
-                if (r.state == TweenRecord::State::Live)
-                    active_[kept++] = index;
-                else
+                if (r.state == TweenRecord::State::Live) {
+                    if (kept != i) MoveLane(i, kept);
+                    ++kept;
+                } else {
                     Release(index);
+                }
                 continue;
             }
         }
+        const uint32_t index = lanes_.index[i];
         TweenRecord& r = RecordAt(index);
         if (r.state == TweenRecord::State::Live)
             Step(index, r, CallbacksAt(index), r.mode == UpdateMode::Real ? realDelta : scaledDelta);
-        if (r.state == TweenRecord::State::Live)
-            active_[kept++] = index;
-        else
+        if (r.state == TweenRecord::State::Live) {
+            if (kept != i) MoveLane(i, kept);
+            ++kept;
+        } else {
             Release(index);
+        }
     }
     // Tweens started by callbacks during the pass were appended behind it; keep them, in order.
-    for (size_t i = count; i < active_.size(); ++i) active_[kept++] = active_[i];
-    active_.resize(kept);
+    for (size_t i = count; i < lanes_.size(); ++i) MoveLane(i, kept++);
+    lanes_.Truncate(kept);
     --busy_;
 }
 
@@ -187,7 +202,7 @@ void TweenEngine::Step(uint32_t index, TweenRecord& r, TweenCallbacks& c, float 
     if (r.play != playBefore) Sync(index, false);
     const float t = static_cast<float>(elapsed / r.duration);
     const bool backwards = r.loopType == LoopType::Yoyo && (r.play & 1);
-    Write(index, r, c, frames_[index >> kChunkBits]->curve[index & (kChunkSize - 1)].Evaluate(backwards ? 1 - t : t));
+    Write(index, r, c, lanes_.curve[lane_[index]].Evaluate(backwards ? 1 - t : t));
 }
 
 void TweenEngine::Begin(uint32_t index, TweenRecord& r, TweenCallbacks& c) {
@@ -248,7 +263,7 @@ void TweenEngine::Release(uint32_t index) {
     r.state = TweenRecord::State::Free;
     r.setter.Reset();
     CallbacksAt(index).Reset();
-    Sync(index, false);
+    lane_[index] = kNoLane;
     free_.push_back(index);
 }
 
