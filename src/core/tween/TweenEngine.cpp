@@ -23,7 +23,7 @@ void TweenEngine::Grow() {
     const size_t total = records_.size() * kChunkSize;
     // Both lists can then hold every slot, so neither starting nor reclaiming a tween reallocates.
     free_.reserve(total);
-    lanes_.Reserve(total);
+    lanes_.reserve(total);
     lane_.resize(total, kNoLane);
     for (uint32_t i = kChunkSize; i-- > 0;) free_.push_back(base + i);
 }
@@ -43,7 +43,8 @@ TweenEngine::Slot TweenEngine::Create(TweenValueKind kind, const float* end, flo
     r.duration = duration > 0 ? duration : 0;
     std::copy(end, end + 4, r.end);
     lane_[index] = static_cast<uint32_t>(lanes_.size());
-    lanes_.Add(index);
+    lanes_.push_back({});
+    lanes_.back().index = index;
     Sync(index);
     return {TweenHandle(index, r.generation), r, CallbacksAt(index)};
 }
@@ -66,21 +67,21 @@ void TweenEngine::Sync(uint32_t index, bool refreshCurve) {
     const TweenRecord& r = RecordAt(index);
     const bool fast = r.state == TweenRecord::State::Live && r.started && r.kind == TweenValueKind::Float &&
                       r.link.slot == 0;
-    lanes_.flags[lane] = static_cast<uint8_t>((fast ? TweenLanes::kFast : 0) |
-                                              (r.mode == UpdateMode::Real ? TweenLanes::kReal : 0) |
-                                              (r.loopType == LoopType::Yoyo && (r.play & 1) ? TweenLanes::kBackwards : 0));
-    lanes_.duration[lane] = r.duration;
-    lanes_.inverseDuration[lane] = r.duration > 0 ? 1 / r.duration : 0;
+    TweenLane& l = lanes_[lane];
+    l.flags = static_cast<uint8_t>((fast ? TweenLane::kFast : 0) | (r.mode == UpdateMode::Real ? TweenLane::kReal : 0) |
+                                   (r.loopType == LoopType::Yoyo && (r.play & 1) ? TweenLane::kBackwards : 0));
+    l.duration = r.duration;
+    l.inverseDuration = r.duration > 0 ? 1 / r.duration : 0;
     // Working out the curve costs an asin for the Elastic eases: only when the settings may have changed it.
-    if (refreshCurve) lanes_.curve[lane] = EaseCurve(r.ease, r.overshoot, r.period);
-    lanes_.from[lane] = r.start[0];
-    lanes_.to[lane] = r.end[0];
-    lanes_.target[lane] = r.target;
+    if (refreshCurve) l.curve = EaseCurve(r.ease, r.overshoot, r.period);
+    l.from = r.start[0];
+    l.to = r.end[0];
+    l.target = r.target;
 }
 
 void TweenEngine::MoveLane(size_t source, size_t dest) {
-    lanes_.Move(source, dest);
-    lane_[lanes_.index[dest]] = static_cast<uint32_t>(dest);
+    lanes_[dest] = lanes_[source];
+    lane_[lanes_[dest].index] = static_cast<uint32_t>(dest);
 }
 
 void TweenEngine::Kill(TweenHandle h, bool complete) {
@@ -100,14 +101,14 @@ void TweenEngine::KillAll() {
     if (busy_ > 0) {
         // Lanes behind the pass may repeat a slot or name a reused one: the state check skips those.
         for (size_t lane = 0; lane < lanes_.size(); ++lane) {
-            const uint32_t index = lanes_.index[lane];
+            const uint32_t index = lanes_[lane].index;
             TweenRecord& r = RecordAt(index);
             if (r.state == TweenRecord::State::Live) Finish(index, r, CallbacksAt(index), false);
         }
         return;
     }
-    for (uint32_t index : lanes_.index) Release(index);
-    lanes_.Truncate(0);
+    for (const TweenLane& lane : lanes_) Release(lane.index);
+    lanes_.clear();
 }
 
 void TweenEngine::Update(float scaledDelta, float realDelta) {
@@ -118,24 +119,26 @@ void TweenEngine::Update(float scaledDelta, float realDelta) {
     // Ended tweens drop out as the pass goes: lane i moves down to kept, keeping start order.
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
-        const uint8_t flags = lanes_.flags[i];
+        // Only until the first call out: a callback starting tweens may move the list.
+        TweenLane& lane = lanes_[i];
+        const uint8_t flags = lane.flags;
         // The short step of a running float tween inside its play: clock, ease, lerp, store. Everything else
         // (delays, ends of plays, links, other value kinds) takes the full step below.
-        if (flags & TweenLanes::kFast) {
-            const double elapsed = lanes_.elapsed[i] + ((flags & TweenLanes::kReal) ? real : scaled);
-            if (elapsed < lanes_.duration[i]) {
-                lanes_.elapsed[i] = elapsed;
-                float t = static_cast<float>(elapsed) * lanes_.inverseDuration[i];
-                if (flags & TweenLanes::kBackwards) t = 1 - t;
-                const float e = lanes_.curve[i].Evaluate(t);
-                float value = lanes_.from[i] * (1 - e) + lanes_.to[i] * e;
-                if (float* target = lanes_.target[i]) {
+        if (flags & TweenLane::kFast) {
+            const double elapsed = lane.elapsed + ((flags & TweenLane::kReal) ? real : scaled);
+            if (elapsed < lane.duration) {
+                lane.elapsed = elapsed;
+                float t = static_cast<float>(elapsed) * lane.inverseDuration;
+                if (flags & TweenLane::kBackwards) t = 1 - t;
+                const float e = lane.curve.Evaluate(t);
+                float value = lane.from * (1 - e) + lane.to * e;
+                if (float* target = lane.target) {
                     *target = value;
                     if (kept != i) MoveLane(i, kept);
                     ++kept;
                     continue;
                 }
-                const uint32_t index = lanes_.index[i];
+                const uint32_t index = lane.index;
                 TweenRecord& r = RecordAt(index);
                 r.setter(&value);
                 // The setter may have killed its own tween.
@@ -148,7 +151,7 @@ void TweenEngine::Update(float scaledDelta, float realDelta) {
                 continue;
             }
         }
-        const uint32_t index = lanes_.index[i];
+        const uint32_t index = lane.index;
         TweenRecord& r = RecordAt(index);
         if (r.state == TweenRecord::State::Live)
             Step(index, r, CallbacksAt(index), r.mode == UpdateMode::Real ? realDelta : scaledDelta);
@@ -161,7 +164,7 @@ void TweenEngine::Update(float scaledDelta, float realDelta) {
     }
     // Tweens started by callbacks during the pass were appended behind it; keep them, in order.
     for (size_t i = count; i < lanes_.size(); ++i) MoveLane(i, kept++);
-    lanes_.Truncate(kept);
+    lanes_.resize(kept);
     --busy_;
 }
 
@@ -202,7 +205,7 @@ void TweenEngine::Step(uint32_t index, TweenRecord& r, TweenCallbacks& c, float 
     if (r.play != playBefore) Sync(index, false);
     const float t = static_cast<float>(elapsed / r.duration);
     const bool backwards = r.loopType == LoopType::Yoyo && (r.play & 1);
-    Write(index, r, c, lanes_.curve[lane_[index]].Evaluate(backwards ? 1 - t : t));
+    Write(index, r, c, lanes_[lane_[index]].curve.Evaluate(backwards ? 1 - t : t));
 }
 
 void TweenEngine::Begin(uint32_t index, TweenRecord& r, TweenCallbacks& c) {

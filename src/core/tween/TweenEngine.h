@@ -3,7 +3,7 @@
 
 #include "core/tween/TweenCallbacks.h"
 #include "core/tween/TweenHandle.h"
-#include "core/tween/TweenLanes.h"
+#include "core/tween/TweenLane.h"
 #include "core/tween/TweenRecord.h"
 
 #include <cstddef>
@@ -57,7 +57,7 @@ private:
 
     TweenRecord& RecordAt(uint32_t i) { return records_[i >> kChunkBits][i & (kChunkSize - 1)]; }
     TweenCallbacks& CallbacksAt(uint32_t i) { return callbacks_[i >> kChunkBits][i & (kChunkSize - 1)]; }
-    double& ElapsedAt(uint32_t i) { return lanes_.elapsed[lane_[i]]; }
+    double& ElapsedAt(uint32_t i) { return lanes_[lane_[i]].elapsed; }
     void Grow();
     /// Copies what the short frame step reads from the record at index into its lane; refreshCurve also works out
     /// its ease curve again.
@@ -76,7 +76,7 @@ private:
     std::vector<std::unique_ptr<TweenCallbacks[]>> callbacks_;
     std::vector<uint32_t> free_;
     /// The active list: every live tween, and ended ones until a pass reclaims them, in start order.
-    TweenLanes lanes_;
+    std::vector<TweenLane> lanes_;
     /// Each slot's lane in lanes_, or kNoLane.
     std::vector<uint32_t> lane_;
     /// Depth of passes and callbacks running; while above 0 nothing is released.

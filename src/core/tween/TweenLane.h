@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/tween/EaseCurve.h"
+
+#include <cstdint>
+
+namespace Engine {
+
+/// What a frame reads of one tween in TweenEngine's active list. The list is a dense array of these in active
+/// (start) order, so the pass over many running tweens streams straight through it. Apart from the clock, every
+/// field is a copy of the slot's TweenRecord, refreshed by TweenEngine whenever the record's settings change.
+struct TweenLane {
+    /// The lane takes the short per-frame step: a live, started, unlinked float tween.
+    static constexpr uint8_t kFast = 1;
+    /// Runs on real time.
+    static constexpr uint8_t kReal = 2;
+    /// In a backward (odd) play of a yoyo.
+    static constexpr uint8_t kBackwards = 4;
+
+    /// Seconds into the current play; the one place this clock lives. Double, so that many small frame steps
+    /// land a play's end on the frame that reaches it.
+    double elapsed = 0;
+    /// Seconds of one play, and its inverse (0 for a zero-length play).
+    float duration = 0;
+    float inverseDuration = 0;
+    /// Start and end value of a float tween.
+    float from = 0;
+    float to = 0;
+    /// The plain float written directly, or null to write through the record's setter.
+    float* target = nullptr;
+    /// The ease with its parameters, worked out when they are set.
+    EaseCurve curve;
+    /// The pool slot of the tween.
+    uint32_t index = 0;
+    uint8_t flags = 0;
+};
+
+} // namespace Engine
