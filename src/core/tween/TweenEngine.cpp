@@ -71,11 +71,14 @@ void TweenEngine::Sync(uint32_t index, bool refreshCurve) {
     l.flags = static_cast<uint8_t>((fast ? TweenLane::kFast : 0) | (r.mode == UpdateMode::Real ? TweenLane::kReal : 0) |
                                    (r.loopType == LoopType::Yoyo && (r.play & 1) ? TweenLane::kBackwards : 0));
     l.duration = r.duration;
-    l.inverseDuration = r.duration > 0 ? 1 / r.duration : 0;
+    const bool backwards = l.flags & TweenLane::kBackwards;
+    const float inverse = r.duration > 0 ? 1 / r.duration : 0;
+    l.clockOffset = backwards ? 1.0f : 0.0f;
+    l.clockScale = backwards ? -inverse : inverse;
     // Working out the curve costs an asin for the Elastic eases: only when the settings may have changed it.
     if (refreshCurve) l.curve = EaseCurve(r.ease, r.overshoot, r.period);
     l.from = r.start[0];
-    l.to = r.end[0];
+    l.change = r.end[0] - r.start[0];
     l.target = r.target;
 }
 
@@ -113,8 +116,8 @@ void TweenEngine::KillAll() {
 
 void TweenEngine::Update(float scaledDelta, float realDelta) {
     ++busy_;
-    const double scaled = scaledDelta;
-    const double real = realDelta;
+    // Indexed by the kReal bit.
+    const double delta[2] = {scaledDelta, realDelta};
     const size_t count = lanes_.size();
     // Ended tweens drop out as the pass goes: lane i moves down to kept, keeping start order.
     size_t kept = 0;
@@ -125,13 +128,11 @@ void TweenEngine::Update(float scaledDelta, float realDelta) {
         // The short step of a running float tween inside its play: clock, ease, lerp, store. Everything else
         // (delays, ends of plays, links, other value kinds) takes the full step below.
         if (flags & TweenLane::kFast) {
-            const double elapsed = lane.elapsed + ((flags & TweenLane::kReal) ? real : scaled);
+            const double elapsed = lane.elapsed + delta[flags / TweenLane::kReal & 1];
             if (elapsed < lane.duration) {
                 lane.elapsed = elapsed;
-                float t = static_cast<float>(elapsed) * lane.inverseDuration;
-                if (flags & TweenLane::kBackwards) t = 1 - t;
-                const float e = lane.curve.Evaluate(t);
-                float value = lane.from * (1 - e) + lane.to * e;
+                const float e = lane.curve.Evaluate(lane.clockOffset + static_cast<float>(elapsed) * lane.clockScale);
+                float value = lane.from + lane.change * e;
                 if (float* target = lane.target) {
                     *target = value;
                     if (kept != i) MoveLane(i, kept);

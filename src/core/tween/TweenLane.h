@@ -21,12 +21,16 @@ struct TweenLane {
     /// Seconds into the current play; the one place this clock lives. Double, so that many small frame steps
     /// land a play's end on the frame that reaches it.
     double elapsed = 0;
-    /// Seconds of one play, and its inverse (0 for a zero-length play).
+    /// Seconds of one play.
     float duration = 0;
-    float inverseDuration = 0;
-    /// Start and end value of a float tween.
+    /// The play's fraction is clockOffset + elapsed * clockScale: elapsed / duration, or 1 minus that when
+    /// backwards (scale 0 for a zero-length play).
+    float clockOffset = 0;
+    float clockScale = 0;
+    /// Start value of a float tween, and its end minus its start. The short step's from + change * e need not
+    /// land exactly on the end: a play's last write comes through the full step.
     float from = 0;
-    float to = 0;
+    float change = 0;
     /// The plain float written directly, or null to write through the record's setter.
     float* target = nullptr;
     /// The ease with its parameters, worked out when they are set.
