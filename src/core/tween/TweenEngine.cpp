@@ -2,6 +2,7 @@
 #include "core/tween/TweenEngine.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Engine {
 
@@ -68,10 +69,9 @@ void TweenEngine::Sync(uint32_t index, bool refreshCurve) {
     const bool fast = r.state == TweenRecord::State::Live && r.started && r.kind == TweenValueKind::Float &&
                       r.link.slot == 0;
     TweenLane& l = lanes_[lane];
-    l.flags = static_cast<uint8_t>((fast ? TweenLane::kFast : 0) | (r.mode == UpdateMode::Real ? TweenLane::kReal : 0) |
-                                   (r.loopType == LoopType::Yoyo && (r.play & 1) ? TweenLane::kBackwards : 0));
-    l.duration = r.duration;
-    const bool backwards = l.flags & TweenLane::kBackwards;
+    l.flags = r.mode == UpdateMode::Real ? TweenLane::kReal : 0;
+    l.shortUntil = fast ? r.duration : -std::numeric_limits<double>::infinity();
+    const bool backwards = r.loopType == LoopType::Yoyo && (r.play & 1);
     const float inverse = r.duration > 0 ? 1 / r.duration : 0;
     l.clockOffset = backwards ? 1.0f : 0.0f;
     l.clockScale = backwards ? -inverse : inverse;
@@ -124,33 +124,30 @@ void TweenEngine::Update(float scaledDelta, float realDelta) {
     for (size_t i = 0; i < count; ++i) {
         // Only until the first call out: a callback starting tweens may move the list.
         TweenLane& lane = lanes_[i];
-        const uint8_t flags = lane.flags;
         // The short step of a running float tween inside its play: clock, ease, lerp, store. Everything else
         // (delays, ends of plays, links, other value kinds) takes the full step below.
-        if (flags & TweenLane::kFast) {
-            const double elapsed = lane.elapsed + delta[flags / TweenLane::kReal & 1];
-            if (elapsed < lane.duration) {
-                lane.elapsed = elapsed;
-                const float e = lane.curve.Evaluate(lane.clockOffset + static_cast<float>(elapsed) * lane.clockScale);
-                float value = lane.from + lane.change * e;
-                if (float* target = lane.target) {
-                    *target = value;
-                    if (kept != i) MoveLane(i, kept);
-                    ++kept;
-                    continue;
-                }
-                const uint32_t index = lane.index;
-                TweenRecord& r = RecordAt(index);
-                r.setter(&value);
-                // The setter may have killed its own tween.
-                if (r.state == TweenRecord::State::Live) {
-                    if (kept != i) MoveLane(i, kept);
-                    ++kept;
-                } else {
-                    Release(index);
-                }
+        const double elapsed = lane.elapsed + delta[lane.flags & TweenLane::kReal];
+        if (elapsed < lane.shortUntil) {
+            lane.elapsed = elapsed;
+            const float e = lane.curve.Evaluate(lane.clockOffset + static_cast<float>(elapsed) * lane.clockScale);
+            float value = lane.from + lane.change * e;
+            if (float* target = lane.target) {
+                *target = value;
+                if (kept != i) MoveLane(i, kept);
+                ++kept;
                 continue;
             }
+            const uint32_t index = lane.index;
+            TweenRecord& r = RecordAt(index);
+            r.setter(&value);
+            // The setter may have killed its own tween.
+            if (r.state == TweenRecord::State::Live) {
+                if (kept != i) MoveLane(i, kept);
+                ++kept;
+            } else {
+                Release(index);
+            }
+            continue;
         }
         const uint32_t index = lane.index;
         TweenRecord& r = RecordAt(index);

@@ -11,20 +11,17 @@ namespace Engine {
 /// (start) order, so the pass over many running tweens streams straight through it. Apart from the clock, every
 /// field is a copy of the slot's TweenRecord, refreshed by TweenEngine whenever the record's settings change.
 struct TweenLane {
-    /// The lane takes the short per-frame step: a live, started, unlinked float tween.
-    static constexpr uint8_t kFast = 1;
     /// Runs on real time.
-    static constexpr uint8_t kReal = 2;
-    /// In a backward (odd) play of a yoyo.
-    static constexpr uint8_t kBackwards = 4;
+    static constexpr uint8_t kReal = 1;
 
     /// Seconds into the current play; the one place this clock lives. Double, so that many small frame steps
     /// land a play's end on the frame that reaches it.
     double elapsed = 0;
-    /// Seconds of one play.
-    float duration = 0;
-    /// The play's fraction is clockOffset + elapsed * clockScale: elapsed / duration, or 1 minus that when
-    /// backwards (scale 0 for a zero-length play).
+    /// The clock's bound for the short per-frame step: the play's length in seconds for a live, started, unlinked
+    /// float tween; minus infinity, so every frame takes the full step, for any other.
+    double shortUntil = 0;
+    /// The play's fraction is clockOffset + elapsed * clockScale: elapsed / duration, or 1 minus that in a
+    /// backward (odd) play of a yoyo (scale 0 for a zero-length play).
     float clockOffset = 0;
     float clockScale = 0;
     /// Start value of a float tween, and its end minus its start. The short step's from + change * e need not
