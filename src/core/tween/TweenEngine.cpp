@@ -15,6 +15,12 @@ float FinalFraction(const TweenRecord& r) {
     return r.loopType == LoopType::Yoyo && r.loops > 0 && ((r.loops - 1) & 1) ? 0.0f : 1.0f;
 }
 
+// The value of a short step: the lane's ease at its clock's fraction of the play, lerped from start to end.
+inline float ShortValue(const TweenLane& lane, double elapsed) {
+    const float e = lane.curve.Evaluate(lane.clockOffset + static_cast<float>(elapsed) * lane.clockScale);
+    return lane.from + lane.change * e;
+}
+
 } // namespace
 
 void TweenEngine::Grow() {
@@ -119,9 +125,18 @@ void TweenEngine::Update(float scaledDelta, float realDelta) {
     // Indexed by the kReal bit.
     const double delta[2] = {scaledDelta, realDelta};
     const size_t count = lanes_.size();
+    size_t i = 0;
+    // Up to the first tween needing more than a short step with a plain store, nothing moves: no bookkeeping.
+    for (; i < count; ++i) {
+        TweenLane& lane = lanes_[i];
+        const double elapsed = lane.elapsed + delta[lane.flags & TweenLane::kReal];
+        if (!(elapsed < lane.shortUntil) || !lane.target) break;
+        lane.elapsed = elapsed;
+        *lane.target = ShortValue(lane, elapsed);
+    }
     // Ended tweens drop out as the pass goes: lane i moves down to kept, keeping start order.
-    size_t kept = 0;
-    for (size_t i = 0; i < count; ++i) {
+    size_t kept = i;
+    for (; i < count; ++i) {
         // Only until the first call out: a callback starting tweens may move the list.
         TweenLane& lane = lanes_[i];
         // The short step of a running float tween inside its play: clock, ease, lerp, store. Everything else
@@ -129,8 +144,7 @@ void TweenEngine::Update(float scaledDelta, float realDelta) {
         const double elapsed = lane.elapsed + delta[lane.flags & TweenLane::kReal];
         if (elapsed < lane.shortUntil) {
             lane.elapsed = elapsed;
-            const float e = lane.curve.Evaluate(lane.clockOffset + static_cast<float>(elapsed) * lane.clockScale);
-            float value = lane.from + lane.change * e;
+            float value = ShortValue(lane, elapsed);
             if (float* target = lane.target) {
                 *target = value;
                 if (kept != i) MoveLane(i, kept);
