@@ -61,8 +61,10 @@ void StartOursWithSetter(std::vector<float>& values) {
     }
 }
 
-// Per tween and frame: advance its clock (scaled or real by its mode), check the end of its play and its link,
-// evaluate its ease, lerp and store the value.
+// Per tween and frame (the engine's short step, read from its lane in the dense active list): pick the scaled or
+// real step by its flags, advance its double clock and check it against the end of its play, map the clock to the
+// play's fraction by a stored scale and offset, evaluate its ease, lerp and store the value. Linked, delayed and
+// ending tweens take the full step instead (none of them do here).
 void BM_TweenEngine(benchmark::State& state) {
     Engine::Runtime runtime;
     std::vector<float> values(kTweens, 0.0f);
@@ -119,8 +121,8 @@ void BM_Tweeny(benchmark::State& state) {
 }
 BENCHMARK(BM_Tweeny)->Unit(benchmark::kMicrosecond);
 
-// Per tween and frame: advance a clock, evaluate the ease (its constants worked out beforehand, as the engine
-// does when the ease is set), lerp and store; no loops, modes, links or ends.
+// Per tween and frame: advance a float clock, divide it by the duration, evaluate the ease (its constants worked
+// out beforehand, as the engine does when the ease is set), lerp and store; no loops, modes, links or ends.
 void BM_HandWrittenLoop(benchmark::State& state) {
     std::vector<float> start(kTweens, 0.0f), end(kTweens, 1.0f), elapsed(kTweens, 0.0f), duration(kTweens, kDuration);
     std::vector<Engine::EaseCurve> ease(kTweens);

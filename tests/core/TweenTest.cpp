@@ -316,6 +316,29 @@ TEST_F(TweenTest, CallbacksMayStartAndKillTweens) {
     EXPECT_NEAR(x, 0.5f, 1e-3);
 }
 
+// The running list closes up behind ended tweens: the ones behind keep their start order (a later tween on the
+// same value still writes last) and handles still reach their own tween's settings.
+TEST_F(TweenTest, TweensBehindAnEndedOneKeepTheirOrderAndSettings) {
+    float first = 0;
+    float shared = 0;
+    float other = 0;
+    Tween::To(first, 1.0f, 0.1f);
+    TweenHandle early = Tween::To([] { return 0.0f; }, [&](float v) { shared = v; }, 10.0f, 1).SetEase(Ease::Linear);
+    Tween::To([] { return 0.0f; }, [&](float v) { shared = v; }, 20.0f, 1).SetEase(Ease::Linear);
+    TweenHandle last = Tween::To(other, 1.0f, 1).SetEase(Ease::Linear);
+    runtime.RunFrames(10);
+    EXPECT_EQ(first, 1.0f);
+    EXPECT_EQ(engine().ActiveCount(), 3u);
+    EXPECT_NEAR(shared, 20 * 10 / 60.0f, 1e-4);
+    early.Kill();
+    last.SetEase(Ease::InQuad);
+    Time::SetTimeScale(0);
+    runtime.Frame();
+    EXPECT_NEAR(shared, 20 * 10 / 60.0f, 1e-4);
+    EXPECT_NEAR(other, (10 / 60.0f) * (10 / 60.0f), 1e-4);
+    EXPECT_EQ(engine().ActiveCount(), 2u);
+}
+
 TEST_F(TweenTest, CapturesAreReleasedWhenTheTweenEnds) {
     auto token = std::make_shared<int>(0);
     TweenX(1, 0.1f).OnComplete([token] {});

@@ -2,6 +2,7 @@
 #include "core/tween/TweenEngine.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Engine {
 
@@ -14,17 +15,23 @@ float FinalFraction(const TweenRecord& r) {
     return r.loopType == LoopType::Yoyo && r.loops > 0 && ((r.loops - 1) & 1) ? 0.0f : 1.0f;
 }
 
+// The value of a short step: the lane's ease at its clock's fraction of the play, lerped from start to end.
+inline float ShortValue(const TweenLane& lane, double elapsed) {
+    const float e = lane.curve.Evaluate(lane.clockOffset + static_cast<float>(elapsed) * lane.clockScale);
+    return lane.from + lane.change * e;
+}
+
 } // namespace
 
 void TweenEngine::Grow() {
     const auto base = static_cast<uint32_t>(records_.size() * kChunkSize);
     records_.push_back(std::make_unique<TweenRecord[]>(kChunkSize));
     callbacks_.push_back(std::make_unique<TweenCallbacks[]>(kChunkSize));
-    frames_.push_back(std::make_unique<TweenFrameBlock>());
     const size_t total = records_.size() * kChunkSize;
     // Both lists can then hold every slot, so neither starting nor reclaiming a tween reallocates.
     free_.reserve(total);
-    active_.reserve(total);
+    lanes_.reserve(total);
+    lane_.resize(total, kNoLane);
     for (uint32_t i = kChunkSize; i-- > 0;) free_.push_back(base + i);
 }
 
@@ -42,9 +49,10 @@ TweenEngine::Slot TweenEngine::Create(TweenValueKind kind, const float* end, flo
     r.kind = kind;
     r.duration = duration > 0 ? duration : 0;
     std::copy(end, end + 4, r.end);
-    ElapsedAt(index) = 0;
+    lane_[index] = static_cast<uint32_t>(lanes_.size());
+    lanes_.push_back({});
+    lanes_.back().index = index;
     Sync(index);
-    active_.push_back(index);
     return {TweenHandle(index, r.generation), r, CallbacksAt(index)};
 }
 
@@ -61,20 +69,28 @@ void TweenEngine::Refresh(TweenHandle h, bool easeChanged) {
 }
 
 void TweenEngine::Sync(uint32_t index, bool refreshCurve) {
+    const uint32_t lane = lane_[index];
+    if (lane == kNoLane) return;
     const TweenRecord& r = RecordAt(index);
-    TweenFrameBlock& f = *frames_[index >> kChunkBits];
-    const uint32_t i = index & (kChunkSize - 1);
     const bool fast = r.state == TweenRecord::State::Live && r.started && r.kind == TweenValueKind::Float &&
                       r.link.slot == 0;
-    f.flags[i] = static_cast<uint8_t>((fast ? TweenFrameBlock::kFast : 0) |
-                                      (r.mode == UpdateMode::Real ? TweenFrameBlock::kReal : 0) |
-                                      (r.loopType == LoopType::Yoyo && (r.play & 1) ? TweenFrameBlock::kBackwards : 0));
-    f.duration[i] = r.duration;
+    TweenLane& l = lanes_[lane];
+    l.flags = r.mode == UpdateMode::Real ? TweenLane::kReal : 0;
+    l.shortUntil = fast ? r.duration : -std::numeric_limits<double>::infinity();
+    const bool backwards = r.loopType == LoopType::Yoyo && (r.play & 1);
+    const float inverse = r.duration > 0 ? 1 / r.duration : 0;
+    l.clockOffset = backwards ? 1.0f : 0.0f;
+    l.clockScale = backwards ? -inverse : inverse;
     // Working out the curve costs an asin for the Elastic eases: only when the settings may have changed it.
-    if (refreshCurve) f.curve[i] = EaseCurve(r.ease, r.overshoot, r.period);
-    f.from[i] = r.start[0];
-    f.to[i] = r.end[0];
-    f.target[i] = r.target;
+    if (refreshCurve) l.curve = EaseCurve(r.ease, r.overshoot, r.period);
+    l.from = r.start[0];
+    l.change = r.end[0] - r.start[0];
+    l.target = r.target;
+}
+
+void TweenEngine::MoveLane(size_t source, size_t dest) {
+    lanes_[dest] = lanes_[source];
+    lane_[lanes_[dest].index] = static_cast<uint32_t>(dest);
 }
 
 void TweenEngine::Kill(TweenHandle h, bool complete) {
@@ -92,61 +108,75 @@ void TweenEngine::Kill(TweenHandle h, bool complete) {
 void TweenEngine::KillAll() {
     // Inside a pass or a callback, records may be in use up the stack: mark them, the next pass reclaims them.
     if (busy_ > 0) {
-        for (uint32_t index : active_) {
+        // Lanes behind the pass may repeat a slot or name a reused one: the state check skips those.
+        for (size_t lane = 0; lane < lanes_.size(); ++lane) {
+            const uint32_t index = lanes_[lane].index;
             TweenRecord& r = RecordAt(index);
             if (r.state == TweenRecord::State::Live) Finish(index, r, CallbacksAt(index), false);
         }
         return;
     }
-    for (uint32_t index : active_) Release(index);
-    active_.clear();
+    for (const TweenLane& lane : lanes_) Release(lane.index);
+    lanes_.clear();
 }
 
 void TweenEngine::Update(float scaledDelta, float realDelta) {
     ++busy_;
-    const size_t count = active_.size();
-    size_t kept = 0;
-    for (size_t i = 0; i < count; ++i) {
-        const uint32_t index = active_[i];
-        TweenFrameBlock& f = *frames_[index >> kChunkBits];
-        const uint32_t lane = index & (kChunkSize - 1);
-        const uint8_t flags = f.flags[lane];
+    // Indexed by the kReal bit.
+    const double delta[2] = {scaledDelta, realDelta};
+    const size_t count = lanes_.size();
+    size_t i = 0;
+    // Up to the first tween needing more than a short step with a plain store, nothing moves: no bookkeeping.
+    for (; i < count; ++i) {
+        TweenLane& lane = lanes_[i];
+        const double elapsed = lane.elapsed + delta[lane.flags & TweenLane::kReal];
+        if (!(elapsed < lane.shortUntil) || !lane.target) break;
+        lane.elapsed = elapsed;
+        *lane.target = ShortValue(lane, elapsed);
+    }
+    // Ended tweens drop out as the pass goes: lane i moves down to kept, keeping start order.
+    size_t kept = i;
+    for (; i < count; ++i) {
+        // Only until the first call out: a callback starting tweens may move the list.
+        TweenLane& lane = lanes_[i];
         // The short step of a running float tween inside its play: clock, ease, lerp, store. Everything else
         // (delays, ends of plays, links, other value kinds) takes the full step below.
-        if (flags & TweenFrameBlock::kFast) {
-            const double elapsed = f.elapsed[lane] + ((flags & TweenFrameBlock::kReal) ? realDelta : scaledDelta);
-            if (elapsed < f.duration[lane]) {
-                f.elapsed[lane] = elapsed;
-                float t = static_cast<float>(elapsed / f.duration[lane]);
-                if (flags & TweenFrameBlock::kBackwards) t = 1 - t;
-                const float e = f.curve[lane].Evaluate(t);
-                float value = f.from[lane] * (1 - e) + f.to[lane] * e;
-                if (float* target = f.target[lane]) {
-                    *target = value;
-                    active_[kept++] = index;
-                    continue;
-                }
-                TweenRecord& r = RecordAt(index);
-                r.setter(&value);
-                // The setter may have killed its own tween.
-                if (r.state == TweenRecord::State::Live)
-                    active_[kept++] = index;
-                else
-                    Release(index);
+        const double elapsed = lane.elapsed + delta[lane.flags & TweenLane::kReal];
+        if (elapsed < lane.shortUntil) {
+            lane.elapsed = elapsed;
+            float value = ShortValue(lane, elapsed);
+            if (float* target = lane.target) {
+                *target = value;
+                if (kept != i) MoveLane(i, kept);
+                ++kept;
                 continue;
             }
+            const uint32_t index = lane.index;
+            TweenRecord& r = RecordAt(index);
+            r.setter(&value);
+            // The setter may have killed its own tween.
+            if (r.state == TweenRecord::State::Live) {
+                if (kept != i) MoveLane(i, kept);
+                ++kept;
+            } else {
+                Release(index);
+            }
+            continue;
         }
+        const uint32_t index = lane.index;
         TweenRecord& r = RecordAt(index);
         if (r.state == TweenRecord::State::Live)
             Step(index, r, CallbacksAt(index), r.mode == UpdateMode::Real ? realDelta : scaledDelta);
-        if (r.state == TweenRecord::State::Live)
-            active_[kept++] = index;
-        else
+        if (r.state == TweenRecord::State::Live) {
+            if (kept != i) MoveLane(i, kept);
+            ++kept;
+        } else {
             Release(index);
+        }
     }
     // Tweens started by callbacks during the pass were appended behind it; keep them, in order.
-    for (size_t i = count; i < active_.size(); ++i) active_[kept++] = active_[i];
-    active_.resize(kept);
+    for (size_t i = count; i < lanes_.size(); ++i) MoveLane(i, kept++);
+    lanes_.resize(kept);
     --busy_;
 }
 
@@ -187,7 +217,7 @@ void TweenEngine::Step(uint32_t index, TweenRecord& r, TweenCallbacks& c, float 
     if (r.play != playBefore) Sync(index, false);
     const float t = static_cast<float>(elapsed / r.duration);
     const bool backwards = r.loopType == LoopType::Yoyo && (r.play & 1);
-    Write(index, r, c, frames_[index >> kChunkBits]->curve[index & (kChunkSize - 1)].Evaluate(backwards ? 1 - t : t));
+    Write(index, r, c, lanes_[lane_[index]].curve.Evaluate(backwards ? 1 - t : t));
 }
 
 void TweenEngine::Begin(uint32_t index, TweenRecord& r, TweenCallbacks& c) {
@@ -248,7 +278,7 @@ void TweenEngine::Release(uint32_t index) {
     r.state = TweenRecord::State::Free;
     r.setter.Reset();
     CallbacksAt(index).Reset();
-    Sync(index, false);
+    lane_[index] = kNoLane;
     free_.push_back(index);
 }
 

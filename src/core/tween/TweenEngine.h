@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/tween/TweenCallbacks.h"
-#include "core/tween/TweenFrameBlock.h"
 #include "core/tween/TweenHandle.h"
+#include "core/tween/TweenLane.h"
 #include "core/tween/TweenRecord.h"
 
 #include <cstddef>
@@ -34,7 +34,7 @@ public:
     /// Ends every tween without writes or callbacks.
     void KillAll();
     /// Records in the active list: live tweens, and ended ones until the next pass reclaims them.
-    size_t ActiveCount() const { return active_.size(); }
+    size_t ActiveCount() const { return lanes_.size(); }
     /// Grows the pools to hold at least count tweens at once.
     void Reserve(size_t count);
 
@@ -52,15 +52,18 @@ public:
 private:
     static constexpr uint32_t kChunkBits = 8;
     static constexpr uint32_t kChunkSize = 1u << kChunkBits;
-    static_assert(TweenFrameBlock::kSize == kChunkSize);
+    /// The lane of a slot that is not in the active list.
+    static constexpr uint32_t kNoLane = ~0u;
 
     TweenRecord& RecordAt(uint32_t i) { return records_[i >> kChunkBits][i & (kChunkSize - 1)]; }
     TweenCallbacks& CallbacksAt(uint32_t i) { return callbacks_[i >> kChunkBits][i & (kChunkSize - 1)]; }
-    double& ElapsedAt(uint32_t i) { return frames_[i >> kChunkBits]->elapsed[i & (kChunkSize - 1)]; }
+    double& ElapsedAt(uint32_t i) { return lanes_[lane_[i]].elapsed; }
     void Grow();
-    /// Copies what the short frame step reads from the record at index into its frame block; refreshCurve also
-    /// works out its ease curve again.
+    /// Copies what the short frame step reads from the record at index into its lane; refreshCurve also works out
+    /// its ease curve again.
     void Sync(uint32_t index, bool refreshCurve = true);
+    /// Moves lane source down to dest while the active list closes up behind ended tweens.
+    void MoveLane(size_t source, size_t dest);
     /// The full step: delay, start, end of play, loops and links.
     void Step(uint32_t index, TweenRecord& r, TweenCallbacks& c, float dt);
     void Begin(uint32_t index, TweenRecord& r, TweenCallbacks& c);
@@ -71,9 +74,11 @@ private:
 
     std::vector<std::unique_ptr<TweenRecord[]>> records_;
     std::vector<std::unique_ptr<TweenCallbacks[]>> callbacks_;
-    std::vector<std::unique_ptr<TweenFrameBlock>> frames_;
     std::vector<uint32_t> free_;
-    std::vector<uint32_t> active_;
+    /// The active list: every live tween, and ended ones until a pass reclaims them, in start order.
+    std::vector<TweenLane> lanes_;
+    /// Each slot's lane in lanes_, or kNoLane.
+    std::vector<uint32_t> lane_;
     /// Depth of passes and callbacks running; while above 0 nothing is released.
     int busy_ = 0;
 };

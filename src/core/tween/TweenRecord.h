@@ -13,7 +13,7 @@ namespace Engine {
 
 /// A tween's settings and state: its values, plays, delay, link and setter. Lives in a TweenEngine pool slot and
 /// never moves; the rarely used callables sit apart in TweenCallbacks, and the clock with a copy of what a running
-/// float tween's frame reads in the slot's TweenFrameBlock.
+/// float tween's frame reads in its TweenLane.
 struct TweenRecord {
     enum class State : uint8_t { Free, Live, Dead };
 
