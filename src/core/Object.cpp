@@ -28,7 +28,6 @@ ObjectHandle HandleTable::Acquire(void* object) {
         s.objects.push_back(nullptr);
         generations_ = s.generations.data();
         objects_ = s.objects.data();
-        count_ = static_cast<uint32_t>(s.generations.size());
     }
     s.objects[slot] = object;
     return {slot, s.generations[slot]};

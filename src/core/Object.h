@@ -15,21 +15,23 @@ struct ObjectHandle {
     bool operator==(const ObjectHandle&) const = default;
 };
 
-/// The table of live objects. Slot 0 is never used, so a default handle is never alive.
+/// The table of live objects. Slot 0 is never used, so a default handle is never alive. The table never
+/// shrinks and handles come only from Acquire (or are default), so every handle names a slot that exists.
 class HandleTable {
 public:
     static ObjectHandle Acquire(void* object);
     static void Release(ObjectHandle h);
-    /// One bounds check and one load: this runs on every event invoke and Ref read.
-    static bool Alive(ObjectHandle h) { return h.slot < count_ && generations_[h.slot] == h.generation; }
+    /// One load and a compare: this runs on every event invoke and Ref read.
+    static bool Alive(ObjectHandle h) { return generations_[h.slot] == h.generation; }
     static void* Get(ObjectHandle h) { return Alive(h) ? objects_[h.slot] : nullptr; }
 
 private:
-    // Views of the storage in Object.cpp, constant-initialised to empty so that a ref read before any object
-    // exists is simply dead. Slot 0 holds a generation no handle has, so a default handle is never alive.
-    inline static const uint32_t* generations_ = nullptr;
-    inline static void* const* objects_ = nullptr;
-    inline static uint32_t count_ = 0;
+    // Views of the storage in Object.cpp. Before any object exists they show slot 0 alone, holding a generation
+    // no handle has, so a ref read that early is simply dead.
+    inline static constexpr uint32_t kNoGeneration[1] = {UINT32_MAX};
+    inline static void* const kNoObject[1] = {nullptr};
+    inline static const uint32_t* generations_ = kNoGeneration;
+    inline static void* const* objects_ = kNoObject;
 };
 
 /// Base of everything a Ref can point at: scene objects, transforms and components.
