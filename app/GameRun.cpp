@@ -20,7 +20,7 @@
 #include "platform/sdk/AnalyticsJournal.h"
 #include "platform/sdk/JournalLevelAnalytics.h"
 #include "platform/sdk/LevelAnalytics.h"
-#include "shell/GameTypes.h"
+#include "GameTypes.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -123,11 +123,11 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
     for (const auto& p : settingsProblems) Log::Errorf("{}/build.json: {}", o.game.string(), p);
     PhysicsWorld::Get()->SetSettings(physics);
     InputSystem& input = InputSystem::Ensure(runtime);
-    if (script) runtime.AddService(std::make_unique<InputScriptPlayer>(runtime, *script));
-    runtime.AddService(std::make_unique<PreferencesService>(dataDir));
+    if (script) runtime.Provide(std::make_unique<InputScriptPlayer>(runtime, *script));
+    runtime.Provide(std::make_unique<PreferencesService>(dataDir));
     SdlRenderer* renderer = nullptr;
     if (window) {
-        renderer = &runtime.AddService(std::move(window));
+        renderer = &runtime.Provide(std::move(window));
     } else if (o.screenshot) {
         std::string error;
         auto image = SdlRenderer::CreateHeadless(SdlRenderer::kDefaultWidth, SdlRenderer::kDefaultHeight, error);
@@ -135,7 +135,7 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
             Log::Errorf("perch: cannot make the screenshot image: {}", error);
             return 1;
         }
-        renderer = &runtime.AddService(std::move(image));
+        renderer = &runtime.Provide(std::move(image));
     }
 
     runtime.scenes().sceneLoaded.push_back([&sink](const Scene& s, LoadSceneMode mode) {

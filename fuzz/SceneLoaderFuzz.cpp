@@ -8,7 +8,7 @@
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/ContentLibrary.h"
 #include "core/scene/SceneLoader.h"
-#include "shell/GameTypes.h"
+#include "GameTypes.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace Engine {
 
@@ -48,8 +50,18 @@ Runtime::~Runtime() {
         while (!scene->roots_.empty()) DestroyNow(scene->roots_.front().get());
     while (!scenes_.survivors().roots_.empty()) DestroyNow(scenes_.survivors().roots_.front().get());
     tweens_->KillAll();
+    slots_.clear();
     services_.clear();
     current = previous_;
+}
+
+void Runtime::MissingService(const char* type) {
+    std::fprintf(stderr, "perch: no service of type %s was provided to the runtime\n", type);
+    std::abort();
+}
+
+void Runtime::RemoveService(RuntimeService* s) {
+    std::erase_if(services_, [s](const std::unique_ptr<RuntimeService>& p) { return p.get() == s; });
 }
 
 Runtime* Runtime::Current() { return current; }

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -71,17 +72,31 @@ public:
     /// Flushes what must be durable at quit; safe to call more than once.
     void Shutdown();
 
+    /// Installs a service in its typed slot (replacing one of the same type) and in the frame's call order.
+    /// The application fills the slots at start-up; nothing is created on lookup.
     template <class S>
-    S& AddService(std::unique_ptr<S> s) {
+    S& Provide(std::unique_ptr<S> s) {
+        static_assert(std::is_base_of_v<RuntimeService, S>);
         S& ref = *s;
+        const size_t slot = ServiceSlot<S>();
+        if (slot >= slots_.size()) slots_.resize(slot + 1, nullptr);
+        if (slots_[slot]) RemoveService(slots_[slot]);
+        slots_[slot] = &ref;
         services_.push_back(std::move(s));
         return ref;
     }
+    /// The service of type S, or null when none was provided.
     template <class S>
-    S* GetService() const {
-        for (auto& s : services_)
-            if (auto* t = dynamic_cast<S*>(s.get())) return t;
-        return nullptr;
+    S* Find() const {
+        const size_t slot = ServiceSlot<S>();
+        return slot < slots_.size() ? static_cast<S*>(slots_[slot]) : nullptr;
+    }
+    /// The service of type S; a missing one is a fault of the application's set-up and ends the process with a
+    /// message naming it.
+    template <class S>
+    S& Get() const {
+        if (S* s = Find<S>()) return *s;
+        MissingService(typeid(S).name());
     }
 
     /// A new empty object at the root of the active scene (or under parent).
@@ -107,6 +122,15 @@ public:
     void ProcessDestroys();
 
 private:
+    template <class S>
+    static size_t ServiceSlot() {
+        static const size_t slot = nextServiceSlot_++;
+        return slot;
+    }
+    [[noreturn]] static void MissingService(const char* type);
+    void RemoveService(RuntimeService* s);
+    static inline size_t nextServiceSlot_ = 0;
+
     void RunStarts();
     void RunFixedSteps();
     void DisableTree(SceneObject& o);
@@ -124,6 +148,7 @@ private:
     std::unique_ptr<Routines> routines_;
     std::unique_ptr<TweenEngine> tweens_;
     std::vector<std::unique_ptr<RuntimeService>> services_;
+    std::vector<RuntimeService*> slots_;
     Runtime* previous_ = nullptr;
 
     ComponentList updates_{&Component::updateIndex_};

@@ -41,7 +41,7 @@ TEST(PreferencesServiceTest, AFrameWritesAreDurableAtItsEndAndAKillMidFrameLoses
     ASSERT_GE(child, 0);
     if (child == 0) {
         Runtime runtime;
-        runtime.AddService(std::make_unique<PreferencesService>(dir));
+        runtime.Provide(std::make_unique<PreferencesService>(dir));
         runtime.CreateObject("Writer").AddComponent<ProgressWriter>().dieInFrame = 4;
         runtime.RunFrames(10);
         _exit(0); // not reached: the writer kills the process in frame 4
@@ -62,7 +62,7 @@ TEST(PreferencesServiceTest, InstallsItsStoreBehindTheFacadeAndFlushesAtShutdown
     const auto dir = FreshDirectory("prefs-quit");
     {
         Runtime runtime;
-        runtime.AddService(std::make_unique<PreferencesService>(dir));
+        runtime.Provide(std::make_unique<PreferencesService>(dir));
         Preferences::SetString("AudioVolume", "x");
         runtime.Shutdown();
         PreferencesStore other;

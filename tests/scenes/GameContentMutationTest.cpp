@@ -11,7 +11,7 @@
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/AssetLoaders.h"
 #include "platform/input/InputScript.h"
-#include "shell/GameTypes.h"
+#include "GameTypes.h"
 #include "store/StoreCounterConditionData.h"
 
 namespace {

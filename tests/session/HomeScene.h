@@ -51,7 +51,7 @@ protected:
         // The fixture game has a preview for level 3 only.
         Engine::Sprite::RegisterLoader(Engine::AssetLoaders::Global());
         registry.Register<Engine::Sprite>("Sprite");
-        runtime.AddService(std::make_unique<Engine::GameContent>(std::string(PERCH_SOURCE_DIR) + "/tests/scenes/fixture"));
+        runtime.Provide(std::make_unique<Engine::GameContent>(std::string(PERCH_SOURCE_DIR) + "/tests/scenes/fixture"));
         Management::LevelManager::currentLevel = 0;
     }
     ~HomeSceneTest() override {

@@ -14,7 +14,7 @@ GameContent::GameContent(std::filesystem::path dir) : library_(std::move(dir)) {
 
 GameContent* GameContent::Current() {
     Runtime* r = Runtime::Current();
-    return r ? r->GetService<GameContent>() : nullptr;
+    return r ? r->Find<GameContent>() : nullptr;
 }
 
 const Json& GameContent::Settings() {
@@ -66,7 +66,7 @@ GameContent* LoadGame(const std::filesystem::path& dir, Runtime& runtime) {
         for (const ContentProblem& p : problems) Log::Error(p.ToString());
         return nullptr;
     }
-    GameContent& added = runtime.AddService(std::move(content));
+    GameContent& added = runtime.Provide(std::move(content));
     added.RegisterScenes(runtime.scenes());
     return &added;
 }

@@ -9,13 +9,13 @@
 namespace Engine {
 
 InputSystem& InputSystem::Ensure(Runtime& runtime) {
-    if (auto* s = runtime.GetService<InputSystem>()) return *s;
-    return runtime.AddService(std::make_unique<InputSystem>(runtime));
+    if (auto* s = runtime.Find<InputSystem>()) return *s;
+    return runtime.Provide(std::make_unique<InputSystem>(runtime));
 }
 
 InputSystem* InputSystem::Current() {
     Runtime* r = Runtime::Current();
-    return r ? r->GetService<InputSystem>() : nullptr;
+    return r ? r->Find<InputSystem>() : nullptr;
 }
 
 void InputSystem::QueueKeyDown(KeyCode key) { queue_.push_back({Kind::KeyDown, key}); }

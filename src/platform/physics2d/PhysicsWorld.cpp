@@ -109,14 +109,14 @@ PhysicsWorld::~PhysicsWorld() {
 
 PhysicsWorld* PhysicsWorld::Find() {
     Runtime* r = Runtime::Current();
-    return r ? r->GetService<PhysicsWorld>() : nullptr;
+    return r ? r->Find<PhysicsWorld>() : nullptr;
 }
 
 PhysicsWorld* PhysicsWorld::Get() {
     Runtime* r = Runtime::Current();
     if (!r) return nullptr;
-    if (PhysicsWorld* w = r->GetService<PhysicsWorld>()) return w;
-    return &r->AddService(std::make_unique<PhysicsWorld>());
+    if (PhysicsWorld* w = r->Find<PhysicsWorld>()) return w;
+    return &r->Provide(std::make_unique<PhysicsWorld>());
 }
 
 Vector2 PhysicsWorld::gravity() const { return FromB2(world_.GetGravity()); }

@@ -5,6 +5,9 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 /// An axis-aligned rectangle in screen pixels: origin at the bottom-left corner of the screen, y up.
 struct Rect {
     float x = 0;
@@ -23,6 +26,9 @@ struct Rect {
     /// Min edges inclusive, max edges exclusive, so two touching rectangles never both contain a point.
     constexpr bool Contains(Vector2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
     constexpr bool operator==(const Rect&) const = default;
+
+    /// Scene data writes a rectangle as {"x": 0, "y": 0, "width": 1, "height": 1}.
+    static void Describe(TypeBuilder<Rect>& t);
 };
 
 } // namespace Engine

@@ -173,7 +173,7 @@ TEST_F(SdlRendererTest, UnchangedTextIsRenderedOnceAndUnusedTextIsDropped) {
 
 TEST_F(SdlRendererTest, TheFrameDrawnAtTheRenderStepIsWrittenAsAPng) {
     Block("Red", canvas.gameObject(), At(100, 200, 400, 300), kRed);
-    SdlRenderer& service = runtime.AddService(std::move(renderer));
+    SdlRenderer& service = runtime.Provide(std::move(renderer));
     runtime.Frame();
 
     const auto file = std::filesystem::temp_directory_path() / ("perch-shot-" + std::to_string(getpid()) + ".png");

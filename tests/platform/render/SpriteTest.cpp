@@ -27,7 +27,7 @@ protected:
         Sprite::RegisterLoader(AssetLoaders::Global());
         TypeRegistry::Global().Register<Sprite>("Sprite");
         TypeRegistry::Global().Register<SpriteHolder>("Tests.SpriteHolder");
-        game = &runtime.AddService(std::make_unique<GameContent>(std::string(PERCH_SOURCE_DIR) + "/tests/scenes/fixture"));
+        game = &runtime.Provide(std::make_unique<GameContent>(std::string(PERCH_SOURCE_DIR) + "/tests/scenes/fixture"));
     }
     GameContent* game;
 };

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// The application around the game: quitting, outbound links. Pause and resume reach components through their
+/// OnApplicationPause hook (window focus and minimising, the input script's pause and resume).
+class Application {
+public:
+    /// Ends the run after the current frame.
+    static void Quit();
+    /// Opens a link with the desktop's opener in a window session (never through a shell, only http, https, mailto
+    /// and market links); headless runs start no process. Every open is a trace line "open-url <url>". Answers
+    /// whether the link was accepted.
+    static bool OpenURL(std::string_view url);
+};
+
+/// Facts about the device.
+class SystemInfo {
+public:
+    /// A random identifier made once and kept in the data directory.
+    static std::string deviceUniqueIdentifier();
+};
+
+/// The build settings of game/build.json's "settings" object, read by key: the package identifier, ad
+/// identifiers, the attribution developer key. Keys are never written in code.
+class BuildSettings {
+public:
+    /// The setting's text, or fallback when it is missing or not a string.
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+    static double GetNumber(std::string_view key, double fallback = 0);
+    static bool GetBool(std::string_view key, bool fallback = false);
+};
+
+} // namespace Engine
