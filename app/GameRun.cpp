@@ -11,9 +11,11 @@
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/GameContent.h"
 #include "core/scene/ObjectDump.h"
+#include "platform/input/InputRecorder.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/ScriptFrameClock.h"
 #include "platform/input/SdlEventPump.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/physics2d/PhysicsWorld.h"
@@ -54,6 +56,18 @@ int StartScene(const std::string& scene, SceneManager& scenes) {
     return scenes.BuildIndexOf(scene);
 }
 
+// How to replay a recording, written at its top.
+std::vector<std::string> RecordingHeader(const RunOptions& o, DateTime now) {
+    std::vector<std::string> h = {"A session recorded by perch play --record. It replays exactly from the data directory the",
+                                  "session started from (a fresh one for a fresh game):"};
+    std::string replay = "  perch run";
+    if (o.game != "game") replay += " --game " + o.game.string();
+    if (!o.scene.empty()) replay += " --scene " + o.scene;
+    replay += " --now " + now.ToIso() + " --data DIR --input " + o.record->filename().string();
+    h.push_back(replay);
+    return h;
+}
+
 } // namespace
 
 std::optional<std::string> RunOptions::From(const CommandLine& cl, RunOptions& o) {
@@ -76,6 +90,7 @@ std::optional<std::string> RunOptions::From(const CommandLine& cl, RunOptions& o
     o.trace = cl.Has("trace");
     if (cl.Has("dump-objects")) o.dumpObjects = cl.Get("dump-objects");
     if (cl.Has("screenshot")) o.screenshot = cl.Get("screenshot");
+    if (cl.Has("record")) o.record = cl.Get("record");
     if (!cl.words.empty()) return "unexpected argument \"" + cl.words[0] + "\"";
     return std::nullopt;
 }
@@ -101,9 +116,22 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
     setenv("PERCH_DATA", dataDir.c_str(), 1);
 
     Runtime runtime;
-    if (window) runtime.SetFrameClock(std::make_unique<RealFrameClock>());
-    else runtime.SetFrameClock(std::make_unique<ManualFrameClock>(o.dt));
-    if (o.now) runtime.SetDateTimeClock(std::make_unique<ManualDateTimeClock>(*DateTime::ParseIso(*o.now)));
+    std::optional<InputRecorder> recorder;
+    std::optional<DateTime> now;
+    if (o.now) now = DateTime::ParseIso(*o.now);
+    if (window && o.record) {
+        // A recorded session runs on a date-time that moves with its frames, from a whole second a replay can name.
+        if (!now) now = DateTime{SystemDateTimeClock().Now().milliseconds / 1000 * 1000};
+        recorder.emplace(RecordingHeader(o, *now));
+        runtime.SetFrameClock(recorder->Wrap(std::make_unique<RealFrameClock>()));
+    } else if (window) {
+        runtime.SetFrameClock(std::make_unique<RealFrameClock>());
+    } else if (script) {
+        runtime.SetFrameClock(std::make_unique<ScriptFrameClock>(*script, o.dt));
+    } else {
+        runtime.SetFrameClock(std::make_unique<ManualFrameClock>(o.dt));
+    }
+    if (now) runtime.SetDateTimeClock(std::make_unique<ManualDateTimeClock>(*now));
 
     AnalyticsJournal journal(dataDir);
     JournalLevelAnalytics analytics(journal);
@@ -123,6 +151,7 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
     for (const auto& p : settingsProblems) Log::Errorf("{}/build.json: {}", o.game.string(), p);
     PhysicsWorld::Get()->SetSettings(physics);
     InputSystem& input = InputSystem::Ensure(runtime);
+    if (recorder) input.SetRecorder(&*recorder);
     if (script) runtime.Provide(std::make_unique<InputScriptPlayer>(runtime, *script));
     runtime.Provide(std::make_unique<PreferencesService>(dataDir));
     SdlRenderer* renderer = nullptr;
@@ -172,6 +201,11 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
         for (int i = 0; i < frames && !runtime.quitRequested(); ++i) runtime.Frame();
     }
 
+    if (recorder) {
+        input.SetRecorder(nullptr);
+        if (recorder->Save(o.record->string())) Log::Debugf("perch: recorded {} frames in {}", recorder->frame(), o.record->string());
+        else Log::Errorf("perch: cannot write the recording {}", o.record->string());
+    }
     if (o.dumpObjects) {
         std::ofstream out(*o.dumpObjects);
         out << DumpObjects(runtime.scenes(), &game->library()).dump(2) << '\n';

@@ -28,6 +28,8 @@ struct RunOptions {
     bool trace = false;
     std::optional<std::filesystem::path> dumpObjects;
     std::optional<std::filesystem::path> screenshot;
+    /// In a window: where the session is written as an input script that replays it (perch play --record FILE).
+    std::optional<std::filesystem::path> record;
 
     /// Reads the options of `perch run`; answers an error message on failure.
     static std::optional<std::string> From(const CommandLine& cl, RunOptions& out);

@@ -14,7 +14,9 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: perch [play] [--frames N]    play the game in a window (headless when no display can be opened)\n"
+    "usage: perch [play] [--frames N] [--scene N|NAME] [--record FILE]\n"
+    "                                    play the game in a window (headless when no display can be opened);\n"
+    "                                    --record writes the session as an input script that replays it\n"
     "       perch run [--game DIR] [--scene N|NAME] [--frames N] [--dt S] [--now ISO-DATETIME] [--data DIR]\n"
     "                 [--input FILE] [--trace] [--dump-objects FILE] [--screenshot FILE]\n"
     "       perch check [--game DIR]\n"
@@ -39,6 +41,10 @@ int Play(const Perch::CommandLine& cl) {
         window.reset();
     }
     if (window) return Perch::RunGame(o, std::move(window));
+    if (o.record) {
+        std::fprintf(stderr, "perch: --record needs a window (%s)\n", why.c_str());
+        return 1;
+    }
     std::printf("perch: no display (%s): playing the demo input script headless\n", why.c_str());
     std::fflush(stdout);
     // Without a window the game plays its demo input script headless, traced so that it shows what happens.

@@ -87,6 +87,7 @@ std::vector<std::string> JsonFilesIn(const std::filesystem::path& root, const st
 std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir) {
     GameContent content(dir);
     std::vector<ContentProblem> all = content.ReadBuildSettings();
+    std::set<std::string> placed;
     for (size_t i = 0; i < content.scenePaths().size(); ++i) {
         const std::string& path = content.scenePaths()[i];
         std::error_code ec;
@@ -98,8 +99,11 @@ std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir) {
         SceneBuilder builder;
         SceneLoader loader(content.library());
         for (auto& p : loader.LoadScene(path, builder)) all.push_back(std::move(p));
+        placed.insert(loader.placedTemplates().begin(), loader.placedTemplates().end());
     }
-    for (const std::string& path : JsonFilesIn(dir, "templates")) content.library().LoadTemplate(path, all);
+    // A template that scenes place may name objects of those scenes; it was checked in each of them.
+    for (const std::string& path : JsonFilesIn(dir, "templates"))
+        if (!placed.count(path)) content.library().LoadTemplate(path, all);
     for (const std::string& path : JsonFilesIn(dir, "data")) content.library().Load(path, nullptr, all);
     // An asset named by several scenes reports its problems with each; list each once.
     std::vector<ContentProblem> unique;

@@ -9,12 +9,14 @@
 #include "core/scene/ContentLibrary.h"
 #include "core/scene/SceneReadContext.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 namespace {
 const std::vector<std::string>& ObjectKeys() {
     static const std::vector<std::string> keys = {"name",  "tag",      "layer",    "active",    "position",
-                                                  "rotation", "scale", "children", "components"};
+                                                  "rotation", "scale", "children", "components", "template"};
     return keys;
 }
 
@@ -63,6 +65,7 @@ std::vector<ContentProblem> SceneLoader::ReadScene(const Json& scene, const std:
     }
     ctx.SetRoots(&builder.roots());
     Configure(ctx);
+    placed_.clear();
     if (!problems.empty()) Drop(builder, keepRoots);
     return problems;
 }
@@ -79,6 +82,7 @@ std::unique_ptr<SceneObject> SceneLoader::ReadObjectTree(const Json& object, con
     }
     ctx.SetRoots(&builder.roots());
     Configure(ctx);
+    placed_.clear();
     if (problems.size() != before || builder.roots().empty()) return nullptr;
     return std::move(builder.roots().front());
 }
@@ -90,9 +94,52 @@ void SceneLoader::Drop(SceneBuilder& builder, size_t keepRoots) {
     pending_.clear();
 }
 
+const Json* SceneLoader::ExpandPlacement(const Json& placement, SceneReadContext& ctx) {
+    ReadScope s(ctx, "template");
+    const Json& file = placement["template"];
+    if (!file.is_string()) {
+        ctx.Error("expected a template path, got " + DescribeJson(file));
+        return nullptr;
+    }
+    const std::string path = file.get<std::string>();
+    if (std::find(placing_.begin(), placing_.end(), path) != placing_.end()) {
+        ctx.Error("template \"" + path + "\" places itself");
+        return nullptr;
+    }
+    std::vector<ContentProblem> problems;
+    std::optional<Json> t = library_.ReadJson(path, problems);
+    if (!t) {
+        for (auto& p : problems) ctx.Error(p.message);
+        return nullptr;
+    }
+    if (!t->is_object() || !t->contains("object") || !(*t)["object"].is_object()) {
+        ctx.Error("template \"" + path + "\" holds no {\"object\": {...}}");
+        return nullptr;
+    }
+    Json object = std::move((*t)["object"]);
+    for (auto it = placement.begin(); it != placement.end(); ++it) {
+        if (it.key() == "template") continue;
+        if (it.key() == "children" && object.contains("children") && object["children"].is_array() && it->is_array()) {
+            for (const Json& child : *it) object["children"].push_back(child);
+            continue;
+        }
+        object[it.key()] = *it;
+    }
+    return &placed_.emplace_back(std::move(object));
+}
+
 void SceneLoader::CreateObject(const Json& j, SceneObject* parent, SceneBuilder& builder, SceneReadContext& ctx) {
     if (!j.is_object()) {
         ctx.Error("expected an object, got " + DescribeJson(j));
+        return;
+    }
+    if (j.contains("template")) {
+        const Json* placed = ExpandPlacement(j, ctx);
+        if (!placed) return;
+        placing_.push_back(j["template"].get<std::string>());
+        placedTemplates_.insert(placing_.back());
+        CreateObject(*placed, parent, builder, ctx);
+        placing_.pop_back();
         return;
     }
     auto name = j.find("name");

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <deque>
+#include <set>
+
 #include "core/registry/Json.h"
 #include "core/scene/ContentProblem.h"
 
@@ -21,6 +24,10 @@ class TypeInfo;
 /// object and component first, then sets fields, resolves references and binds listeners, so a reference may name an
 /// object further down the file. Loading is all or nothing: every problem is collected, and when there is any the
 /// objects made are dropped before any hook could run. It sets fields only: no property setter, no event.
+///
+/// An object entry {"template": "templates/Bird.json", ...} places a template's object tree there: the template's
+/// object with the entry's other keys replacing its own, except "children", which come after the template's own.
+/// The placed tree is read as if it were written in the file, so its references resolve from the scene's root.
 class SceneLoader {
 public:
     explicit SceneLoader(ContentLibrary& library);
@@ -32,6 +39,8 @@ public:
     /// Reads one object tree (a template's "object"); null when anything was wrong, problems appended.
     std::unique_ptr<SceneObject> ReadObjectTree(const Json& object, const std::string& file,
                                                 std::vector<ContentProblem>& problems);
+    /// Every template path placed by what this loader read so far.
+    const std::set<std::string>& placedTemplates() const { return placedTemplates_; }
 
 private:
     struct Pending {
@@ -43,6 +52,8 @@ private:
     };
 
     void CreateObject(const Json& j, SceneObject* parent, SceneBuilder& builder, SceneReadContext& ctx);
+    /// The template's object with the placement's keys applied; null after a problem.
+    const Json* ExpandPlacement(const Json& placement, SceneReadContext& ctx);
     void CreateComponent(const Json& j, SceneObject& object, SceneReadContext& ctx);
     void Configure(SceneReadContext& ctx);
     void ConfigureComponent(const Pending& p, SceneReadContext& ctx);
@@ -50,6 +61,11 @@ private:
 
     ContentLibrary& library_;
     std::vector<Pending> pending_;
+    // Expanded placements; pending components point into them until configured. A deque never moves its elements.
+    std::deque<Json> placed_;
+    // Templates being expanded now, outermost first: a template that places itself is refused, not recursed into.
+    std::vector<std::string> placing_;
+    std::set<std::string> placedTemplates_;
 };
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/registry/Json.h"
+#include "core/math/Vector2.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/TapSide.h"
 
@@ -10,7 +11,7 @@
 
 namespace Engine {
 
-enum class InputActionKind { Click, Toggle, Call, Key, Tap, Pause, Resume, Quit };
+enum class InputActionKind { Click, Toggle, Call, Key, Tap, Pause, Resume, Quit, Press, Release, KeyDown, KeyUp, Dt };
 
 /// One line of an input script: what to do, and at which frame.
 struct InputAction {
@@ -27,8 +28,12 @@ struct InputAction {
     /// Call: the argument as written (a number, true/false or a string), if any; text is the token itself.
     std::optional<Json> argument;
     std::string argumentText;
-    /// Key: the key released.
+    /// Key, KeyDown, KeyUp: the key.
     KeyCode key = KeyCode::None;
+    /// Press, Release: the pointer's place in screen pixels (origin bottom-left, y up).
+    Vector2 point{};
+    /// Dt: the frame time step in seconds from this frame on.
+    double dt = 0;
     /// Tap: the screen half tapped.
     TapSide side = TapSide::Left;
 };

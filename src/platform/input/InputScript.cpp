@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -56,6 +57,13 @@ std::string Lower(std::string s) {
 bool ParseInt(std::string_view s, int64_t& out) {
     const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
+}
+
+// A finite number written in full ("1e3" and "0.25" but not "inf" or "nan").
+template <class F>
+bool ParseNumber(std::string_view s, F& out) {
+    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
 // A number, true/false, or else the word as a string; a quoted token is always a string.
@@ -162,11 +170,28 @@ void InputScript::ParseLine(std::string_view line, int number) {
         if (tokens[2].text == "left") a.side = TapSide::Left;
         else if (tokens[2].text == "right") a.side = TapSide::Right;
         else return Fail(number, fmt::format("expected \"tap left|right\", got side \"{}\"", tokens[2].text));
+    } else if (verb == "keydown" || verb == "keyup") {
+        a.kind = verb == "keydown" ? InputActionKind::KeyDown : InputActionKind::KeyUp;
+        if (!expectOperands(1, verb + " <key>")) return;
+        if (!ParseKey(tokens[2].text, a.key)) return Fail(number, fmt::format("unknown key \"{}\"", tokens[2].text));
+    } else if (verb == "press" || verb == "release") {
+        a.kind = verb == "press" ? InputActionKind::Press : InputActionKind::Release;
+        if (!expectOperands(2, verb + " <x> <y>")) return;
+        // Read as floats, as they were written, so a recorded place comes back to the bit.
+        if (!ParseNumber(tokens[2].text, a.point.x) || !ParseNumber(tokens[3].text, a.point.y))
+            return Fail(number, fmt::format("expected \"{} <x> <y>\" in screen pixels", verb));
+    } else if (verb == "dt") {
+        a.kind = InputActionKind::Dt;
+        if (!expectOperands(1, "dt <seconds>")) return;
+        // Beyond a second a frame would run the fixed steps' cap and no longer be what was recorded.
+        if (!ParseNumber(tokens[2].text, a.dt) || !(a.dt > 0) || a.dt > 1)
+            return Fail(number, fmt::format("expected a frame time step in seconds above 0 and up to 1, got \"{}\"", tokens[2].text));
     } else if (verb == "pause" || verb == "resume" || verb == "quit") {
         a.kind = verb == "pause" ? InputActionKind::Pause : verb == "resume" ? InputActionKind::Resume : InputActionKind::Quit;
         if (!expectOperands(0, verb)) return;
     } else {
-        return Fail(number, fmt::format("unknown action \"{}\" (click, toggle, call, key, tap, pause, resume, quit)", verb));
+        return Fail(number, fmt::format("unknown action \"{}\" (click, toggle, call, key, tap, pause, resume, quit, press, "
+                                        "release, keydown, keyup, dt)", verb));
     }
     actions_.push_back(std::move(a));
 }

@@ -58,7 +58,9 @@ void InputScriptPlayer::OnInput() {
         const InputAction& a = actions[next_++];
         Run(a);
         queued = queued || a.kind == InputActionKind::Key || a.kind == InputActionKind::Tap ||
-                 a.kind == InputActionKind::Pause || a.kind == InputActionKind::Resume;
+                 a.kind == InputActionKind::Pause || a.kind == InputActionKind::Resume ||
+                 a.kind == InputActionKind::Press || a.kind == InputActionKind::Release ||
+                 a.kind == InputActionKind::KeyDown || a.kind == InputActionKind::KeyUp;
     }
     // The input system may already have had its turn this frame.
     if (queued) input_.Dispatch();
@@ -98,6 +100,17 @@ void InputScriptPlayer::Run(const InputAction& a) {
         return input_.QueuePause(a.kind == InputActionKind::Pause);
     case InputActionKind::Quit:
         return runtime_.Quit();
+    case InputActionKind::Press:
+        return input_.QueuePointerDown(a.point);
+    case InputActionKind::Release:
+        return input_.QueuePointerUp(a.point);
+    case InputActionKind::KeyDown:
+        return input_.QueueKeyDown(a.key);
+    case InputActionKind::KeyUp:
+        return input_.QueueKeyUp(a.key);
+    case InputActionKind::Dt:
+        // The run's frame clock reads the time steps before the frame begins (ScriptFrameClock).
+        return;
     }
 }
 

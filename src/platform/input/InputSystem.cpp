@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/input/InputSystem.h"
 
+#include "platform/input/InputRecorder.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Selectable.h"
 
@@ -42,6 +43,7 @@ void InputSystem::Dispatch() {
 }
 
 void InputSystem::Handle(const Event& e) {
+    if (recorder_) Record(e);
     const int64_t frame = runtime_.time().frameCount;
     switch (e.kind) {
     case Kind::KeyDown:
@@ -70,6 +72,16 @@ void InputSystem::Handle(const Event& e) {
     case Kind::Pause:
         runtime_.SendApplicationPause(e.paused);
         break;
+    }
+}
+
+void InputSystem::Record(const Event& e) {
+    switch (e.kind) {
+    case Kind::KeyDown: return recorder_->KeyDown(e.key);
+    case Kind::KeyUp: return recorder_->KeyUp(e.key);
+    case Kind::PointerDown: return recorder_->PointerDown(e.point);
+    case Kind::PointerUp: return recorder_->PointerUp(e.point);
+    case Kind::Pause: return recorder_->Pause(e.paused);
     }
 }
 

@@ -13,6 +13,7 @@
 
 namespace Engine {
 
+class InputRecorder;
 class Selectable;
 
 /// Queues input as it arrives (from the window, a script or a test) and dispatches it at the frame's input step:
@@ -41,6 +42,9 @@ public:
     /// Delivered as OnApplicationPause(paused) to every live component.
     void QueuePause(bool paused);
 
+    /// Tells recorder (or nobody, with null) every input as it is dispatched; the recorder outlives the system.
+    void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
+
     /// Dispatches everything queued, in order; the frame's input step calls it.
     void Dispatch();
     void OnInput() override { Dispatch(); }
@@ -63,6 +67,7 @@ private:
     };
 
     void Handle(const Event& e);
+    void Record(const Event& e);
     bool StampIsNow(const std::map<KeyCode, int64_t>& stamps, KeyCode key) const;
 
     Runtime& runtime_;
@@ -77,6 +82,7 @@ private:
     bool pointerHeld_ = false;
     Vector2 pointerPosition_{};
     Ref<Selectable> pressed_;
+    InputRecorder* recorder_ = nullptr;
 };
 
 } // namespace Engine

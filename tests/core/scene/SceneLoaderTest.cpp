@@ -209,6 +209,70 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST_F(SceneLoaderTest, PlacedTemplatesAreReadAsIfWrittenInTheScene) {
+    const std::string placement = kScenes + "/placement";
+    ContentLibrary library(placement);
+    SceneBuilder builder;
+    ASSERT_TRUE(SceneLoader(library).LoadScene("scenes/Home.json", builder).empty());
+    std::vector<std::string> roots;
+    for (const auto& r : builder.roots()) roots.push_back(r->name());
+    EXPECT_EQ(roots, (std::vector<std::string>{"Score", "Panel", "Second", "Holder"}));
+
+    const auto& panel = *builder.roots()[1];
+    const auto& second = *builder.roots()[2];
+    EXPECT_FLOAT_EQ(panel.transform().localPosition().x, 1);
+    // The placement's keys replace the template's; its children come after the template's own.
+    EXPECT_FLOAT_EQ(second.transform().localPosition().x, 4);
+    EXPECT_FALSE(second.activeSelf());
+    ASSERT_EQ(second.children().size(), 2u);
+    EXPECT_EQ(second.children()[0]->name(), "Icon");
+    EXPECT_EQ(second.children()[1]->name(), "Extra");
+
+    // Each copy's references reach its own children and, from the scene's root, the scene's objects.
+    auto* counter = builder.roots()[0]->GetComponent<Counter>();
+    const SceneObject* nested = builder.roots()[3]->children()[0].get();
+    for (const SceneObject* o : {&panel, &second, nested}) {
+        auto* button = o->GetComponent<TestButton>();
+        ASSERT_NE(button, nullptr) << o->name();
+        EXPECT_EQ(button->icon.Get(), o->children()[0].get());
+        button->onClick.Invoke();
+    }
+    EXPECT_EQ(counter->Count(), 7);
+
+    // The template names a scene object, so it is checked where it is placed, not on its own; the faulty
+    // templates below are placed nowhere and are checked on their own.
+    std::vector<std::string> problems;
+    for (const auto& p : CheckGame(placement)) problems.push_back(p.ToString());
+    EXPECT_EQ(problems, (std::vector<std::string>{
+                            "templates/Bare.json: a template holds one object in \"object\"",
+                            "templates/Loop.json: /object/children/0/children/0/template: template \"templates/Loop.json\" places itself"}));
+}
+
+TEST_F(SceneLoaderTest, FaultyPlacementsAreClearProblems) {
+    struct Case {
+        const char* placement;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {R"({"template": 3})", "inline.json: /objects/0/template: expected a template path, got an integer"},
+        {R"({"template": "templates/None.json"})", "inline.json: /objects/0/template: file not found"},
+        {R"({"template": "templates/Bare.json"})",
+         "inline.json: /objects/0/template: template \"templates/Bare.json\" holds no {\"object\": {...}}"},
+        {R"({"template": "templates/Loop.json"})",
+         "inline.json: /objects/0/children/0/template: template \"templates/Loop.json\" places itself"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.placement);
+        ContentLibrary library(kScenes + "/placement");
+        SceneBuilder builder;
+        const auto problems = SceneLoader(library).ReadScene(Json::parse(std::string(R"({"objects": [)") + c.placement + "]}"),
+                                                             "inline.json", builder);
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].ToString().substr(0, std::string(c.problem).size()), c.problem) << problems[0].ToString();
+        EXPECT_TRUE(builder.roots().empty());
+    }
+}
+
 TEST_F(SceneLoaderTest, EveryProblemOfAFileIsReportedAtOnce) {
     ContentLibrary library(kScenes);
     SceneBuilder builder;

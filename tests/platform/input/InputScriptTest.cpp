@@ -56,6 +56,23 @@ TEST(InputScriptTest, ParsesEveryActionSkippingCommentsAndBlankLines) {
     EXPECT_EQ(a[11].frame, 10);
 }
 
+TEST(InputScriptTest, ParsesTheRawInputOfARecordedSession) {
+    const InputScript s = InputScript::Parse("1 dt 0.016694\n2 press 270.5 1e3\n4 release -1 960\n5 keydown LeftArrow\n6 keyup rightarrow\n");
+    ASSERT_TRUE(s.ok()) << s.errors().front();
+    const auto& a = s.actions();
+    ASSERT_EQ(a.size(), 5u);
+    EXPECT_EQ(a[0].kind, InputActionKind::Dt);
+    EXPECT_EQ(a[0].dt, 0.016694);
+    EXPECT_EQ(a[1].kind, InputActionKind::Press);
+    EXPECT_EQ(a[1].point, (Vector2{270.5f, 1000}));
+    EXPECT_EQ(a[2].kind, InputActionKind::Release);
+    EXPECT_EQ(a[2].point, (Vector2{-1, 960}));
+    EXPECT_EQ(a[3].kind, InputActionKind::KeyDown);
+    EXPECT_EQ(a[3].key, KeyCode::LeftArrow);
+    EXPECT_EQ(a[4].kind, InputActionKind::KeyUp);
+    EXPECT_EQ(a[4].key, KeyCode::RightArrow);
+}
+
 TEST(InputScriptTest, ArgumentTokensAreNumbersBoolsOrStrings) {
     const InputScript s = InputScript::Parse("1 call A B C 2.5\n1 call A B C -3\n1 call A B C true\n1 call A B C word\n1 call A B C \"7\"");
     ASSERT_TRUE(s.ok());
@@ -87,6 +104,15 @@ TEST(InputScriptTest, ReportsEachMalformedLineWithItsNumberAndKeepsTheRest) {
         {"3 tap", "expected \"tap left|right\""},
         {"3 quit now", "expected \"quit\""},
         {"3 click \"UI/Play", "unterminated quote"},
+        {"3 press 10", "expected \"press <x> <y>\""},
+        {"3 release 10 up", "expected \"release <x> <y>\" in screen pixels"},
+        {"3 press nan 4", "expected \"press <x> <y>\" in screen pixels"},
+        {"3 keydown", "expected \"keydown <key>\""},
+        {"3 keyup banana", "unknown key \"banana\""},
+        {"3 dt", "expected \"dt <seconds>\""},
+        {"3 dt 0", "above 0 and up to 1, got \"0\""},
+        {"3 dt 2", "above 0 and up to 1, got \"2\""},
+        {"3 dt fast", "got \"fast\""},
     };
     std::string text = "1 quit\n";
     for (const Case& c : cases) text += std::string(c.line) + "\n";
