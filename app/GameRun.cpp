@@ -11,6 +11,8 @@
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/GameContent.h"
 #include "core/scene/ObjectDump.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/Mixer.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputSystem.h"
@@ -133,6 +135,17 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
             LevelAnalytics::SetCurrent(nullptr);
         }
     } restoreAnalytics;
+
+    // Sound is heard in a window only; the device opens before clips are decoded, in the format they keep.
+    if (window) {
+        std::string why;
+        if (!Mixer::OpenDevice(why)) Log::Errorf("perch: no sound device ({}); playing silently", why);
+    }
+    runtime.Provide(std::make_unique<AudioSystem>(window != nullptr));
+    AudioSystem::SetTraceHook([&sink](const std::string& line) { sink.Trace("audio", line); });
+    struct RestoreAudio {
+        ~RestoreAudio() { AudioSystem::SetTraceHook(nullptr); }
+    } restoreAudio;
 
     GameContent* game = LoadGame(o.game, runtime);
     if (!game) return 1;
