@@ -7,6 +7,10 @@
 #include "events/CheckIntValue.h"
 #include "events/ConditionTimerEvent.h"
 #include "events/CounterConditionEvent.h"
+#include "events/EventInvoker.h"
+#include "events/PhysicalEvents.h"
+#include "events/StandartEvents.h"
+#include "events/WaitForRealTimeEvent.h"
 
 namespace Events {
 
@@ -19,6 +23,10 @@ void RegisterEventsTypes(Engine::TypeRegistry& registry) {
     registry.Register<CheckIntValue>("Events.CheckIntValue");
     registry.Register<CheckFloatValue>("Events.CheckFloatValue");
     registry.Register<CheckHasKey>("Events.CheckHasKey");
+    registry.Register<StandartEvents>("Events.StandartEvents");
+    registry.Register<PhysicalEvents>("Events.PhysicalEvents");
+    registry.Register<EventInvoker>("Events.EventInvoker");
+    registry.Register<Management::WaitForRealTimeEvent>("Management.WaitForRealTimeEvent");
 }
 
 } // namespace Events
