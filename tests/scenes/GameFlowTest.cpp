@@ -166,39 +166,48 @@ TEST_F(GameFlowTest, LevelOneCompletedWithTwoOfThreeWormsStoresItsProgress) {
 }
 
 TEST_F(GameFlowTest, NextLevelLoadsWhenTheWormTotalMeetsItsRequirement) {
-    // One worm in level 1 meets level 3's requirement of 1 exactly.
+    // Two worms in level 1 meet level 5's requirement of 2 exactly; levels 2 to 4 need none.
     const RunResult run = Play("5 click Canvas/PlayButton\n"
                          "10 call WormManager CounterConditionEvent Increase\n"
+                         "11 call WormManager CounterConditionEvent Increase\n"
                          "20 call Managers GameEventsManager CompleteGame\n"
                          "30 click UI/CompleteDialog/Next\n"
                          "40 call Managers GameEventsManager CompleteGame\n"
                          "50 click UI/CompleteDialog/Next\n"
-                         "55 quit\n");
+                         "60 call Managers GameEventsManager CompleteGame\n"
+                         "70 click UI/CompleteDialog/Next\n"
+                         "80 call Managers GameEventsManager CompleteGame\n"
+                         "90 click UI/CompleteDialog/Next\n"
+                         "95 quit\n");
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.errors, "");
-    EXPECT_EQ(run.Count("load Level2 (build index 2)"), 1);
-    EXPECT_EQ(run.Count("load Level3 (build index 3)"), 1);
+    for (int level = 2; level <= 5; ++level)
+        EXPECT_EQ(run.Count(fmt::format("load Level{} (build index {})", level, level)), 1) << level;
     EXPECT_EQ(run.Count("Get Home!"), 0);
     EXPECT_FALSE(Store().HasKey("GoToLevels"));
-    EXPECT_EQ(LevelReports().back(), "start 3");
+    EXPECT_EQ(LevelReports().back(), "start 5");
 }
 
 TEST_F(GameFlowTest, NextLevelGoesHomeWhenTheWormTotalFallsShort) {
-    // Level 2 needs nothing (-2), level 3 needs one worm and none was collected.
+    // Levels 2 to 4 need nothing, level 5 needs two worms and none was collected.
     const RunResult run = Play("5 click Canvas/PlayButton\n"
+                         "10 call Managers GameEventsManager CompleteGame\n"
+                         "15 click UI/CompleteDialog/Next\n"
                          "20 call Managers GameEventsManager CompleteGame\n"
-                         "30 click UI/CompleteDialog/Next\n"
+                         "25 click UI/CompleteDialog/Next\n"
+                         "30 call Managers GameEventsManager CompleteGame\n"
+                         "35 click UI/CompleteDialog/Next\n"
                          "40 call Managers GameEventsManager CompleteGame\n"
-                         "50 click UI/CompleteDialog/Next\n"
-                         "55 quit\n");
+                         "45 click UI/CompleteDialog/Next\n"
+                         "50 quit\n");
     ASSERT_EQ(run.status, 0);
-    EXPECT_EQ(run.Count("load Level2 (build index 2)"), 1);
-    EXPECT_EQ(run.Count("load Level3 (build index 3)"), 0);
+    EXPECT_EQ(run.Count("load Level4 (build index 4)"), 1);
+    EXPECT_EQ(run.Count("load Level5 (build index 5)"), 0);
     EXPECT_EQ(run.Count("Get Home!"), 1);
     EXPECT_EQ(run.Count("load Home (build index 0)"), 2);
     auto& store = Store();
     EXPECT_EQ(store.GetInt("GoToLevels"), 1);
-    EXPECT_EQ(store.GetInt("LastCompletedLevel"), 2);
+    EXPECT_EQ(store.GetInt("LastCompletedLevel"), 4);
 }
 
 TEST_F(GameFlowTest, HomeGridShowsStoredWormsRequirementsAndTheSelectedLevel) {
@@ -216,53 +225,58 @@ TEST_F(GameFlowTest, HomeGridShowsStoredWormsRequirementsAndTheSelectedLevel) {
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.errors, "");
     const auto grid = Grid();
-    ASSERT_EQ(grid.size(), 8u);
-    const std::vector<int> required{-5, -2, 1, 4, 7, 10, 13, 16};
-    for (int level = 1; level <= 8; ++level) EXPECT_EQ(grid.at(level).required, required[static_cast<size_t>(level - 1)]) << level;
+    ASSERT_EQ(grid.size(), 20u);
+    // Three worms a level, ten of them free: level n needs 3 (n - 1) - 10.
+    for (int level = 1; level <= 20; ++level) EXPECT_EQ(grid.at(level).required, 3 * (level - 1) - 10) << level;
     EXPECT_EQ(grid.at(1).iconStates, (std::vector<std::string>{"Completed", "Completed", "UnCompleted"}));
     EXPECT_EQ(grid.at(1).iconsActive, (std::vector<bool>{true, true, true}));
     EXPECT_EQ(grid.at(2).iconStates, (std::vector<std::string>{"Completed", "Completed", "Completed"}));
     EXPECT_EQ(grid.at(3).iconsActive, (std::vector<bool>{false, false, false}));
     for (const auto& [level, item] : grid) EXPECT_EQ(item.selected, level == 3) << level;
     EXPECT_EQ(Component(Object("Canvas/WormTotal"), "Text")["fields"]["text"], "Worms: 5");
-    // Five worms meet level 3's requirement of one.
+    // Five worms meet level 3's requirement of none.
     EXPECT_TRUE(Interactable("Canvas/StartView/Play"));
     EXPECT_FALSE(Active("Canvas/StartView/Unlock"));
 }
 
 TEST_F(GameFlowTest, UnlockEnablesPlayAndSurvivesARestart) {
-    // Three levels without worms: level 4 needs four and is selected, locked.
+    // Five levels without worms (the fourth's next button goes home, Continue plays the fifth): level 6 needs
+    // five and is selected, locked.
     RunResult run = Play("5 click Canvas/PlayButton\n"
                    "10 call Managers GameEventsManager CompleteGame\n"
                    "15 click UI/CompleteDialog/Next\n"
                    "20 call Managers GameEventsManager CompleteGame\n"
                    "25 click UI/CompleteDialog/Next\n"
-                   "30 click Canvas/PlayButton\n"
-                   "35 call Managers GameEventsManager CompleteGame\n"
-                   "40 click UI/CompleteDialog/Home\n"
-                   "45 click Canvas/StartView/Play\n"
-                   "50 quit\n");
+                   "30 call Managers GameEventsManager CompleteGame\n"
+                   "35 click UI/CompleteDialog/Next\n"
+                   "40 call Managers GameEventsManager CompleteGame\n"
+                   "45 click UI/CompleteDialog/Next\n"
+                   "50 click Canvas/PlayButton\n"
+                   "55 call Managers GameEventsManager CompleteGame\n"
+                   "60 click UI/CompleteDialog/Home\n"
+                   "65 click Canvas/StartView/Play\n"
+                   "70 quit\n");
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.errors, "");
-    EXPECT_EQ(Store().GetInt("LastCompletedLevel"), 3);
-    EXPECT_TRUE(Grid().at(4).selected);
-    EXPECT_EQ(Grid().at(4).required, 4);
+    EXPECT_EQ(Store().GetInt("LastCompletedLevel"), 5);
+    EXPECT_TRUE(Grid().at(6).selected);
+    EXPECT_EQ(Grid().at(6).required, 5);
     EXPECT_FALSE(Interactable("Canvas/StartView/Play"));
     EXPECT_TRUE(Active("Canvas/StartView/Unlock"));
     EXPECT_TRUE(Active("Canvas/StartView/LockedHint"));
-    EXPECT_EQ(run.Count("load Level4 (build index 4)"), 0) << "a locked play button starts nothing";
+    EXPECT_EQ(run.Count("load Level6 (build index 6)"), 0) << "a locked play button starts nothing";
 
     run = Play("5 click Canvas/StartView/Unlock\n10 quit\n");
     ASSERT_EQ(run.status, 0);
     EXPECT_TRUE(Interactable("Canvas/StartView/Play"));
     EXPECT_FALSE(Active("Canvas/StartView/Unlock"));
-    EXPECT_EQ(Grid().at(4).required, 0);
-    EXPECT_EQ(Store().GetInt("UnlockLevel4"), 1);
+    EXPECT_EQ(Grid().at(6).required, 0);
+    EXPECT_EQ(Store().GetInt("UnlockLevel6"), 1);
 
     run = Play("5 click Canvas/StartView/Play\n10 quit\n");
     ASSERT_EQ(run.status, 0);
-    EXPECT_EQ(run.Count("load Level4 (build index 4)"), 1);
-    EXPECT_EQ(LevelReports().back(), "start 4");
+    EXPECT_EQ(run.Count("load Level6 (build index 6)"), 1);
+    EXPECT_EQ(LevelReports().back(), "start 6");
 }
 
 TEST_F(GameFlowTest, GameOverReviveAndGameOverAgainGiveTwoFailReports) {
@@ -304,7 +318,7 @@ TEST_F(GameFlowTest, SkipGoesToTheNextLevelAndHomeFromTheLastOne) {
         std::string next;
         int homeLoads;
     };
-    for (const Case& c : {Case{0, "load Level2 (build index 2)", 1}, Case{7, "Get Home!", 2}}) {
+    for (const Case& c : {Case{0, "load Level2 (build index 2)", 1}, Case{19, "Get Home!", 2}}) {
         SCOPED_TRACE(c.last);
         store_.reset();
         fs::remove_all(data_);

@@ -56,17 +56,19 @@ TEST_F(ScreenshotTest, TheHomeScreenIsDrawnAtTheScreenSize) {
     ASSERT_TRUE(png) << IMG_GetError();
     EXPECT_EQ(png->w, 1080);
     EXPECT_EQ(png->h, 1920);
-    // The Continue button (canvas centre (540, 110)) and the start view's Play button (canvas (540, 300)).
-    EXPECT_EQ(PixelAt(png, 540, 1860), (Rgb{0x21, 0x96, 0xF3}));
-    EXPECT_EQ(PixelAt(png, 400, 1640), (Rgb{0x4C, 0xAF, 0x50}));
-    // The white title sits centred in the top band.
-    SDL_Surface* top = SDL_CreateRGBSurfaceWithFormat(0, 1080, 240, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Rect band{0, 0, 1080, 240};
-    SDL_BlitSurface(png, &band, top, nullptr);
-    const SDL_Rect title = BrightBounds(top);
-    EXPECT_GT(title.w, 160);
-    EXPECT_NEAR(title.x + title.w / 2, 540, 16);
-    SDL_FreeSurface(top);
+    // The Continue button and the start view's Play button in the bottom bar, the bar itself in the top band.
+    EXPECT_EQ(PixelAt(png, 510, 1670), (Rgb{0x2E, 0x86, 0xDE}));
+    EXPECT_EQ(PixelAt(png, 510, 1490), (Rgb{0x20, 0xBF, 0x6B}));
+    EXPECT_EQ(PixelAt(png, 40, 250), (Rgb{0xFF, 0xF8, 0xE7}));
+    // The orange title sits centred in the top band.
+    int left = -1, right = -1;
+    for (int x = 0; x < 1080; ++x)
+        if (const Rgb c = PixelAt(png, x, 130); c == Rgb{0xFF, 0x9F, 0x43}) {
+            if (left < 0) left = x;
+            right = x;
+        }
+    EXPECT_GT(right - left, 400);
+    EXPECT_NEAR((left + right) / 2, 540, 24);
     SDL_FreeSurface(png);
 }
 

@@ -82,6 +82,26 @@ std::vector<std::string> JsonFilesIn(const std::filesystem::path& root, const st
     std::sort(out.begin(), out.end());
     return out;
 }
+
+// Every template path placed by an object entry ({"template": path, ...} in "objects" or "children") in value;
+// a field's template reference, which Instantiate copies, holds the same key elsewhere and is left out.
+void CollectPlacements(const Json& value, std::set<std::string>& out) {
+    if (value.is_array()) {
+        for (const auto& v : value) CollectPlacements(v, out);
+        return;
+    }
+    if (!value.is_object()) return;
+    for (const char* list : {"objects", "children"}) {
+        auto entries = value.find(list);
+        if (entries == value.end() || !entries->is_array()) continue;
+        for (const auto& e : *entries) {
+            if (!e.is_object()) continue;
+            if (auto t = e.find("template"); t != e.end() && t->is_string()) out.insert(t->get<std::string>());
+            CollectPlacements(e, out);
+        }
+    }
+    if (auto object = value.find("object"); object != value.end()) CollectPlacements(*object, out);
+}
 } // namespace
 
 std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir) {
@@ -101,7 +121,13 @@ std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir) {
         for (auto& p : loader.LoadScene(path, builder)) all.push_back(std::move(p));
         placed.insert(loader.placedTemplates().begin(), loader.placedTemplates().end());
     }
-    // A template that scenes place may name objects of those scenes; it was checked in each of them.
+    // A template that scene files place may name objects of those scenes, so it is checked where it is placed, in
+    // each listed scene; a scene file left out of the build list still keeps its templates from a check alone.
+    for (const char* folder : {"scenes", "templates"})
+        for (const std::string& path : JsonFilesIn(dir, folder)) {
+            std::vector<ContentProblem> ignored;
+            if (auto j = content.library().ReadJson(path, ignored)) CollectPlacements(*j, placed);
+        }
     for (const std::string& path : JsonFilesIn(dir, "templates"))
         if (!placed.count(path)) content.library().LoadTemplate(path, all);
     for (const std::string& path : JsonFilesIn(dir, "data")) content.library().Load(path, nullptr, all);

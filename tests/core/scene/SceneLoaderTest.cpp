@@ -239,13 +239,11 @@ TEST_F(SceneLoaderTest, PlacedTemplatesAreReadAsIfWrittenInTheScene) {
     }
     EXPECT_EQ(counter->Count(), 7);
 
-    // The template names a scene object, so it is checked where it is placed, not on its own; the faulty
-    // templates below are placed nowhere and are checked on their own.
+    // The template names a scene object, so it is checked where it is placed, not on its own. Loop.json places
+    // itself, so it too is left to the places it is put; Bare.json is placed nowhere and is checked on its own.
     std::vector<std::string> problems;
     for (const auto& p : CheckGame(placement)) problems.push_back(p.ToString());
-    EXPECT_EQ(problems, (std::vector<std::string>{
-                            "templates/Bare.json: a template holds one object in \"object\"",
-                            "templates/Loop.json: /object/children/0/children/0/template: template \"templates/Loop.json\" places itself"}));
+    EXPECT_EQ(problems, (std::vector<std::string>{"templates/Bare.json: a template holds one object in \"object\""}));
 }
 
 TEST_F(SceneLoaderTest, FaultyPlacementsAreClearProblems) {
