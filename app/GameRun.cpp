@@ -17,9 +17,13 @@
 #include "platform/input/SdlEventPump.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/physics2d/PhysicsWorld.h"
+#include "platform/sdk/AdSimulator.h"
 #include "platform/sdk/AnalyticsJournal.h"
-#include "platform/sdk/JournalLevelAnalytics.h"
-#include "platform/sdk/LevelAnalytics.h"
+#include "platform/sdk/AnalyticsReporter.h"
+#include "platform/sdk/AttributionSdk.h"
+#include "platform/sdk/SdkTrace.h"
+#include "platform/sdk/JournalLevelEvents.h"
+#include "platform/sdk/StandardLevelEvents.h"
 #include "GameTypes.h"
 
 #include <chrono>
@@ -76,6 +80,11 @@ std::optional<std::string> RunOptions::From(const CommandLine& cl, RunOptions& o
     o.trace = cl.Has("trace");
     if (cl.Has("dump-objects")) o.dumpObjects = cl.Get("dump-objects");
     if (cl.Has("screenshot")) o.screenshot = cl.Get("screenshot");
+    if (cl.Has("ads")) {
+        o.ads = cl.Get("ads");
+        if (*o.ads != "fill" && *o.ads != "nofill" && *o.ads != "error" && *o.ads != "slow")
+            return "--ads needs one of fill, nofill, error, slow";
+    }
     if (!cl.words.empty()) return "unexpected argument \"" + cl.words[0] + "\"";
     return std::nullopt;
 }
@@ -105,14 +114,16 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
     else runtime.SetFrameClock(std::make_unique<ManualFrameClock>(o.dt));
     if (o.now) runtime.SetDateTimeClock(std::make_unique<ManualDateTimeClock>(*DateTime::ParseIso(*o.now)));
 
-    AnalyticsJournal journal(dataDir);
-    JournalLevelAnalytics analytics(journal);
-    LevelAnalytics::SetCurrent(&analytics);
+    auto journal = std::make_shared<AnalyticsJournal>(dataDir);
+    JournalLevelEvents analytics(*journal);
+    StandardLevelEvents::SetCurrent(&analytics);
     AnalyticsJournal::SetTraceHook([&sink](const std::string& line) { sink.Trace("analytics", line); });
+    SdkTrace::SetHook([&sink](std::string_view kind, std::string_view line) { sink.Trace(kind, line); });
     struct RestoreAnalytics {
         ~RestoreAnalytics() {
             AnalyticsJournal::SetTraceHook(nullptr);
-            LevelAnalytics::SetCurrent(nullptr);
+            SdkTrace::SetHook(nullptr);
+            StandardLevelEvents::SetCurrent(nullptr);
         }
     } restoreAnalytics;
 
@@ -125,6 +136,12 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
     InputSystem& input = InputSystem::Ensure(runtime);
     if (script) runtime.Provide(std::make_unique<InputScriptPlayer>(runtime, *script));
     runtime.Provide(std::make_unique<PreferencesService>(dataDir));
+    runtime.Provide(std::make_unique<AnalyticsReporter>(journal));
+    runtime.Provide(std::make_unique<AttributionSdk>(journal));
+    AdSimulation ads = AdSimulation::FromBuildSettings();
+    if (o.ads) ads.Apply(*o.ads);
+    ads.interactive = window != nullptr;
+    runtime.Provide(std::make_unique<AdSimulator>(ads));
     SdlRenderer* renderer = nullptr;
     if (window) {
         renderer = &runtime.Provide(std::move(window));

@@ -28,6 +28,8 @@ struct RunOptions {
     bool trace = false;
     std::optional<std::filesystem::path> dumpObjects;
     std::optional<std::filesystem::path> screenshot;
+    /// How the simulated ad networks answer: "fill", "nofill", "error" or "slow"; none: the build settings.
+    std::optional<std::string> ads;
 
     /// Reads the options of `perch run`; answers an error message on failure.
     static std::optional<std::string> From(const CommandLine& cl, RunOptions& out);

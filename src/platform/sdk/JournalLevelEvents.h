@@ -2,16 +2,16 @@
 #pragma once
 
 #include "platform/sdk/AnalyticsJournal.h"
-#include "platform/sdk/LevelAnalyticsSink.h"
+#include "platform/sdk/StandardLevelEventsSink.h"
 
 namespace Engine {
 
 /// The in-process stand-in for the standard level analytics: each report becomes one journal line,
 /// {"source":"level","event":"start","level":3} (events "start", "complete", "fail").
-class JournalLevelAnalytics : public LevelAnalyticsSink {
+class JournalLevelEvents : public StandardLevelEventsSink {
 public:
     /// Reports go to the journal, which must outlive this sink.
-    explicit JournalLevelAnalytics(AnalyticsJournal& journal) : journal_(journal) {}
+    explicit JournalLevelEvents(AnalyticsJournal& journal) : journal_(journal) {}
     void LevelStart(int level) override { Report("start", level); }
     void LevelComplete(int level) override { Report("complete", level); }
     void LevelFail(int level) override { Report("fail", level); }

@@ -4,9 +4,9 @@
 namespace Engine {
 
 /// The platform's standard level analytics events. Reports are made on the main thread.
-class LevelAnalyticsSink {
+class StandardLevelEventsSink {
 public:
-    virtual ~LevelAnalyticsSink();
+    virtual ~StandardLevelEventsSink();
     /// A level (1-based number) was started.
     virtual void LevelStart(int level) = 0;
     /// A level was completed.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/sdk/AnalyticsJournal.h"
-#include "platform/sdk/JournalLevelAnalytics.h"
-#include "platform/sdk/LevelAnalytics.h"
+#include "platform/sdk/JournalLevelEvents.h"
+#include "platform/sdk/StandardLevelEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -21,18 +21,18 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
     return out;
 }
 
-TEST(LevelAnalyticsTest, EachReportIsOneJournalLineAndReachesTheTraceHook) {
+TEST(StandardLevelEventsTest, EachReportIsOneJournalLineAndReachesTheTraceHook) {
     const auto dir = std::filesystem::temp_directory_path() / ("perch-analytics-" + std::to_string(std::random_device{}()));
     std::vector<std::string> traced;
     AnalyticsJournal::SetTraceHook([&traced](const std::string& line) { traced.push_back(line); });
     {
         AnalyticsJournal journal(dir / "new");
-        JournalLevelAnalytics sink(journal);
-        LevelAnalytics::SetCurrent(&sink);
-        LevelAnalytics::LevelStart(2);
-        LevelAnalytics::LevelFail(2);
-        LevelAnalytics::LevelComplete(2);
-        LevelAnalytics::SetCurrent(nullptr);
+        JournalLevelEvents sink(journal);
+        StandardLevelEvents::SetCurrent(&sink);
+        StandardLevelEvents::LevelStart(2);
+        StandardLevelEvents::LevelFail(2);
+        StandardLevelEvents::LevelComplete(2);
+        StandardLevelEvents::SetCurrent(nullptr);
         const std::vector<std::string> expected = {"{\"source\":\"level\",\"event\":\"start\",\"level\":2}",
                                                    "{\"source\":\"level\",\"event\":\"fail\",\"level\":2}",
                                                    "{\"source\":\"level\",\"event\":\"complete\",\"level\":2}"};
@@ -42,7 +42,7 @@ TEST(LevelAnalyticsTest, EachReportIsOneJournalLineAndReachesTheTraceHook) {
 
         // A second journal on the same file appends.
         AnalyticsJournal again(dir / "new");
-        JournalLevelAnalytics(again).LevelStart(3);
+        JournalLevelEvents(again).LevelStart(3);
         EXPECT_EQ(Lines(journal.File()).size(), 4u);
     }
     AnalyticsJournal::SetTraceHook({});

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "platform/sdk/JournalLevelAnalytics.h"
+#include "platform/sdk/JournalLevelEvents.h"
 
 namespace Engine {
 
-void JournalLevelAnalytics::Report(const char* event, int level) {
+void JournalLevelEvents::Report(const char* event, int level) {
     Json report = Json::object();
     report["source"] = "level";
     report["event"] = event;
