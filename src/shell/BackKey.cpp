@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "shell/BackKey.h"
 
-#include "core/Time.h"
 #include "platform/input/Input.h"
 
 void BackKey::OnEnable() {
@@ -13,9 +12,6 @@ void BackKey::OnDisable() { activeNow = previous; }
 
 void BackKey::Update() {
     if (!Engine::Input::GetKeyUp(Engine::KeyCode::Escape) || activeNow.Get() != this) return;
-    const int64_t frame = Engine::Time::frameCount();
-    if (handledFrame == frame) return;
-    handledFrame = frame;
     OnBackClick.Invoke();
     if (Engine::Button* button = targetButton.Get()) button->onClick.Invoke();
 }

@@ -7,8 +7,6 @@
 #include "core/registry/TypeBuilder.h"
 #include "platform/ui/Button.h"
 
-#include <cstdint>
-
 /// Turns the back key (Escape) into OnBackClick and a click of targetButton, for the handler enabled last.
 /// Disabling a handler gives the key back to the one that was active when it was enabled.
 class BackKey : public Engine::Component {
@@ -28,8 +26,5 @@ public:
 
 private:
     static inline Engine::Ref<BackKey> activeNow;
-    // The frame whose back key was handled, so that a handler that takes over during it (a dialog closed by the
-    // key hands back to the one below) does not handle the same release again.
-    static inline int64_t handledFrame = -1;
     Engine::Ref<BackKey> previous;
 };
