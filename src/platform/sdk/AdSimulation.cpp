@@ -29,6 +29,7 @@ AdSimulation AdSimulation::FromBuildSettings() {
     AdSimulation s;
     s.latency = NonNegative(BuildSettings::GetNumber("adSimulationLatency", s.latency), s.latency);
     s.duration = NonNegative(BuildSettings::GetNumber("adSimulationDuration", s.duration), s.duration);
+    s.refill = NonNegative(BuildSettings::GetNumber("adSimulationRefill", s.refill), s.refill);
     if (auto f = ParseFill(BuildSettings::GetString("adSimulationFill"))) s.fill = *f;
     if (auto v = ParseViewer(BuildSettings::GetString("adSimulationViewer"))) s.viewer = *v;
     return s;

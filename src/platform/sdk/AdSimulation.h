@@ -21,11 +21,14 @@ struct AdSimulation {
     AdViewer viewer = AdViewer::Watch;
     /// Real seconds a shown ad runs.
     double duration = 5;
+    /// Real seconds the placement network takes to have a placement ready again after it was shown: longer
+    /// than a manager's usual re-request delay, as fetching a new video is.
+    double refill = 5;
     /// In a window the player closes the test card; headless the viewer setting decides.
     bool interactive = false;
 
     /// The settings "adSimulationLatency", "adSimulationFill" (fill, nofill, error), "adSimulationViewer"
-    /// (watch, skip, close) and "adSimulationDuration" of the build, defaults for the missing ones.
+    /// (watch, skip, close), "adSimulationDuration" and "adSimulationRefill" of the build, defaults for the missing ones.
     static AdSimulation FromBuildSettings();
     /// Applies a run's mode: "fill", "nofill", "error", "slow" (filled after a long wait), or a viewer "watch",
     /// "skip", "close". Answers false for anything else.

@@ -30,9 +30,9 @@ void AdSimulator::Post(double delay, std::function<void()> f) {
     queue_.push_back({Now() + std::max(0.0, delay), nextOrder_++, std::move(f)});
 }
 
-void AdSimulator::Load(std::function<void(AdFill, const std::string&)> done) {
+void AdSimulator::Load(std::function<void(AdFill, const std::string&)> done, double extraDelay) {
     const AdFill fill = settings_.fill;
-    Post(settings_.latency, [fill, done = std::move(done)] {
+    Post(settings_.latency + extraDelay, [fill, done = std::move(done)] {
         done(fill, fill == AdFill::Fill ? "" : fill == AdFill::NoFill ? "no fill" : "internal error");
     });
 }

@@ -39,7 +39,7 @@ public:
     void Post(double delay, std::function<void()> f);
     /// Answers a load request after the latency with the configured fill, and the network's message when not
     /// filled.
-    void Load(std::function<void(AdFill result, const std::string& message)> done);
+    void Load(std::function<void(AdFill result, const std::string& message)> done, double extraDelay = 0);
     /// Puts an ad on screen: onStart at the next frame start, onFinish when the viewer is done with it.
     /// Answers false (and calls nothing) while another ad is on screen.
     bool Show(std::string network, bool rewarded, std::function<void()> onStart,

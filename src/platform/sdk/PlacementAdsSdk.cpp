@@ -32,7 +32,7 @@ bool PlacementAdsSdk::IsReady(std::string_view placementId) const {
     return it != ready_.end() && it->second;
 }
 
-void PlacementAdsSdk::LoadPlacement(const std::string& placementId) {
+void PlacementAdsSdk::LoadPlacement(const std::string& placementId, double extraDelay) {
     ready_[placementId] = false;
     simulator_.Load([this, placementId](AdFill fill, const std::string& error) {
         if (fill == AdFill::Fill) {
@@ -45,7 +45,7 @@ void PlacementAdsSdk::LoadPlacement(const std::string& placementId) {
         // An empty inventory is silence; only a failure is worth an error notification.
         if (fill == AdFill::Error)
             Notify([&](PlacementAdsListener& l) { l.OnAdsDidError(fmt::format("{} ({})", error, placementId)); });
-    });
+    }, extraDelay);
 }
 
 void PlacementAdsSdk::Show(std::string_view placementId) {
@@ -56,16 +56,18 @@ void PlacementAdsSdk::Show(std::string_view placementId) {
         });
         return;
     }
-    const bool shown = simulator_.Show(
+    simulator_.Show(
         kName, id == "rewardedVideo",
-        [this, id] { Notify([&](PlacementAdsListener& l) { l.OnAdsDidStart(id); }); },
+        [this, id] {
+            ready_[id] = false;
+            Notify([&](PlacementAdsListener& l) { l.OnAdsDidStart(id); });
+        },
         [this, id](AdSimulator::ViewResult r) {
             const PlacementShowResult result =
                 r == AdSimulator::ViewResult::Watched ? PlacementShowResult::Finished : PlacementShowResult::Skipped;
             Notify([&](PlacementAdsListener& l) { l.OnAdsDidFinish(id, result); });
-            LoadPlacement(id);
+            LoadPlacement(id, simulator_.settings().refill);
         });
-    if (shown) ready_[id] = false;
 }
 
 } // namespace Engine

@@ -30,12 +30,12 @@ public:
     /// Adds a listener that lives as long as owner; it is skipped once owner is destroyed.
     void AddListener(const Object& owner, PlacementAdsListener& listener);
     bool IsReady(std::string_view placementId) const;
-    /// Plays a ready placement: start, then finish with the viewer's result. A placement that is not ready
-    /// answers with an error notification.
+    /// Plays a ready placement: start (from then on it is not ready), then finish with the viewer's result, after
+    /// which it loads again. A placement that is not ready answers with an error notification.
     void Show(std::string_view placementId);
 
 private:
-    void LoadPlacement(const std::string& placementId);
+    void LoadPlacement(const std::string& placementId, double extraDelay = 0);
     template <class F>
     void Notify(F&& f);
 

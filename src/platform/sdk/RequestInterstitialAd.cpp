@@ -33,15 +33,17 @@ void RequestInterstitialAd::Load(const AdRequest& request) {
 void RequestInterstitialAd::Show() {
     if (!loaded_) return;
     std::weak_ptr<RequestInterstitialAd> self = weak_from_this();
-    const bool shown = simulator_.Show(
+    simulator_.Show(
         RequestAdsSdk::kName, false,
         [self] {
-            if (auto ad = self.lock()) ad->OnAdOpening.Raise({});
+            if (auto ad = self.lock()) {
+                ad->loaded_ = false;
+                ad->OnAdOpening.Raise({});
+            }
         },
         [self](AdSimulator::ViewResult) {
             if (auto ad = self.lock()) ad->OnAdClosed.Raise({});
         });
-    if (shown) loaded_ = false;
 }
 
 } // namespace Engine

@@ -30,10 +30,11 @@ void RequestRewardedVideoAd::Load(const AdRequest& request, const std::string& a
 void RequestRewardedVideoAd::Show() {
     if (!loaded_) return;
     std::weak_ptr<RequestRewardedVideoAd> self = weak_from_this();
-    const bool shown = simulator_.Show(
+    simulator_.Show(
         RequestAdsSdk::kName, true,
         [self] {
             if (auto ad = self.lock()) {
+                ad->loaded_ = false;
                 ad->OnAdOpening.Raise({});
                 ad->OnAdStarted.Raise({});
             }
@@ -44,7 +45,6 @@ void RequestRewardedVideoAd::Show() {
             if (result == AdSimulator::ViewResult::Watched) ad->OnAdRewarded.Raise({{}, "coins", 1});
             ad->OnAdClosed.Raise({});
         });
-    if (shown) loaded_ = false;
 }
 
 } // namespace Engine
