@@ -30,6 +30,11 @@ struct RunOptions {
     std::optional<std::filesystem::path> screenshot;
     /// How the simulated ad networks answer: "fill", "nofill", "error" or "slow"; none: the build settings.
     std::optional<std::string> ads;
+    /// The output's size in pixels headless (--screen WxH); a window's is its own.
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    /// Draws debug lines, collider outlines and contact points (--debug-draw).
+    bool debugDraw = false;
 
     /// Reads the options of `perch run`; answers an error message on failure.
     static std::optional<std::string> From(const CommandLine& cl, RunOptions& out);
