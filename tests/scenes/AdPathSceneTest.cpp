@@ -75,6 +75,7 @@ TEST_F(AdPathSceneTest, AWatchedVideoRevivesTheGameOverAndASkippedOneDoesNot) {
         {"watched", kGameOverAndAccept, "", true, "OnRewardComplete Invoked", false},
         {"skipped", std::string("1 ads skip\n") + kGameOverAndAccept, "", true, "OnRewardFail Invoked", true},
         {"no fill", kGameOverAndAccept, "--ads nofill", false, nullptr, true},
+        {"slow networks, not answered by the game over", kGameOverAndAccept, "--ads slow", false, nullptr, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

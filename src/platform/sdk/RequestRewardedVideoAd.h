@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/sdk/AdEventArgs.h"
+#include "platform/sdk/AdNotification.h"
 #include "platform/sdk/AdRequest.h"
 
 #include <memory>
