@@ -18,6 +18,22 @@ namespace {
 
 using NetworkManagersTest = AdsTest;
 
+/// Opens the base's rewarded-load test to the test.
+struct ProbeManager : QFRequestAdsManager {
+    using QFBaseAdManager::RewardedVideoEnabledToLoad;
+};
+
+TEST_F(NetworkManagersTest, TheRewardedRequestWaitsExactlyWhileTheInterstitialIsLoading) {
+    auto& m = runtime.CreateObject("Probe").AddComponent<ProbeManager>();
+    for (const bool waits : {true, false})
+        for (const QFAdState s : {QFAdState::Empty, QFAdState::Loading, QFAdState::Loaded, QFAdState::Showing}) {
+            SCOPED_TRACE(static_cast<int>(s) + (waits ? 0 : 10));
+            m.rewardedVideoAd.dontLoadUntilInterstitialLoaded = waits;
+            m.interstitialAd.state = s;
+            EXPECT_EQ(m.RewardedVideoEnabledToLoad(), !(waits && s == QFAdState::Loading));
+        }
+}
+
 TEST_F(NetworkManagersTest, AdRequestsNameTestDevicesOnlyWhenAsked) {
     Load(RequestManager("Off") + "," + RequestManager("On", "{}", "{}", R"(, "testDeviceOn": true)"));
     EXPECT_THAT(Get<QFRequestAdsManager>("Off").CreateDefaultAdRequest().testDevices, IsEmpty());
