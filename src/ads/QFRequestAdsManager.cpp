@@ -41,7 +41,8 @@ bool QFRequestAdsManager::IsRewardedVideoLoaded() {
 Engine::AdRequest QFRequestAdsManager::CreateDefaultAdRequest() const {
     Engine::AdRequest::Builder builder;
     if (testDeviceOn)
-        builder.AddTestDevice(Engine::RequestAdsSdk::kSimulatorDevice).AddTestDevice(Engine::SystemInfo::deviceUniqueIdentifier());
+        builder.AddTestDevice(Engine::RequestAdsSdk::kSimulatorDevice)
+            .AddTestDevice(Engine::SystemInfo::deviceUniqueIdentifier());
     return builder.Build();
 }
 

@@ -172,10 +172,12 @@ void InputScript::ParseLine(std::string_view line, int number) {
         if (!expectOperands(1, "ads fill|nofill|error|slow|watch|skip|close")) return;
         AdSimulation check;
         if (!check.Apply(tokens[2].text))
-            return Fail(number, fmt::format("expected \"ads fill|nofill|error|slow|watch|skip|close\", got \"{}\"", tokens[2].text));
+            return Fail(number, fmt::format("expected \"ads fill|nofill|error|slow|watch|skip|close\", got \"{}\"",
+                                            tokens[2].text));
         a.argumentText = tokens[2].text;
     } else {
-        return Fail(number, fmt::format("unknown action \"{}\" (click, toggle, call, key, tap, pause, resume, quit, ads)", verb));
+        return Fail(number,
+                    fmt::format("unknown action \"{}\" (click, toggle, call, key, tap, pause, resume, quit, ads)", verb));
     }
     actions_.push_back(std::move(a));
 }

@@ -27,8 +27,8 @@ struct AdSimulation {
     /// In a window the player closes the test card; headless the viewer setting decides.
     bool interactive = false;
 
-    /// The settings "adSimulationLatency", "adSimulationFill" (fill, nofill, error), "adSimulationViewer"
-    /// (watch, skip, close), "adSimulationDuration" and "adSimulationRefill" of the build, defaults for the missing ones.
+    /// The build settings "adSimulationLatency", "adSimulationFill" (fill, nofill, error), "adSimulationViewer"
+    /// (watch, skip, close), "adSimulationDuration" and "adSimulationRefill"; defaults for the missing ones.
     static AdSimulation FromBuildSettings();
     /// Applies a run's mode: "fill", "nofill", "error", "slow" (filled after a long wait), or a viewer "watch",
     /// "skip", "close". Answers false for anything else.
