@@ -3,6 +3,7 @@
 
 #include "support/GameFixture.h"
 #include "support/InlineScene.h"
+#include "support/ScopedDataDirectory.h"
 
 #include "GameTypes.h"
 #include "core/Log.h"
@@ -24,7 +25,7 @@ namespace Engine::Testing {
 /// log captured and the simulators' trace lines kept.
 class AdsTest : public GameTest {
 protected:
-    AdsTest() {
+    AdsTest() : scopedData(dataDir) {
         Perch::RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
         AdSimulation s;
         s.latency = 0.5;
@@ -56,6 +57,7 @@ protected:
             std::count_if(trace.begin(), trace.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
     }
 
+    ScopedDataDirectory scopedData;
     AdSimulator* ads = nullptr;
     std::vector<std::string> trace;
     ScopedLogCapture log;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "support/GameFixture.h"
 #include "support/InlineScene.h"
+#include "support/ScopedDataDirectory.h"
 
 #include "GameTypes.h"
 #include "analytics/LevelAnalytics.h"
@@ -8,6 +9,7 @@
 #include "core/Log.h"
 #include "core/scene/AssetLoaders.h"
 #include "events/CounterConditionEvent.h"
+#include "platform/application/Application.h"
 #include "platform/sdk/AnalyticsJournal.h"
 #include "platform/sdk/AnalyticsReporter.h"
 #include "platform/sdk/AttributionSdk.h"
@@ -26,7 +28,8 @@ namespace {
 /// first build scene is a stand-in home, so the level scene loaded sits at build index 1.
 class AnalyticsTest : public GameTest {
 protected:
-    AnalyticsTest() {
+    AnalyticsTest() : scopedData(dataDir) {
+        Application::SetTraceHook([this](const std::string& line) { opened.push_back(line); });
         Perch::RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
         journal = std::make_shared<AnalyticsJournal>(dataDir);
         reporter = &runtime.Provide(std::make_unique<AnalyticsReporter>(journal));
@@ -55,6 +58,10 @@ protected:
         return *runtime.scenes().FindObject(path)->GetComponent<T>();
     }
 
+    ~AnalyticsTest() override { Application::SetTraceHook(nullptr); }
+
+    ScopedDataDirectory scopedData;
+    std::vector<std::string> opened;
     std::shared_ptr<AnalyticsJournal> journal;
     AnalyticsReporter* reporter = nullptr;
     AttributionSdk* attribution = nullptr;
@@ -112,9 +119,7 @@ TEST_F(AnalyticsTest, TheRatingCountsLitStarsUpToTheFirstUnlitOneAndAddsUpOverCa
         }
     }
     // The store page opens on every call, whatever the rating.
-    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
-                            [](const auto& l) { return l.text.find("market://details?id=") != std::string::npos; }),
-              4);
+    EXPECT_EQ(opened, std::vector<std::string>(4, "open-url market://details?id="));
 }
 
 TEST_F(AnalyticsTest, AttributionStartsOnceInOrderAndNeverShowsAKeyInFull) {

@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "core/Time.h"
 #include "core/scene/AssetLoaders.h"
+#include "platform/application/Application.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
 #include "shell/BackKey.h"
@@ -24,7 +25,11 @@ namespace {
 
 class ShellTest : public GameTest {
 protected:
-    ShellTest() : input(InputSystem::Ensure(runtime)) { Perch::RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global()); }
+    ShellTest() : input(InputSystem::Ensure(runtime)) {
+        Perch::RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
+        Application::SetTraceHook([this](const std::string& line) { opened.push_back(line.substr(line.find(' ') + 1)); });
+    }
+    ~ShellTest() override { Application::SetTraceHook(nullptr); }
     void Load(const std::string& objects, const std::string& name = "Shell") {
         const auto problems = LoadInlineScene(runtime, name, R"({"objects": [)" + objects + "]}");
         ASSERT_TRUE(problems.empty()) << problems.front().ToString();
@@ -39,15 +44,10 @@ protected:
         runtime.Frame();
     }
     /// The links opened so far, in order.
-    std::vector<std::string> Opened() const {
-        std::vector<std::string> out;
-        for (const auto& l : log.lines)
-            if (l.text.rfind("open-url ", 0) == 0) out.push_back(l.text.substr(9));
-        return out;
-    }
+    const std::vector<std::string>& Opened() const { return opened; }
 
     InputSystem& input;
-    ScopedLogCapture log;
+    std::vector<std::string> opened;
 };
 
 TEST_F(ShellTest, TheBackKeyReachesTheHandlerEnabledLast) {
@@ -108,7 +108,7 @@ TEST_F(ShellTest, ALinkFallsBackToTheWebUnlessTheApplicationWasLeft) {
     EXPECT_THAT(Opened(), ElementsAre("market://details?id=x", "https://example.org/web", "https://example.org/x"));
 
     // A pause noticed before the link was opened still counts: the fallback is skipped and the mark consumed.
-    log.Clear();
+    opened.clear();
     input.QueuePause(true);
     input.QueuePause(false);
     runtime.Frame();
