@@ -9,7 +9,10 @@
 #include "platform/application/Application.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/render/Material.h"
+#include "platform/render/RenderTexture.h"
 #include "shell/BackKey.h"
+#include "shell/ColorDiscretization.h"
 #include "shell/GoURL.h"
 #include "shell/LoadAdditiveScene.h"
 #include "shell/Quit.h"
@@ -157,6 +160,24 @@ TEST_F(ShellTest, QuitEndsTheRunAtTheEndOfTheFrame) {
     Load(R"({"name": "Quit", "components": [{"component": "Quit"}]})");
     Get<Quit>("Quit").CloseApplication();
     EXPECT_TRUE(runtime.quitRequested());
+}
+
+TEST_F(ShellTest, ThePostEffectDrawsTheFrameThroughItsMaterialOrUnchangedWithout) {
+    auto& effect = runtime.CreateObject("Camera").AddComponent<ColorDiscretization>();
+    RenderTexture source(2, 1), destination;
+    source.at(0, 0) = 0xFF8040C0u;
+    source.at(1, 0) = 0xFF102030u;
+    effect.OnRenderImage(source, destination);
+    EXPECT_EQ(destination.pixels(), source.pixels());
+
+    effect.material = std::make_shared<Material>();
+    effect.material->shader = "ColorDiscretization";
+    effect.material->levels = 2;
+    RenderTexture expected;
+    Graphics::Blit(source, expected, effect.material.get());
+    effect.OnRenderImage(source, destination);
+    EXPECT_EQ(destination.pixels(), expected.pixels());
+    EXPECT_NE(destination.pixels(), source.pixels());
 }
 
 } // namespace
