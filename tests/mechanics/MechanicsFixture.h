@@ -3,18 +3,22 @@
 
 #include <gtest/gtest.h>
 
-#include "support/InlineScene.h"
 #include "support/Recorder.h"
 
 #include "GameTypes.h"
+#include "core/Runtime.h"
 #include "core/registry/TypeRegistry.h"
+#include "core/scene/ContentLibrary.h"
+#include "core/scene/SceneLoader.h"
 #include "core/scene/AssetLoaders.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/PhysicsWorld.h"
 #include "platform/physics2d/Rigidbody2D.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Engine::Testing {
 
@@ -28,11 +32,18 @@ protected:
         PhysicsWorld::Get()->SetAllowSleeping(false);
     }
 
-    /// Loads the scene text; a test fails at once on any problem.
+    /// Loads the scene text, its assets and templates from the mechanics fixture game; a test fails at once on
+    /// any problem.
     void Load(const std::string& json) {
-        const auto problems = LoadInlineScene(runtime, "Scene", json);
-        for (const auto& p : problems) ADD_FAILURE() << p.ToString();
-        ASSERT_TRUE(problems.empty());
+        auto library = std::make_shared<ContentLibrary>(std::string(PERCH_SOURCE_DIR) + "/tests/scenes/mechanics");
+        auto problems = std::make_shared<std::vector<ContentProblem>>();
+        const int index = runtime.scenes().AddBuildScene("Scene", [library, problems, scene = Json::parse(json)](SceneBuilder& b) {
+            *problems = SceneLoader(*library).ReadScene(scene, "Scene.json", b);
+            return problems->empty();
+        });
+        runtime.scenes().LoadSceneNow(index);
+        for (const auto& p : *problems) ADD_FAILURE() << p.ToString();
+        ASSERT_TRUE(problems->empty());
     }
 
     SceneObject& Object(const std::string& path) {
