@@ -20,6 +20,7 @@
 #include "platform/sdk/AnalyticsJournal.h"
 #include "platform/sdk/JournalLevelAnalytics.h"
 #include "platform/sdk/LevelAnalytics.h"
+#include "platform/storage/PreferencesFile.h"
 #include "GameTypes.h"
 
 #include <chrono>
@@ -124,7 +125,7 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
     PhysicsWorld::Get()->SetSettings(physics);
     InputSystem& input = InputSystem::Ensure(runtime);
     if (script) runtime.Provide(std::make_unique<InputScriptPlayer>(runtime, *script));
-    runtime.Provide(std::make_unique<PreferencesService>(dataDir));
+    PreferencesFile::Open(runtime.Provide(std::make_unique<PreferencesService>()).store(), dataDir);
     SdlRenderer* renderer = nullptr;
     if (window) {
         renderer = &runtime.Provide(std::move(window));

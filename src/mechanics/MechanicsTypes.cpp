@@ -2,11 +2,15 @@
 #include "mechanics/MechanicsTypes.h"
 
 #include "core/registry/TypeRegistry.h"
+#include "mechanics/Bird.h"
+#include "mechanics/CameraController.h"
 #include "mechanics/Catch.h"
 #include "mechanics/FitIncoming.h"
 #include "mechanics/FitManager.h"
 #include "mechanics/FitZone.h"
 #include "mechanics/Hammer.h"
+#include "mechanics/LeftRightTapEvents.h"
+#include "mechanics/LeftRightTapManager.h"
 #include "mechanics/ParticleCollisionForce.h"
 #include "mechanics/PlatformAttaching.h"
 #include "mechanics/Pointer.h"
@@ -36,6 +40,11 @@ void RegisterMechanicsTypes(Engine::TypeRegistry& registry) {
     registry.Register<Pointer::PointerTarget>("Mechanics.Pointer.PointerTarget");
     registry.Register<Pointer::PointerUser>("Mechanics.Pointer.PointerUser");
     registry.Register<Pointer::Pointer>("Mechanics.Pointer.Pointer");
+    registry.Register<Events::Control::BasicLeftRightTapEvents>("Events.Control.BasicLeftRightTapEvents");
+    registry.Register<Events::Control::LeftRightTapManager>("Events.Control.LeftRightTapManager");
+    registry.Register<Events::Control::LeftRightTapEvents>("Events.Control.LeftRightTapEvents");
+    registry.Register<World::Characters::Bird>("World.Characters.Bird");
+    registry.Register<Game::Control::CameraController>("Game.Control.CameraController");
 }
 
 } // namespace Mechanics
