@@ -258,13 +258,18 @@ int CheckContent(const std::filesystem::path& gameDir) {
         PhysicsSettings::FromBuildSettings(build["settings"], physics);
         for (auto& p : physics) problems.push_back({"build.json", "", p});
     }
-    for (const auto& p : problems) fmt::print(stderr, "{}\n", p.ToString());
-    if (!problems.empty()) {
-        fmt::print(stderr, "perch check: {} problem{} in {}\n", problems.size(), problems.size() == 1 ? "" : "s",
-                   gameDir.string());
+    size_t errors = 0;
+    for (const auto& p : problems) {
+        fmt::print(stderr, "{}\n", p.ToString());
+        if (!p.warning) ++errors;
+    }
+    if (errors > 0) {
+        fmt::print(stderr, "perch check: {} problem{} in {}\n", errors, errors == 1 ? "" : "s", gameDir.string());
         return 1;
     }
-    fmt::print("perch check: {} is fine\n", gameDir.string());
+    const size_t warnings = problems.size();
+    if (warnings > 0) fmt::print("perch check: {} is fine, with {} warning{}\n", gameDir.string(), warnings, warnings == 1 ? "" : "s");
+    else fmt::print("perch check: {} is fine\n", gameDir.string());
     return 0;
 }
 
