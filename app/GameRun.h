@@ -30,6 +30,8 @@ struct RunOptions {
     std::optional<std::filesystem::path> screenshot;
     /// In a window: where the session is written as an input script that replays it (perch play --record FILE).
     std::optional<std::filesystem::path> record;
+    /// How the simulated ad networks answer: "fill", "nofill", "error" or "slow"; none: the build settings.
+    std::optional<std::string> ads;
     /// The output's size in pixels headless (--screen WxH); a window's is its own.
     int screenWidth = 1080;
     int screenHeight = 1920;

@@ -7,8 +7,10 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 namespace Engine {
 
@@ -80,6 +82,16 @@ public:
         return *this;
     }
 
+    template <class C, class R, class A>
+    TypeBuilder& Operation(std::string name, R (C::*op)(A) const) {
+        using Arg = std::remove_cvref_t<A>;
+        auto self = self_;
+        info_.operations.push_back({std::move(name), &ValueTypeOf<Arg>(), [self, op](void* p, const void* arg) {
+                                        (static_cast<C*>(self(p))->*op)(*static_cast<const Arg*>(arg));
+                                    }});
+        return *this;
+    }
+
     template <class C, class R>
     TypeBuilder& Operation(std::string name, R (C::*op)() const) {
         auto self = self_;
@@ -110,6 +122,16 @@ public:
         auto self = self_;
         info_.events.push_back({std::move(name), E::ArgValueType(),
                                 [self, member](void* p) -> BoundEventBase* { return &(static_cast<C*>(self(p))->*member); }});
+        return *this;
+    }
+
+    /// A check of a loaded, not yet placed instance for perch check: check adds one message per warning.
+    template <class C>
+    TypeBuilder& Check(void (C::*check)(std::vector<std::string>&) const) {
+        auto self = self_;
+        info_.checkContent = [self, check](const void* p, std::vector<std::string>& warnings) {
+            (static_cast<const C*>(self(const_cast<void*>(p)))->*check)(warnings);
+        };
         return *this;
     }
 

@@ -74,6 +74,9 @@ public:
     std::function<std::shared_ptr<void>()> createInstance;
     /// The object as an instance of this type (the pointer the accessors take), or null.
     std::function<void*(Object*)> cast;
+    /// Adds a plain message for each configuration that loads but cannot work as meant (perch check shows them
+    /// as warnings); null when the type has nothing to say.
+    std::function<void(const void* self, std::vector<std::string>& warnings)> checkContent;
 
     const FieldInfo* FindField(std::string_view n) const;
     /// The first operation of that name.

@@ -2,8 +2,10 @@
 #include "core/scene/GameContent.h"
 
 #include "core/Log.h"
+#include "core/registry/TypeRegistry.h"
 #include "core/registry/ValueType.h"
 #include "core/scene/SceneLoader.h"
+#include "core/scene/Template.h"
 
 #include <algorithm>
 #include <set>
@@ -102,6 +104,22 @@ void CollectPlacements(const Json& value, std::set<std::string>& out) {
     }
     if (auto object = value.find("object"); object != value.end()) CollectPlacements(*object, out);
 }
+
+// Runs the types' own checks over a loaded tree; pointer is the object's place in its file.
+void CheckTree(const SceneObject& object, const std::string& file, const std::string& pointer,
+               std::vector<ContentProblem>& out) {
+    for (size_t i = 0; i < object.components().size(); ++i) {
+        const Component& c = *object.components()[i];
+        const TypeInfo* type = TypeRegistry::Global().TypeOf(c);
+        if (!type || !type->checkContent || !type->cast) continue;
+        std::vector<std::string> warnings;
+        type->checkContent(type->cast(const_cast<Component*>(&c)), warnings);
+        for (std::string& w : warnings)
+            out.push_back({file, pointer + "/components/" + std::to_string(i), std::move(w), true});
+    }
+    for (size_t i = 0; i < object.children().size(); ++i)
+        CheckTree(*object.children()[i], file, pointer + "/children/" + std::to_string(i), out);
+}
 } // namespace
 
 std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir) {
@@ -118,7 +136,11 @@ std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir) {
         }
         SceneBuilder builder;
         SceneLoader loader(content.library());
-        for (auto& p : loader.LoadScene(path, builder)) all.push_back(std::move(p));
+        std::vector<ContentProblem> problems = loader.LoadScene(path, builder);
+        if (problems.empty())
+            for (size_t r = 0; r < builder.roots().size(); ++r)
+                CheckTree(*builder.roots()[r], path, "/objects/" + std::to_string(r), all);
+        for (auto& p : problems) all.push_back(std::move(p));
         placed.insert(loader.placedTemplates().begin(), loader.placedTemplates().end());
     }
     // A template that scene files place may name objects of those scenes, so it is checked where it is placed, in
@@ -129,7 +151,9 @@ std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir) {
             if (auto j = content.library().ReadJson(path, ignored)) CollectPlacements(*j, placed);
         }
     for (const std::string& path : JsonFilesIn(dir, "templates"))
-        if (!placed.count(path)) content.library().LoadTemplate(path, all);
+        if (!placed.count(path))
+            if (auto t = content.library().LoadTemplate(path, all); t && t->prototype())
+                CheckTree(*t->prototype(), path, "/object", all);
     for (const std::string& path : JsonFilesIn(dir, "data")) content.library().Load(path, nullptr, all);
     // An asset named by several scenes reports its problems with each; list each once.
     std::vector<ContentProblem> unique;

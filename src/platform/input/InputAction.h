@@ -11,7 +11,7 @@
 
 namespace Engine {
 
-enum class InputActionKind { Click, Toggle, Call, Key, Tap, Pause, Resume, Quit, Press, Release, KeyDown, KeyUp, Dt };
+enum class InputActionKind { Click, Toggle, Call, Key, Tap, Pause, Resume, Quit, Ads, Press, Release, KeyDown, KeyUp, Dt };
 
 /// One line of an input script: what to do, and at which frame.
 struct InputAction {
@@ -28,6 +28,7 @@ struct InputAction {
     /// Call: the argument as written (a number, true/false or a string), if any; text is the token itself.
     std::optional<Json> argument;
     std::string argumentText;
+    /// Ads: the ad simulation mode (fill, nofill, error, slow, watch, skip, close) is in argumentText.
     /// Key, KeyDown, KeyUp: the key.
     KeyCode key = KeyCode::None;
     /// Press, Release: the pointer's place in screen pixels (origin bottom-left, y up).

@@ -11,9 +11,10 @@ namespace Engine {
 
 /// A parsed input script: one action a line, "<frame> <action> ...", `#` starting a comment outside quotes.
 /// Actions: click <path>, toggle <path>, call <path> <Component> <Operation> [arg], key escape, tap left|right,
-/// pause, resume, quit; and the raw input a recorded session is made of: press <x> <y> and release <x> <y> (the
-/// pointer in screen pixels), keydown <key> and keyup <key>, and dt <seconds> (the frame time step from that frame
-/// on, for a headless run's clock). A path or argument holding spaces is written in double quotes.
+/// pause, resume, quit, ads <mode> (how the simulated ad networks behave from then on); and the raw input a recorded
+/// session is made of: press <x> <y> and release <x> <y> (the pointer in screen pixels), keydown <key> and keyup
+/// <key>, and dt <seconds> (the frame time step from that frame on, for a headless run's clock). A path or argument
+/// holding spaces is written in double quotes.
 class InputScript {
 public:
     /// Parses text; every malformed line adds one error "source:line: message" and is left out.
