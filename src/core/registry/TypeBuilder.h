@@ -9,6 +9,7 @@
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 namespace Engine {
 
@@ -110,6 +111,15 @@ public:
         auto self = self_;
         info_.events.push_back({std::move(name), E::ArgValueType(),
                                 [self, member](void* p) -> BoundEventBase* { return &(static_cast<C*>(self(p))->*member); }});
+        return *this;
+    }
+
+    /// Adds a test that `perch check` runs on every configured instance: check appends the faults that play
+    /// tolerates quietly but the content's author should mend.
+    TypeBuilder& CheckConfiguration(void (*check)(const T&, std::vector<ConfigurationFault>&)) {
+        auto self = self_;
+        info_.configurationChecks.push_back(
+            [self, check](void* p, std::vector<ConfigurationFault>& faults) { check(*self(p), faults); });
         return *this;
     }
 

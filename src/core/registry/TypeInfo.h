@@ -49,6 +49,13 @@ struct EventInfo {
     std::function<BoundEventBase*(void*)> address;
 };
 
+/// A fault of a configured instance that loading accepts but `perch check` reports: the field it concerns and a
+/// plain message.
+struct ConfigurationFault {
+    std::string field;
+    std::string message;
+};
+
 enum class TypeKind { Component, Record, Object };
 
 /// Everything the registry knows of one type: names, fields, properties, operations and events.
@@ -74,6 +81,8 @@ public:
     std::function<std::shared_ptr<void>()> createInstance;
     /// The object as an instance of this type (the pointer the accessors take), or null.
     std::function<void*(Object*)> cast;
+    /// Tests of a configured instance for faults that play tolerates, run by `perch check` only.
+    std::vector<std::function<void(void* self, std::vector<ConfigurationFault>& faults)>> configurationChecks;
 
     const FieldInfo* FindField(std::string_view n) const;
     /// The first operation of that name.

@@ -86,6 +86,7 @@ std::vector<std::string> JsonFilesIn(const std::filesystem::path& root, const st
 
 std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir) {
     GameContent content(dir);
+    content.library().SetCheckingConfiguration(true);
     std::vector<ContentProblem> all = content.ReadBuildSettings();
     for (size_t i = 0; i < content.scenePaths().size(); ++i) {
         const std::string& path = content.scenePaths()[i];

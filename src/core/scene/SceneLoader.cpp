@@ -211,6 +211,13 @@ void SceneLoader::ConfigureComponent(const Pending& p, SceneReadContext& ctx) {
             ctx.Error("unknown field \"" + key + "\" of " + p.type->name + DidYouMean(key, p.type->FieldNames()));
         }
     }
+    if (!library_.checkingConfiguration()) return;
+    std::vector<ConfigurationFault> faults;
+    for (const auto& check : p.type->configurationChecks) check(self, faults);
+    for (const ConfigurationFault& fault : faults) {
+        ReadScope s(ctx, fault.field);
+        ctx.Error(fault.message);
+    }
 }
 
 } // namespace Engine

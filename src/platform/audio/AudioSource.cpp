@@ -11,9 +11,18 @@ namespace Engine {
 
 void AudioSource::SetVolume(float v) { volume_ = std::clamp(v, 0.0f, 1.0f); }
 void AudioSource::SetMute(bool m) { mute_ = m; }
-void AudioSource::Play() { playing_ = clip_ != nullptr; }
-void AudioSource::PlayScheduled(double) { playing_ = clip_ != nullptr; }
-void AudioSource::Stop() { playing_ = false; }
+void AudioSource::Play() {
+    playing_ = clip_ != nullptr;
+    scheduledTime_ = -1;
+}
+void AudioSource::PlayScheduled(double time) {
+    playing_ = clip_ != nullptr;
+    scheduledTime_ = time;
+}
+void AudioSource::Stop() {
+    playing_ = false;
+    scheduledTime_ = -1;
+}
 bool AudioSource::isPlaying() const { return playing_; }
 void AudioSource::Awake() {
     if (playOnAwake_) Play();

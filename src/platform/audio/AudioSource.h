@@ -33,6 +33,8 @@ public:
     void Stop();
     /// Playing or scheduled to play.
     bool isPlaying() const;
+    /// The audio clock time the last start waits or waited for: PlayScheduled's time; -1 after Play or Stop.
+    double scheduledTime() const { return scheduledTime_; }
 
     void Awake() override;
     void OnDisable() override;
@@ -48,6 +50,7 @@ private:
     // Run time: the mixer's voice playing this source, or -1.
     int voice_ = -1;
     bool playing_ = false;
+    double scheduledTime_ = -1;
 };
 
 /// The audio clock.
