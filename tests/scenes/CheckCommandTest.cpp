@@ -44,7 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
                                   "\"SetActive\" takes bool, event \"OnCount\" passes nothing; give it an \"arg\""},
         Fault{"Malformed", "scenes/Home.json: malformed JSON at line 3, column 3: syntax error while parsing array - "
                            "unexpected '{'; expected ']'"},
-        Fault{"MissingFile", "build.json: /scenes/1: no scene file \"scenes/Level1.json\""}),
+        Fault{"MissingFile", "build.json: /scenes/1: no scene file \"scenes/Level1.json\""},
+        Fault{"EmptyActionSequence",
+              "scenes/Home.json: /objects/0/components/0/actions: an action sequence needs at least one action"},
+        Fault{"KeyOutsideKeys", "scenes/Home.json: /objects/1/components/0/currentKeyID: currentKeyID 2 is outside the 1 keys"}),
     [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.game); });
 
 } // namespace
