@@ -50,4 +50,16 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"KeyOutsideKeys", "scenes/Home.json: /objects/1/components/0/currentKeyID: currentKeyID 2 is outside the 1 keys"}),
     [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.game); });
 
+TEST(CheckSoundTest, AnUndecodableClipIsReportedWithWhereItIsNamed) {
+    const fs::path dir = fs::path(PERCH_SOURCE_DIR) / "tests/scenes/check/BrokenSound";
+    const fs::path errors = fs::temp_directory_path() / fmt::format("perch-check-sound-{}.txt", getpid());
+    const RunResult run = RunPerch(fmt::format("check --game {}", Quote(dir)), errors);
+    fs::remove(errors);
+    EXPECT_EQ(WEXITSTATUS(run.status), 1);
+    EXPECT_EQ(run.errors, fmt::format("sounds/tap.wav: cannot decode sound: Missing fmt chunk in WAVE file\n"
+                                      "scenes/Home.json: /objects/0/components/0/clip: cannot load \"sounds/tap.wav\"\n"
+                                      "perch check: 2 problems in {}\n",
+                                      dir.string()));
+}
+
 } // namespace
