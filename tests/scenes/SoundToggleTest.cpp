@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The home scene's sound toggle over whole runs of the game: its state is the stored switch volume, so it survives
-// a restart, and a later home scene's toggle drives the sound manager that survived from the first.
+// Sound over whole runs: the home scene's toggle keeps its state (the stored switch volume) across a restart, a
+// later home scene's toggle drives the sound manager that survived from the first, and what the layers set is what
+// the headless mixer's trace says.
 #include "support/PerchCommand.h"
 
 #include "core/PreferencesStore.h"
+#include "platform/storage/PreferencesFile.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -34,9 +36,11 @@ protected:
     /// Plays the game from the home scene with the input script over this test's data directory.
     RunResult Play(const std::string& script) {
         std::ofstream(dir_ / "script.input") << script;
-        RunResult run = RunPerch(fmt::format("run --game {} --data {} --input {} --trace --dump-objects {}",
-                                             Quote(fs::path(PERCH_SOURCE_DIR) / "game"), Quote(dir_ / "data"),
-                                             Quote(dir_ / "script.input"), Quote(dir_ / "dump.json")),
+        return Run(fs::path(PERCH_SOURCE_DIR) / "game", fmt::format("--input {}", Quote(dir_ / "script.input")));
+    }
+    RunResult Run(const fs::path& game, const std::string& arguments) {
+        RunResult run = RunPerch(fmt::format("run --game {} --data {} --trace --dump-objects {} {}", Quote(game),
+                                             Quote(dir_ / "data"), Quote(dir_ / "dump.json"), arguments),
                                  dir_ / "stderr.txt");
         dump_ = Json::parse(std::ifstream(dir_ / "dump.json"), nullptr, false);
         return run;
@@ -54,7 +58,7 @@ protected:
 
     float StoredSwitchVolume() {
         Engine::PreferencesStore store;
-        store.Open(dir_ / "data");
+        Engine::PreferencesFile::Open(store, dir_ / "data");
         return store.GetFloat("AudioVolume", -1);
     }
 
@@ -97,6 +101,27 @@ TEST_F(SoundToggleTest, TheHomeToggleOfALaterSceneSwitchesTheSurvivingSoundBackO
     const auto sources = Live("AudioSource");
     ASSERT_EQ(sources.size(), 1u);
     EXPECT_FLOAT_EQ(sources[0]["volume"].get<float>(), 0.6f);
+}
+
+TEST_F(SoundToggleTest, ARandomChirpStartsOnTheAudioClockAtTheLayersVolume) {
+    const fs::path game = fs::path(PERCH_SOURCE_DIR) / "tests/scenes/sound";
+    // The first of the two clips by the fixed pick; 1.5 s of the audio clock is frame 90 at 60 frames a second.
+    RunResult run = Run(game, "--frames 120");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, "");
+    const std::vector<std::string> heard{"[90 audio] audio play Birds chirp-high volume 0.50"};
+    auto audio = [](const RunResult& r) {
+        std::vector<std::string> lines;
+        for (const std::string& l : r.log)
+            if (l.find(" audio] ") != std::string::npos) lines.push_back(l);
+        return lines;
+    };
+    EXPECT_EQ(audio(run), heard);
+
+    std::string out;
+    ASSERT_EQ(Capture(fmt::format("{} prefs --data {} set AudioVolume float 0", Quote(PERCH_COMMAND), Quote(dir_ / "data")), out), 0);
+    run = Run(game, "--frames 120");
+    EXPECT_EQ(audio(run), std::vector<std::string>{"[90 audio] audio play Birds chirp-high volume 0.00"});
 }
 
 } // namespace

@@ -3,13 +3,16 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "sound/PlayRandomSound.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace Engine;
 using namespace Engine::Testing;
@@ -32,20 +35,31 @@ protected:
     PlayRandomSound* player = nullptr;
 };
 
-TEST_F(PlayRandomSoundTest, PlaysAtOnceOrAtTheFixedTimeOfTheAudioClock) {
+TEST_F(PlayRandomSoundTest, PlaysAtOnceOrWhenTheAudioClockReachesTheFixedTime) {
     struct Case {
         float fixedTime;
-        double scheduled;
+        const char* heard;  // audio clock reading of the start, and the trace line
     };
-    for (const Case& c : {Case{-1, -1}, Case{0, -1}, Case{2.5f, 2.5}}) {
+    for (const Case& c : {Case{-1, "0.00 audio play Speaker a volume 1.00"}, Case{0, "0.00 audio play Speaker a volume 1.00"},
+                          Case{1.5f, "1.50 audio play Speaker a volume 1.00"}}) {
         SCOPED_TRACE(c.fixedTime);
-        source->Stop();
-        player->clips = {Clip("a")};
-        player->fixedTime = c.fixedTime;
-        player->Play();
-        EXPECT_TRUE(source->isPlaying());
-        EXPECT_EQ(source->clip(), player->clips[0]);
-        EXPECT_EQ(source->scheduledTime(), c.scheduled);
+        Runtime run;  // a fresh audio clock from 0
+        run.SetFrameClock(std::make_unique<ManualFrameClock>(0.25));
+        SceneObject& o = run.CreateObject("Speaker");
+        auto& speaker = o.AddComponent<AudioSource>();
+        auto& random = o.AddComponent<PlayRandomSound>();
+        random.audioSource = &speaker;
+        random.clips = {Clip("a")};
+        random.fixedTime = c.fixedTime;
+        std::vector<std::string> trace;
+        AudioSystem::SetTraceHook(
+            [&trace](const std::string& line) { trace.push_back(fmt::format("{:.2f} {}", AudioSettings::dspTime(), line)); });
+        random.Play();
+        EXPECT_TRUE(speaker.isPlaying()) << "playing or waiting to";
+        run.RunFrames(8);
+        AudioSystem::SetTraceHook(nullptr);
+        ASSERT_FALSE(trace.empty());
+        EXPECT_EQ(trace[0], c.heard);
     }
 }
 
