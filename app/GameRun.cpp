@@ -11,6 +11,7 @@
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/GameContent.h"
 #include "core/scene/ObjectDump.h"
+#include "platform/application/Application.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/Mixer.h"
 #include "platform/input/InputScript.h"
@@ -147,6 +148,16 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
     struct RestoreAudio {
         ~RestoreAudio() { AudioSystem::SetTraceHook(nullptr); }
     } restoreAudio;
+
+    // Links open only where someone can see them; every open is traced either way.
+    Application::SetUrlOpener(window ? "xdg-open" : "");
+    Application::SetTraceHook([&sink](const std::string& line) { sink.Trace("application", line); });
+    struct RestoreApplication {
+        ~RestoreApplication() {
+            Application::SetTraceHook(nullptr);
+            Application::SetUrlOpener("");
+        }
+    } restoreApplication;
 
     GameContent* game = LoadGame(o.game, runtime);
     if (!game) return 1;
