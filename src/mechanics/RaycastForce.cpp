@@ -56,10 +56,11 @@ void RaycastForce::ForceArea() {
     hits_.clear();
 }
 
-void RaycastForce::CheckContent(std::vector<std::string>& warnings) const {
-    if (!distanceBound) warnings.push_back("RaycastForce has no distanceBound: its rays have no length and it pushes nothing");
+void RaycastForce::CheckContent(std::vector<Engine::ConfigurationFault>& faults) const {
+    if (!distanceBound)
+        faults.push_back({"distanceBound", "RaycastForce has no distanceBound: its rays have no length and it pushes nothing", true});
     else if (leftBound && RayLength() == 0)
-        warnings.push_back("RaycastForce's distanceBound lies on its leftBound: its rays have no length and it pushes nothing");
+        faults.push_back({"distanceBound", "RaycastForce's distanceBound lies on its leftBound: its rays have no length and it pushes nothing", true});
 }
 
 void RaycastForce::Describe(Engine::TypeBuilder<RaycastForce>& t) {
@@ -70,7 +71,7 @@ void RaycastForce::Describe(Engine::TypeBuilder<RaycastForce>& t) {
     t.Field("layerMask", &RaycastForce::layerMask);
     t.Field("maxForce", &RaycastForce::maxForce);
     t.Operation("ForceArea", &RaycastForce::ForceArea);
-    t.Check(&RaycastForce::CheckContent);
+    t.CheckConfiguration([](const RaycastForce& r, std::vector<Engine::ConfigurationFault>& f) { r.CheckContent(f); });
 }
 
 } // namespace Mechanics

@@ -40,7 +40,7 @@ public:
     void ForceArea();
 
     /// Warns of a ray length of 0, which leaves the area without any force.
-    void CheckContent(std::vector<std::string>& warnings) const;
+    void CheckContent(std::vector<Engine::ConfigurationFault>& faults) const;
 
     static void Describe(Engine::TypeBuilder<RaycastForce>& t);
 

@@ -125,13 +125,12 @@ public:
         return *this;
     }
 
-    /// A check of a loaded, not yet placed instance for perch check: check adds one message per warning.
-    template <class C>
-    TypeBuilder& Check(void (C::*check)(std::vector<std::string>&) const) {
+    /// Adds a test that `perch check` runs on every loaded instance (references resolved): check appends the
+    /// faults that play tolerates quietly but the content's author should mend.
+    TypeBuilder& CheckConfiguration(void (*check)(const T&, std::vector<ConfigurationFault>&)) {
         auto self = self_;
-        info_.checkContent = [self, check](const void* p, std::vector<std::string>& warnings) {
-            (static_cast<const C*>(self(const_cast<void*>(p)))->*check)(warnings);
-        };
+        info_.configurationChecks.push_back(
+            [self, check](const void* p, std::vector<ConfigurationFault>& faults) { check(*self(const_cast<void*>(p)), faults); });
         return *this;
     }
 

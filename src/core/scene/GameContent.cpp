@@ -111,11 +111,13 @@ void CheckTree(const SceneObject& object, const std::string& file, const std::st
     for (size_t i = 0; i < object.components().size(); ++i) {
         const Component& c = *object.components()[i];
         const TypeInfo* type = TypeRegistry::Global().TypeOf(c);
-        if (!type || !type->checkContent || !type->cast) continue;
-        std::vector<std::string> warnings;
-        type->checkContent(type->cast(const_cast<Component*>(&c)), warnings);
-        for (std::string& w : warnings)
-            out.push_back({file, pointer + "/components/" + std::to_string(i), std::move(w), true});
+        if (!type || type->configurationChecks.empty() || !type->cast) continue;
+        std::vector<ConfigurationFault> faults;
+        const void* self = type->cast(const_cast<Component*>(&c));
+        for (const auto& check : type->configurationChecks) check(self, faults);
+        const std::string place = pointer + "/components/" + std::to_string(i);
+        for (ConfigurationFault& f : faults)
+            out.push_back({file, f.field.empty() ? place : place + "/" + f.field, std::move(f.message), f.warning});
     }
     for (size_t i = 0; i < object.children().size(); ++i)
         CheckTree(*object.children()[i], file, pointer + "/children/" + std::to_string(i), out);
