@@ -51,6 +51,11 @@ std::vector<Replay> Replays() {
     return out;
 }
 
+int LevelsInBuild() {
+    const auto build = nlohmann::json::parse(std::ifstream(kGame / "build.json"));
+    return static_cast<int>(build["scenes"].size()) - 1;
+}
+
 class LevelReplayTest : public ::testing::TestWithParam<Replay> {
 protected:
     LevelReplayTest()
@@ -82,5 +87,15 @@ TEST_P(LevelReplayTest, CompletesItsLevelFromAFreshGame) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelReplayTest, ::testing::ValuesIn(Replays()),
                          [](const auto& info) { return fmt::format("Level{}", info.param.level); });
+
+TEST(LevelReplaysTest, EveryLevelHasOneAndOneCollectsEveryWorm) {
+    const auto replays = Replays();
+    std::vector<int> levels;
+    for (const Replay& r : replays) levels.push_back(r.level);
+    std::vector<int> all(static_cast<size_t>(LevelsInBuild()));
+    for (size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i) + 1;
+    EXPECT_EQ(levels, all);
+    EXPECT_TRUE(std::any_of(replays.begin(), replays.end(), [](const Replay& r) { return r.worms == 3; }));
+}
 
 } // namespace
