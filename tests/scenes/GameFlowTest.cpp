@@ -280,17 +280,23 @@ TEST_F(GameFlowTest, UnlockEnablesPlayAndSurvivesARestart) {
 }
 
 TEST_F(GameFlowTest, GameOverReviveAndGameOverAgainGiveTwoFailReports) {
+    // The revive button offers the rewarded video, loaded since the home screen; the simulated viewer watches it
+    // to the end (five seconds), and its reward revives the bird.
     const RunResult run = Play("5 click Canvas/PlayButton\n"
-                         "10 call Managers GameEventsManager GameOver\n"
-                         "11 call Managers GameEventsManager GameOver\n"
-                         "15 click UI/GameOverDialog/Revive\n"
-                         "20 call Managers GameEventsManager GameOver\n"
-                         "25 quit\n");
+                         "40 call Managers GameEventsManager GameOver\n"
+                         "41 call Managers GameEventsManager GameOver\n"
+                         "45 click UI/GameOverDialog/Revive\n"
+                         "420 call Managers GameEventsManager GameOver\n"
+                         "425 quit\n");
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.Count("Reward suggestion is allowed"), 1);
+    EXPECT_EQ(run.Count("OnRewardComplete Invoked"), 1);
     EXPECT_EQ(run.Count("Game Over!"), 2);
     EXPECT_EQ(LevelReports(), (std::vector<std::string>{"start 1", "fail 1", "fail 1"}));
     EXPECT_TRUE(Active("UI/GameOverDialog"));
+    // The second game over comes inside the reward countdown: no offer this time.
+    EXPECT_FALSE(Active("UI/GameOverDialog/Revive"));
     EXPECT_EQ(Component(Object("Managers"), "GameLock")["properties"]["TimeScale"], 0.0);
 }
 
