@@ -123,6 +123,16 @@ TEST_F(ShellTest, ALinkFallsBackToTheWebUnlessTheApplicationWasLeft) {
     EXPECT_THAT(Opened(), ElementsAre("market://details?id=x", "market://details?id=x", "https://example.org/x"));
 }
 
+TEST_F(ShellTest, AnAppLinkWithoutAWebLinkOpensNothingMoreAndStaysQuiet) {
+    Load(R"({"name": "Store", "components": [{"component": "GoURL", "apiURL": "market://details?id=x"}]})");
+    runtime.Frame();
+    ScopedLogCapture log;
+    Get<GoURL>("Store").OpenURL();
+    runtime.RunFrames(90);
+    EXPECT_THAT(Opened(), ElementsAre("market://details?id=x"));
+    EXPECT_THAT(log.Texts(LogKind::Error), IsEmpty());
+}
+
 TEST_F(ShellTest, TheWebFallbackWaitsWhileTheGameIsFrozen) {
     Load(R"({"name": "Link", "components": [{"component": "GoURL", "apiURL": "market://details?id=x", "webURL": "https://example.org/x"}]})");
     runtime.Frame();
