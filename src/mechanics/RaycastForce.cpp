@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "mechanics/RaycastForce.h"
 
+#include "core/Time.h"
 #include "core/math/Color.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
@@ -15,7 +16,6 @@ using Engine::Vector2;
 using Engine::Vector3;
 
 namespace {
-constexpr float kFixedStep = 0.02f;
 constexpr Engine::Color kRayColor{0, 1, 1, 1};
 constexpr Engine::Color kAxisColor{0, 1, 0, 1};
 Vector2 XY(Vector3 v) { return {v.x, v.y}; }
@@ -42,8 +42,8 @@ void RaycastForce::ForceArea() {
     for (int i = 0; i < rayCount; ++i) {
         const Engine::RaycastHit2D hit = Engine::Physics2D::Raycast(origin, up, distance, static_cast<uint32_t>(layerMask));
         if (Engine::Debug::drawingEnabled()) {
-            Engine::Debug::DrawLine(XY0(origin), XY0(hit ? hit.point : origin + up * distance), kRayColor, kFixedStep);
-            Engine::Debug::DrawRay(transform().position(), transform().up(), kAxisColor, kFixedStep);
+            Engine::Debug::DrawLine(XY0(origin), XY0(hit ? hit.point : origin + up * distance), kRayColor, Engine::Time::fixedDeltaTime());
+            Engine::Debug::DrawRay(transform().position(), transform().up(), kAxisColor, Engine::Time::fixedDeltaTime());
         }
         if (hit && hit.rigidbody) {
             auto known = std::find_if(hits_.begin(), hits_.end(), [&](const RigidbodyDistance& r) { return r.rigidbody == hit.rigidbody; });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "mechanics/RigidbodyController.h"
 
+#include "mechanics/RequiredComponent.h"
 #include "platform/physics2d/Rigidbody2D.h"
 
 namespace Mechanics {
@@ -57,6 +58,7 @@ void RigidbodyController::Describe(Engine::TypeBuilder<RigidbodyController>& t) 
     t.Operation("ApplyTorque", +[](C& c, float torque) { c.ApplyTorque(torque); });
     t.Operation("ApplyAngularVelocity", +[](C& c) { c.ApplyAngularVelocity(); });
     t.Operation("ApplyAngularVelocity", +[](C& c, float value) { c.ApplyAngularVelocity(value); });
+    RequireOnObject<Rigidbody2D>(t);
 }
 
 } // namespace Mechanics

@@ -3,6 +3,7 @@
 
 #include "core/Log.h"
 #include "core/math/VectorFormat.h"
+#include "mechanics/RequiredComponent.h"
 #include "platform/physics2d/Rigidbody2D.h"
 
 namespace Mechanics {
@@ -19,6 +20,7 @@ void RigidbodyFollowing::FixedUpdate() {
 
 void RigidbodyFollowing::Describe(Engine::TypeBuilder<RigidbodyFollowing>& t) {
     t.Field("target", &RigidbodyFollowing::target);
+    RequireOnObject<Engine::Rigidbody2D>(t);
 }
 
 } // namespace Mechanics

@@ -5,10 +5,19 @@
 
 namespace Mechanics {
 
-void Spawner::Spawn(Engine::SceneObject* from) {
-    if (!from) return;
-    Engine::Instantiate(*from, transform().position(), transform().rotation());
-    OnSpawn.Invoke(from);
+void Spawner::Spawn(Engine::SceneObject* source) {
+    if (!source) return;
+    Engine::Instantiate(*source, transform().position(), transform().rotation());
+    OnSpawn.Invoke(source);
+}
+
+void Spawner::Spawn() {
+    if (Engine::SceneObject* object = original.object.Get()) {
+        Spawn(object);
+    } else if (const Engine::Template* prototype = original.objectTemplate.get()) {
+        Engine::Instantiate(*prototype, transform().position(), transform().rotation());
+        OnSpawn.Invoke(nullptr);
+    }
 }
 
 void Spawner::Describe(Engine::TypeBuilder<Spawner>& t) {

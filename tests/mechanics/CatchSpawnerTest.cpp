@@ -145,4 +145,26 @@ TEST_F(CatchTest, SpawnCopiesTheOriginalAtTheSpawnersPlaceEachTime) {
     EXPECT_EQ(copies, 2);
 }
 
+TEST_F(CatchTest, SpawnCopiesATemplateAtTheSpawnersPlaceAndAnnouncesNoSceneObject) {
+    Load(R"({"objects": [
+      { "name": "Spawner", "position": [2, 3], "rotation": 45, "components": [
+          { "component": "Mechanics.Spawner", "original": {"template": "templates/Crate.json"} } ] } ]})");
+    auto& spawner = Get<Spawner>("Spawner");
+    std::vector<SceneObject*> announced;
+    spawner.OnSpawn.AddListener(nullptr, [&](SceneObject* o) { announced.push_back(o); });
+    spawner.Spawn();
+    spawner.Spawn();
+    EXPECT_EQ(announced, (std::vector<SceneObject*>{nullptr, nullptr}));
+    int copies = 0;
+    for (const auto& root : runtime.scenes().GetActiveScene().roots()) {
+        if (root->name() != "Crate") continue;
+        ++copies;
+        ExpectNear(root->transform().position(), {2, 3, 0});
+        EXPECT_NEAR(root->transform().eulerAngles().z, 45, 1e-3);
+        EXPECT_NE(root->GetComponent<BoxCollider2D>(), nullptr);
+        EXPECT_NE(root->FindChild("Lid"), nullptr);
+    }
+    EXPECT_EQ(copies, 2);
+}
+
 } // namespace
