@@ -6,7 +6,7 @@
 namespace Engine {
 
 /// What game code calls to report level events: forwards to the installed sink, else to a journal in the data
-/// directory (DataDirectory::Resolve()), made on first use. Main thread only.
+/// directory (DataDirectory::Resolve()) as it is at each report. Main thread only.
 class StandardLevelEvents {
 public:
     /// Installs the sink reports go to (not owned; it must outlive its installation). Null restores the default.

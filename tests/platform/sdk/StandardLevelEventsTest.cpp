@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "support/ScopedDataDirectory.h"
+
 #include "platform/sdk/AnalyticsJournal.h"
 #include "platform/sdk/JournalLevelEvents.h"
 #include "platform/sdk/StandardLevelEvents.h"
@@ -46,6 +48,20 @@ TEST(StandardLevelEventsTest, EachReportIsOneJournalLineAndReachesTheTraceHook) 
         EXPECT_EQ(Lines(journal.File()).size(), 4u);
     }
     AnalyticsJournal::SetTraceHook({});
+    std::filesystem::remove_all(dir);
+}
+
+// Without an installed sink the reports go to the data directory of the moment, never to one looked up earlier.
+TEST(StandardLevelEventsTest, WithoutASinkReportsFollowTheDataDirectory) {
+    const auto dir = std::filesystem::temp_directory_path() / ("perch-analytics-" + std::to_string(std::random_device{}()));
+    for (const char* data : {"first", "second"}) {
+        Testing::ScopedDataDirectory scoped(dir / data);
+        StandardLevelEvents::LevelStart(data[0] == 'f' ? 1 : 2);
+    }
+    EXPECT_EQ(Lines(dir / "first" / AnalyticsJournal::kFileName),
+              std::vector<std::string>{"{\"source\":\"level\",\"event\":\"start\",\"level\":1}"});
+    EXPECT_EQ(Lines(dir / "second" / AnalyticsJournal::kFileName),
+              std::vector<std::string>{"{\"source\":\"level\",\"event\":\"start\",\"level\":2}"});
     std::filesystem::remove_all(dir);
 }
 
