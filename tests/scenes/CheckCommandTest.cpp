@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// perch check over faulty games: each gives its one clear message, naming file and place, and exit status 1.
+// perch check over faulty games: each gives its one clear message, naming file, line and column, the objects and
+// the JSON pointer, and exit status 1.
 #include "support/PerchCommand.h"
 
 #include <gtest/gtest.h>
@@ -31,20 +32,25 @@ TEST_P(CheckCommandTest, ReportsTheOneProblemAndFails) {
 INSTANTIATE_TEST_SUITE_P(
     FaultyGames, CheckCommandTest,
     ::testing::Values(
-        Fault{"UnknownType", "scenes/Home.json: /objects/0/components/0/component: unknown type \"GameEventManager\", "
-                             "did you mean \"GameEventsManager\"?"},
-        Fault{"UnknownField", "scenes/Home.json: /objects/0/components/0/conditon: unknown field \"conditon\" of "
-                              "CounterConditionEvent, did you mean \"condition\"?"},
-        Fault{"WrongValueType", "scenes/Home.json: /objects/0/components/0/condition: expected an integer, got a string"},
-        Fault{"UnresolvedReference",
-              "scenes/Home.json: /objects/0/components/0/onClick/0/target: unresolved reference \"Dialogs/GameOver\""},
-        Fault{"UnknownOperation", "scenes/Home.json: /objects/1/components/0/onClick/0/call: no such operation \"Increse\" "
-                                  "on \"WormManager\", did you mean \"Increase\"?"},
-        Fault{"ArgumentMismatch", "scenes/Home.json: /objects/1/components/0/OnCount/0/call: argument type mismatch: "
-                                  "\"SetActive\" takes bool, event \"OnCount\" passes nothing; give it an \"arg\""},
+        Fault{"UnknownType", "scenes/Home.json:1:69: Managers (/objects/0/components/0/component): unknown type "
+                             "\"GameEventManager\", did you mean \"GameEventsManager\"?"},
+        Fault{"UnknownField", "scenes/Home.json:1:109: WormManager (/objects/0/components/0/conditon): unknown field "
+                              "\"conditon\" of CounterConditionEvent, did you mean \"condition\"?"},
+        Fault{"WrongValueType", "scenes/Home.json:1:110: WormManager (/objects/0/components/0/condition): expected an "
+                                "integer, got the string \"three\""},
+        Fault{"UnresolvedReference", "scenes/Home.json:2:30: Play (/objects/0/components/0/onClick/0/target): "
+                                     "unresolved reference \"Dialogs/GameOver\""},
+        Fault{"MisspeltReference",
+              "scenes/Home.json:10:42: UI/Dialog/Retry (/objects/0/children/1/children/0/components/0/onClick/0/target): "
+              "unresolved reference \"UI/GameOverDialg\", did you mean \"UI/GameOverDialog\"?"},
+        Fault{"UnknownOperation", "scenes/Home.json:4:91: Worm (/objects/1/components/0/onClick/0/call): no such "
+                                  "operation \"Increse\" on \"WormManager\", did you mean \"Increase\"?"},
+        Fault{"ArgumentMismatch", "scenes/Home.json:4:48: WormManager (/objects/1/components/0/OnCount/0/call): argument "
+                                  "type mismatch: \"SetActive\" takes bool, event \"OnCount\" passes nothing; give it "
+                                  "an \"arg\""},
         Fault{"Malformed", "scenes/Home.json: malformed JSON at line 3, column 3: syntax error while parsing array - "
                            "unexpected '{'; expected ']'"},
-        Fault{"MissingFile", "build.json: /scenes/1: no scene file \"scenes/Level1.json\""}),
+        Fault{"MissingFile", "build.json:1:34: /scenes/1: no scene file \"scenes/Level1.json\""}),
     [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.game); });
 
 } // namespace

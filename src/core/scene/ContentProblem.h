@@ -2,18 +2,34 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace Engine {
 
 /// One fault found in game content: the file (a path relative to the game directory), the JSON pointer inside it
-/// (empty for the whole file) and a plain message.
+/// (empty for the whole file) and a plain message; once located (LocateProblems), the line and column and the
+/// names of the objects the pointer passes through.
 struct ContentProblem {
+    ContentProblem() = default;
+    ContentProblem(std::string file, std::string pointer, std::string message)
+        : file(std::move(file)), pointer(std::move(pointer)), message(std::move(message)) {}
+
     std::string file;
     std::string pointer;
     std::string message;
+    int line = 0;
+    int column = 0;
+    std::string objects;
 
-    /// "scenes/Level1.json: /objects/0/components/1/condition: expected an integer, got a string".
-    std::string ToString() const { return pointer.empty() ? file + ": " + message : file + ": " + pointer + ": " + message; }
+    /// "scenes/Level1.json:12:9: Canvas/Dialog/Next (/objects/0/children/1/components/0/condition): expected an
+    /// integer, got the string \"3\"".
+    std::string ToString() const {
+        std::string place = file;
+        if (line > 0) place += ":" + std::to_string(line) + ":" + std::to_string(column);
+        if (pointer.empty()) return place + ": " + message;
+        if (objects.empty()) return place + ": " + pointer + ": " + message;
+        return place + ": " + objects + " (" + pointer + "): " + message;
+    }
 };
 
 } // namespace Engine

@@ -46,6 +46,9 @@ private:
 /// each problem when build.json cannot be read.
 GameContent* LoadGame(const std::filesystem::path& dir, Runtime& runtime);
 
+/// Adds line, column and object names to problems whose file under dir holds their JSON pointer.
+void LocateProblems(std::vector<ContentProblem>& problems, const std::filesystem::path& dir);
+
 /// Reads every scene of the build list and every template (templates/) and data asset (data/) of the game in dir,
 /// creating nothing; answers every problem found, each once.
 std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir);
