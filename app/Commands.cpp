@@ -44,6 +44,10 @@ const std::vector<CommandSpec>& PerchCommands() {
          "int values are 32-bit whole numbers; float values are finite and fit a 32-bit float.\n"},
         {"types", "[NAME]", "List every registered component and record type with its fields, properties, "
                             "operations and events; with NAME, that type only.", {}, ""},
+        {"schema", "", "Write a JSON Schema of scene, template and data asset files to stdout, made from the registry.",
+         {},
+         "Point an editor at it (for example with \"$schema\" or the editor's schema settings) to check and complete\n"
+         "content files as they are typed.\n"},
         {"demo", "", "A short run of the runtime alone, without game content.", {}, ""},
         {"help", "[COMMAND]", "Show the commands, or one command's options.", {}, ""},
     };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TypesCommand.h"
 
+#include "ContentSchema.h"
 #include "GameTypes.h"
 
 #include "core/Component.h"
@@ -81,6 +82,12 @@ int RunTypesCommand(const CommandLine& cl) {
     std::vector<const TypeInfo*> all = registry.All();
     std::sort(all.begin(), all.end(), [](const TypeInfo* a, const TypeInfo* b) { return a->fullName < b->fullName; });
     for (size_t i = 0; i < all.size(); ++i) std::fputs(((i ? "\n" : "") + DescribeType(*all[i])).c_str(), stdout);
+    return 0;
+}
+
+int RunSchemaCommand() {
+    RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
+    std::puts(ContentSchema(TypeRegistry::Global()).dump(2).c_str());
     return 0;
 }
 

@@ -16,4 +16,7 @@ std::string DescribeType(const Engine::TypeInfo& type);
 /// `perch types [NAME]`: every registered type, or the one named (by class or dotted name). Answers the exit status.
 int RunTypesCommand(const CommandLine& cl);
 
+/// `perch schema`: the content files' JSON Schema on stdout. Answers the exit status.
+int RunSchemaCommand();
+
 } // namespace Perch

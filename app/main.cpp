@@ -110,6 +110,7 @@ int main(int argc, char** argv) {
     if (cl.command == "types") return Perch::RunTypesCommand(cl);
     if (!cl.words.empty()) return UsageError(cl.command, "unexpected argument \"" + cl.words[0] + "\"");
     if (cl.command == "demo") return Perch::RunDemo();
+    if (cl.command == "schema") return Perch::RunSchemaCommand();
     if (cl.command == "check") return Perch::CheckContent(cl.Has("game") ? cl.Get("game") : "game");
     if (cl.command == "run") {
         Perch::RunOptions o;
