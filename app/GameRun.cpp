@@ -11,6 +11,7 @@
 #include "core/Runtime.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/AssetLoaders.h"
+#include "core/scene/ContentWatcher.h"
 #include "core/scene/GameContent.h"
 #include "core/scene/ObjectDump.h"
 #include "platform/input/InputScript.h"
@@ -86,6 +87,7 @@ std::optional<std::string> RunOptions::From(const CommandLine& cl, RunOptions& o
     if (cl.Has("data")) o.data = cl.Get("data");
     if (cl.Has("input")) o.input = cl.Get("input");
     o.trace = cl.Has("trace");
+    o.watch = cl.Has("watch");
     if (cl.Has("dump-objects")) o.dumpObjects = cl.Get("dump-objects");
     if (cl.Has("screenshot")) o.screenshot = cl.Get("screenshot");
     return std::nullopt;
@@ -134,6 +136,7 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
     for (const auto& p : settingsProblems) Log::Errorf("{}/build.json: {}", o.game.string(), p);
     runtime.Provide(std::make_unique<PhysicsWorld>()).SetSettings(physics);
     InputSystem& input = runtime.Provide(std::make_unique<InputSystem>(runtime));
+    if (o.watch) runtime.Provide(std::make_unique<ContentWatcher>(runtime, *game));
     InputScriptPlayer* scriptPlayer = nullptr;
     if (script) scriptPlayer = &runtime.Provide(std::make_unique<InputScriptPlayer>(runtime, *script));
     runtime.Provide(std::make_unique<PreferencesService>(dataDir));

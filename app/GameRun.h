@@ -28,6 +28,7 @@ struct RunOptions {
     std::optional<std::filesystem::path> data;
     std::optional<std::filesystem::path> input;
     bool trace = false;
+    bool watch = false;
     std::optional<std::filesystem::path> dumpObjects;
     std::optional<std::filesystem::path> screenshot;
 

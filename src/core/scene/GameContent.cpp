@@ -112,6 +112,22 @@ void LocateProblems(std::vector<ContentProblem>& problems, const std::filesystem
     }
 }
 
+std::vector<ContentProblem> CheckContentFile(const std::filesystem::path& dir, const std::string& path) {
+    ContentLibrary library(dir);
+    std::vector<ContentProblem> problems;
+    if (path.starts_with("templates/")) {
+        library.LoadTemplate(path, problems);
+    } else if (path.starts_with("data/")) {
+        library.Load(path, nullptr, problems);
+    } else {
+        SceneBuilder builder;
+        SceneLoader loader(library);
+        problems = loader.LoadScene(path, builder);
+    }
+    LocateProblems(problems, dir);
+    return problems;
+}
+
 std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir) {
     GameContent content(dir);
     std::vector<ContentProblem> all = content.ReadBuildSettings();
