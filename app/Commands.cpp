@@ -15,6 +15,7 @@ const OptionSpec kData{"data", "DIR", "the data directory (default: $PERCH_DATA,
 const OptionSpec kInput{"input", "FILE", "an input script to play (see the README)"};
 const OptionSpec kWatch{"watch", "", "load the running scene again when a scene, template or data file changes "
                                      "(after checking it)"};
+const OptionSpec kDebugDraw{"debug-draw", "", "draw debug lines, collider outlines and contact points"};
 const OptionSpec kTrace{"trace", "", "prefix log lines with frame and kind; show analytics reports and scene loads"};
 
 constexpr const char* kInputScriptHelp =
@@ -29,15 +30,17 @@ const std::vector<CommandSpec>& PerchCommands() {
     static const std::vector<CommandSpec> commands{
         {"play", "", "Play the game in a window; without a display, play the game's demo.input headless in a fresh "
                      "temporary data directory.",
-         {kGame, kScene, kLevel, kFrames, kNow, kData, kInput, kTrace, kWatch},
-         "Controls: click (or touch) the buttons; Escape is the phone's back button; closing the window quits.\n"},
+         {kGame, kScene, kLevel, kFrames, kNow, kData, kInput, kTrace, kWatch, kDebugDraw},
+         "Controls: click (or touch) the buttons; the arrow keys (or A and D) tap the screen halves; Escape is the\n"
+         "phone's back button; P pauses; closing the window quits.\n"},
         {"run", "", "Run the game headless on a manual clock, for checking a scene or an input script.",
          {kGame, kScene, kLevel, kFrames,
           {"dt", "SECONDS", "the frame time, more than 0 and at most 1 (default: 1/60)"},
           kNow, kData, kInput, kTrace,
           {"dump-objects", "FILE", "write every loaded object and component as JSON at the end"},
           {"screenshot", "FILE", "draw the last frame into a PNG image"},
-          kWatch},
+          {"screen", "WxH", "the output's size in pixels (default: 1080x1920)"},
+          kWatch, kDebugDraw},
          kInputScriptHelp},
         {"check", "", "Load every scene, template and data asset of a game and report every problem.", {kGame},
          "Each problem names its file, the objects' path, the JSON pointer and the line and column.\n"

@@ -14,15 +14,21 @@
 #include "core/scene/ContentWatcher.h"
 #include "core/scene/GameContent.h"
 #include "core/scene/ObjectDump.h"
+#include "platform/application/Application.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/Mixer.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/SdlEventPump.h"
+#include "platform/render/Debug.h"
+#include "platform/render/Screen.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/physics2d/PhysicsWorld.h"
 #include "platform/sdk/AnalyticsJournal.h"
 #include "platform/sdk/JournalLevelAnalytics.h"
 #include "platform/sdk/LevelAnalytics.h"
+#include "platform/storage/PreferencesFile.h"
 #include "session/LevelManager.h"
 
 #include <chrono>
@@ -55,6 +61,8 @@ int StartScene(const std::string& scene, const SceneManager& scenes) {
 
 // The longest frame step a run takes: more would tunnel every body through the level.
 constexpr double kLongestDt = 1.0;
+// No phone screen is larger; a larger image is only memory spent.
+constexpr int64_t kLargestScreen = 16384;
 
 } // namespace
 
@@ -90,6 +98,16 @@ std::optional<std::string> RunOptions::From(const CommandLine& cl, RunOptions& o
     o.watch = cl.Has("watch");
     if (cl.Has("dump-objects")) o.dumpObjects = cl.Get("dump-objects");
     if (cl.Has("screenshot")) o.screenshot = cl.Get("screenshot");
+    if (cl.Has("screen")) {
+        const std::string s = cl.Get("screen");
+        const auto x = s.find('x');
+        const auto w = x == std::string::npos ? std::nullopt : ParseWholeNumber(std::string_view(s).substr(0, x), 1, kLargestScreen);
+        const auto h = x == std::string::npos ? std::nullopt : ParseWholeNumber(std::string_view(s).substr(x + 1), 1, kLargestScreen);
+        if (!w || !h) return "--screen needs a size in pixels such as 1080x1920, got \"" + s + "\"";
+        o.screenWidth = static_cast<int>(*w);
+        o.screenHeight = static_cast<int>(*h);
+    }
+    o.debugDraw = cl.Has("debug-draw");
     return std::nullopt;
 }
 
@@ -113,6 +131,13 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
     // Everything that looks the data directory up (analytics, the store) finds this one.
     setenv("PERCH_DATA", dataDir.c_str(), 1);
 
+    // The window's size is the screen's; headless, the one asked for.
+    if (!window) Screen::SetSize(o.screenWidth, o.screenHeight);
+    Debug::SetDrawingEnabled(o.debugDraw);
+    struct RestoreDebug {
+        ~RestoreDebug() { Debug::SetDrawingEnabled(false); }
+    } restoreDebug;
+
     Runtime runtime;
     if (window) runtime.SetFrameClock(std::make_unique<RealFrameClock>());
     else runtime.SetFrameClock(std::make_unique<ManualFrameClock>(o.dt));
@@ -129,6 +154,27 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
         }
     } restoreAnalytics;
 
+    // Sound is heard in a window only; the device opens before clips are decoded, in the format they keep.
+    if (window) {
+        std::string why;
+        if (!Mixer::OpenDevice(why)) Log::Errorf("perch: no sound device ({}); playing silently", why);
+    }
+    runtime.Provide(std::make_unique<AudioSystem>(window != nullptr));
+    AudioSystem::SetTraceHook([&sink](const std::string& line) { sink.Trace("audio", line); });
+    struct RestoreAudio {
+        ~RestoreAudio() { AudioSystem::SetTraceHook(nullptr); }
+    } restoreAudio;
+
+    // Links open only where someone can see them; every open is traced either way.
+    Application::SetUrlOpener(window ? "xdg-open" : "");
+    Application::SetTraceHook([&sink](const std::string& line) { sink.Trace("application", line); });
+    struct RestoreApplication {
+        ~RestoreApplication() {
+            Application::SetTraceHook(nullptr);
+            Application::SetUrlOpener("");
+        }
+    } restoreApplication;
+
     GameContent* game = LoadGame(o.game, runtime);
     if (!game) return 1;
     std::vector<std::string> settingsProblems;
@@ -139,13 +185,13 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
     if (o.watch) runtime.Provide(std::make_unique<ContentWatcher>(runtime, *game));
     InputScriptPlayer* scriptPlayer = nullptr;
     if (script) scriptPlayer = &runtime.Provide(std::make_unique<InputScriptPlayer>(runtime, *script));
-    runtime.Provide(std::make_unique<PreferencesService>(dataDir));
+    PreferencesFile::Open(runtime.Provide(std::make_unique<PreferencesService>()).store(), dataDir);
     SdlRenderer* renderer = nullptr;
     if (window) {
         renderer = &runtime.Provide(std::move(window));
     } else if (o.screenshot) {
         std::string error;
-        auto image = SdlRenderer::CreateHeadless(SdlRenderer::kDefaultWidth, SdlRenderer::kDefaultHeight, error);
+        auto image = SdlRenderer::CreateHeadless(Screen::width(), Screen::height(), error);
         if (!image) {
             Log::Errorf("perch: cannot make the screenshot image: {}", error);
             return 1;

@@ -31,6 +31,11 @@ struct RunOptions {
     bool watch = false;
     std::optional<std::filesystem::path> dumpObjects;
     std::optional<std::filesystem::path> screenshot;
+    /// The output's size in pixels headless (--screen WxH); a window's is its own.
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    /// Draws debug lines, collider outlines and contact points (--debug-draw).
+    bool debugDraw = false;
 
     /// Reads the options of `perch run` or `perch play` (the parser has already refused unknown ones); answers an
     /// error message on failure.

@@ -6,6 +6,7 @@
 #include "core/DataDirectory.h"
 #include "core/PreferencesStore.h"
 #include "core/registry/Json.h"
+#include "platform/storage/PreferencesFile.h"
 
 #include <fmt/format.h>
 
@@ -43,7 +44,7 @@ int RunPrefsCommand(const CommandLine& cl) {
     std::optional<std::filesystem::path> explicitDir;
     if (cl.Has("data")) explicitDir = cl.Get("data");
     Engine::PreferencesStore store;
-    store.Open(Engine::DataDirectory::Resolve(explicitDir));
+    Engine::PreferencesFile::Open(store, Engine::DataDirectory::Resolve(explicitDir));
     const auto& w = cl.words;
 
     if (w.empty()) {

@@ -52,8 +52,7 @@ int Play(const Perch::CommandLine& cl) {
     std::unique_ptr<Engine::SdlRenderer> window;
     // Without a display named, probing the drivers would only print the window systems' complaints.
     if (std::getenv("SDL_VIDEODRIVER") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
-        window = Engine::SdlRenderer::OpenWindow("Perch", Engine::SdlRenderer::kDefaultWidth,
-                                                 Engine::SdlRenderer::kDefaultHeight, why);
+        window = Engine::SdlRenderer::OpenWindow("Perch", 0, 0, why);
     // The dummy and offscreen drivers open windows nobody sees, and nobody could close them.
     if (window && !window->visible()) {
         why = "the video driver shows nothing";

@@ -2,6 +2,7 @@
 // Durable preference writes: our store against a bare SQLite upsert with the same settings, and one frame of many
 // writes against many frames of one write, counted in file syncs through a VFS shim.
 #include "core/PreferencesStore.h"
+#include "platform/storage/PreferencesFile.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -133,7 +134,7 @@ std::vector<std::string> Keys(int n) {
 void BM_StoreWriteAndFlush(benchmark::State& state) {
     TempDir dir;
     Engine::PreferencesStore store;
-    if (!store.Open(dir.Path())) return state.SkipWithError("cannot open the store");
+    if (!Engine::PreferencesFile::Open(store, dir.Path())) return state.SkipWithError("cannot open the store");
     std::int32_t i = 0;
     const long before = syncCount;
     for (auto _ : state) {
@@ -194,7 +195,7 @@ constexpr int kWrites = 100;
 void BM_HundredWritesInOneFrame(benchmark::State& state) {
     TempDir dir;
     Engine::PreferencesStore store;
-    if (!store.Open(dir.Path())) return state.SkipWithError("cannot open the store");
+    if (!Engine::PreferencesFile::Open(store, dir.Path())) return state.SkipWithError("cannot open the store");
     const std::vector<std::string> keys = Keys(kWrites);
     std::int32_t i = 0;
     const long before = syncCount;
@@ -211,7 +212,7 @@ BENCHMARK(BM_HundredWritesInOneFrame);
 void BM_HundredFramesOfOneWrite(benchmark::State& state) {
     TempDir dir;
     Engine::PreferencesStore store;
-    if (!store.Open(dir.Path())) return state.SkipWithError("cannot open the store");
+    if (!Engine::PreferencesFile::Open(store, dir.Path())) return state.SkipWithError("cannot open the store");
     const std::vector<std::string> keys = Keys(kWrites);
     std::int32_t i = 0;
     const long before = syncCount;
@@ -231,7 +232,7 @@ BENCHMARK(BM_HundredFramesOfOneWrite);
 void BM_FlushWithoutWrites(benchmark::State& state) {
     TempDir dir;
     Engine::PreferencesStore store;
-    if (!store.Open(dir.Path())) return state.SkipWithError("cannot open the store");
+    if (!Engine::PreferencesFile::Open(store, dir.Path())) return state.SkipWithError("cannot open the store");
     store.SetInt("LastCompletedLevel", 1);
     store.Flush();
     const long before = syncCount;

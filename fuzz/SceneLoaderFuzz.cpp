@@ -2,6 +2,7 @@
 // libFuzzer target: arbitrary bytes read as a scene file of the game under game/, through the same parse and load as
 // a scene of the build list. Any crash, sanitizer report or broken promise (a faulty scene that leaves objects, a
 // problem that names no file) aborts.
+#include "core/PreferencesService.h"
 #include "core/Runtime.h"
 #include "core/SceneManager.h"
 #include "core/registry/TypeRegistry.h"
@@ -22,7 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     static Engine::Runtime runtime;
+    static Engine::PreferencesService& preferences = runtime.Provide(std::make_unique<Engine::PreferencesService>());
     (void)registered;
+    (void)preferences;
 
     const std::string file = "scenes/Fuzz.json";
     std::vector<Engine::ContentProblem> problems;

@@ -9,14 +9,13 @@ namespace Engine {
 
 class PreferencesStore;
 
-/// What game code calls to read and write preferences: forwards to the current PreferencesStore. With none
-/// installed an in-memory store answers, so defaults work with no setup. Main thread only.
+/// What game code calls to read and write preferences: forwards to the store of the current runtime's
+/// PreferencesService. A runtime without one is a fault of the application's set-up and ends the process with a
+/// message. Main thread only.
 class Preferences {
 public:
-    /// Installs the store calls go to (not owned; it must outlive its installation). Null restores the in-memory one.
-    static void SetCurrent(PreferencesStore* store);
-    /// The store calls go to: the installed one, else the in-memory fallback. Never null.
-    static PreferencesStore* Current();
+    /// The store calls go to.
+    static PreferencesStore& Store();
 
     /// The int under `key`, or `fallback` when absent or of another type.
     static std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0);

@@ -4,25 +4,19 @@
 #include "core/PreferencesStore.h"
 #include "core/Runtime.h"
 
-#include <filesystem>
-
 namespace Engine {
 
-/// Gives the runtime its preferences store: installs it behind the Preferences facade and makes every frame's
-/// writes durable at that frame's end and at quit. Add it after the other services so it flushes last.
+/// The runtime's preferences store, which the Preferences facade finds in its slot: makes every frame's writes
+/// durable at that frame's end and at quit. In memory until the application attaches a backend to store(). Provide
+/// it after the other services so that it flushes last.
 class PreferencesService : public RuntimeService {
 public:
-    /// Opens the store in dataDirectory (see PreferencesStore::Open for what happens to an unreadable one).
-    explicit PreferencesService(const std::filesystem::path& dataDirectory);
-    ~PreferencesService() override;
-
     PreferencesStore& store() { return store_; }
     void OnEndOfFrame() override { store_.Flush(); }
     void OnShutdown() override { store_.Flush(); }
 
 private:
     PreferencesStore store_;
-    PreferencesStore* previous_;
 };
 
 } // namespace Engine

@@ -4,7 +4,6 @@
 #include "core/Log.h"
 
 #include <bit>
-#include <system_error>
 
 namespace Engine {
 
@@ -22,52 +21,15 @@ bool SameValue(const PreferenceValue& a, const PreferenceValue& b) {
 
 PreferencesStore::~PreferencesStore() { Flush(); }
 
-bool PreferencesStore::Open(const std::filesystem::path& dir) {
+void PreferencesStore::Attach(std::unique_ptr<PreferencesBackend> backend, std::vector<PreferenceEntry> entries) {
     Flush();
-    database_.Close();
+    backend_ = std::move(backend);
     values_.clear();
-    file_.clear();
+    unsaved_.clear();
+    clearUnsaved_ = false;
+    wroteInMemory_ = false;
     failing_ = false;
-
-    const std::filesystem::path file = dir / kFileName;
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) {
-        Log::Errorf("Preferences: cannot create {}: {}; preferences are kept in memory only", dir.string(),
-                    ec.message());
-        return false;
-    }
-
-    PreferencesDatabase::OpenResult result = database_.Open(file);
-    if (result.status == PreferencesDatabase::OpenStatus::Failed) {
-        Log::Errorf("Preferences: cannot open {} ({}); preferences are kept in memory only", file.string(),
-                    result.reason);
-        return false;
-    }
-    if (result.status == PreferencesDatabase::OpenStatus::Unreadable) {
-        const std::filesystem::path aside = PreferencesDatabase::MoveAside(file, ec);
-        if (ec) {
-            Log::Errorf("Preferences: {} is unreadable ({}) and cannot be moved aside ({}); preferences are kept in "
-                        "memory only",
-                        file.string(), result.reason, ec.message());
-            return false;
-        }
-        PreferencesDatabase::OpenResult fresh = database_.Open(file);
-        if (fresh.status != PreferencesDatabase::OpenStatus::Ok) {
-            Log::Errorf("Preferences: {} was unreadable ({}) and was moved aside to {}, but a new store cannot be "
-                        "created ({}); preferences are kept in memory only",
-                        file.string(), result.reason, aside.string(), fresh.reason);
-            return false;
-        }
-        Log::Errorf("Preferences: {} was unreadable ({}); moved it aside to {} and started an empty store",
-                    file.string(), result.reason, aside.string());
-        file_ = file;
-        return true;
-    }
-
-    for (PreferenceEntry& entry : result.entries) values_.emplace(std::move(entry.key), std::move(entry.value));
-    file_ = file;
-    return true;
+    for (PreferenceEntry& entry : entries) values_.insert_or_assign(std::move(entry.key), std::move(entry.value));
 }
 
 template <class T>
@@ -98,7 +60,7 @@ void PreferencesStore::SetString(std::string_view key, std::string_view value) {
 void PreferencesStore::Set(std::string_view key, PreferenceValue value) {
     const auto it = values_.find(key);
     if (it != values_.end() && SameValue(it->second, value)) return;
-    if (database_.IsOpen() && !database_.Write(key, value)) ReportFailure("write to");
+    MarkChanged(key, value);
     if (it != values_.end()) it->second = std::move(value);
     else values_.emplace(std::string(key), std::move(value));
 }
@@ -108,20 +70,41 @@ bool PreferencesStore::HasKey(std::string_view key) const { return values_.find(
 void PreferencesStore::DeleteKey(std::string_view key) {
     const auto it = values_.find(key);
     if (it == values_.end()) return;
-    if (database_.IsOpen() && !database_.Erase(key)) ReportFailure("write to");
+    MarkChanged(key, std::nullopt);
     values_.erase(it);
 }
 
 void PreferencesStore::DeleteAll() {
     if (values_.empty()) return;
-    if (database_.IsOpen() && !database_.EraseAll()) ReportFailure("write to");
     values_.clear();
+    wroteInMemory_ = true;
+    if (!backend_) return;
+    unsaved_.clear();
+    clearUnsaved_ = true;
 }
 
-void PreferencesStore::Flush() {
-    if (!database_.HasPendingWrites()) return;
-    if (database_.Commit()) failing_ = false;
-    else ReportFailure("save");
+void PreferencesStore::MarkChanged(std::string_view key, std::optional<PreferenceValue> value) {
+    wroteInMemory_ = true;
+    if (!backend_) return;
+    if (auto it = unsaved_.find(key); it != unsaved_.end()) it->second = std::move(value);
+    else unsaved_.emplace(std::string(key), std::move(value));
+}
+
+bool PreferencesStore::Flush() {
+    if (!backend_) return !wroteInMemory_;
+    if (unsaved_.empty() && !clearUnsaved_) return true;
+    if (!backend_->Save(clearUnsaved_, unsaved_)) {
+        // A failing disk would otherwise repeat the same line every frame: report once until a save succeeds.
+        if (!failing_)
+            Log::Errorf("Preferences: cannot save {}: {}; the changes are kept and saved again at the next frame's end",
+                        backend_->Location(), backend_->LastError());
+        failing_ = true;
+        return false;
+    }
+    unsaved_.clear();
+    clearUnsaved_ = false;
+    failing_ = false;
+    return true;
 }
 
 std::vector<PreferenceEntry> PreferencesStore::Entries() const {
@@ -129,14 +112,6 @@ std::vector<PreferenceEntry> PreferencesStore::Entries() const {
     entries.reserve(values_.size());
     for (const auto& [key, value] : values_) entries.push_back({key, TypeOf(value), value});
     return entries;
-}
-
-// A failing disk would otherwise repeat the same line every frame: report once until a save succeeds again.
-void PreferencesStore::ReportFailure(std::string_view action) {
-    if (failing_) return;
-    failing_ = true;
-    Log::Errorf("Preferences: cannot {} {}: {}; changes are kept in memory for this session", action, file_.string(),
-                database_.LastError());
 }
 
 } // namespace Engine

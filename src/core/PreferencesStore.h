@@ -2,38 +2,36 @@
 #pragma once
 
 #include "core/PreferenceEntry.h"
-#include "core/PreferencesDatabase.h"
+#include "core/PreferencesBackend.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Engine {
 
-/// Ints, floats and strings by key, kept in memory and persisted to an SQLite file in a data directory.
-/// Reads never touch the file. Writes made between two Flush() calls (one frame) go into one transaction that
-/// Flush() commits, so a crash loses at most the writes since the last Flush(). A default-constructed store, or one
-/// whose file could not be opened, keeps everything in memory only.
+/// Ints, floats and strings by key, kept in memory and saved through a backend. Reads never touch the backend.
+/// The writes made between two Flush() calls (one frame) are saved together by Flush(); a save that fails keeps
+/// them for the next Flush(), so a failing disk loses nothing that a later save can still write. A store without a
+/// backend keeps everything in memory only.
 class PreferencesStore {
 public:
-    /// The file name inside the data directory.
-    static constexpr const char* kFileName = "prefs.sqlite3";
-
     PreferencesStore() = default;
     /// Flushes pending writes.
     ~PreferencesStore();
     PreferencesStore(const PreferencesStore&) = delete;
     PreferencesStore& operator=(const PreferencesStore&) = delete;
 
-    /// Flushes and closes any open file, then opens `dir`/prefs.sqlite3, creating the directory and file if missing,
-    /// and loads it. An unreadable file is moved aside with one error-log line and replaced by an empty store.
-    /// Answers false (after one error-log line) when no file could be used; the store then works in memory only.
-    bool Open(const std::filesystem::path& dir);
-    /// The store file, or empty when in memory only.
-    const std::filesystem::path& File() const { return file_; }
+    /// Flushes what the current backend is owed, then holds exactly `entries` and saves later writes to `backend`
+    /// (null: memory only).
+    void Attach(std::unique_ptr<PreferencesBackend> backend, std::vector<PreferenceEntry> entries);
+    /// True while writes reach a backend.
+    bool IsPersistent() const { return backend_ != nullptr; }
+    /// Where the backend keeps the values, or empty when in memory only.
+    std::string Location() const { return backend_ ? backend_->Location() : std::string(); }
 
     /// The int stored under `key`, or `fallback` when absent or not an int.
     std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
@@ -56,21 +54,24 @@ public:
     /// Removes every key.
     void DeleteAll();
 
-    /// Makes this frame's writes durable; free when there were none. Called at the end of every frame and at quit.
-    void Flush();
+    /// Saves the writes not yet saved; free when there are none. Called at the end of every frame and at quit.
+    /// True when every write so far is durable (never, after a write, for a store in memory only).
+    bool Flush();
 
     /// Every stored preference, sorted by key.
     std::vector<PreferenceEntry> Entries() const;
 
 private:
     void Set(std::string_view key, PreferenceValue value);
-    void ReportFailure(std::string_view action);
+    void MarkChanged(std::string_view key, std::optional<PreferenceValue> value);
     template <class T>
     const T* Find(std::string_view key) const;
 
     std::map<std::string, PreferenceValue, std::less<>> values_;
-    PreferencesDatabase database_;
-    std::filesystem::path file_;
+    std::unique_ptr<PreferencesBackend> backend_;
+    PreferencesBackend::Changes unsaved_;
+    bool clearUnsaved_ = false;
+    bool wroteInMemory_ = false;
     bool failing_ = false;
 };
 

@@ -1,36 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "core/Preferences.h"
-#include "core/PreferencesStore.h"
+#include "core/PreferencesService.h"
+#include "core/Runtime.h"
 
 #include <gtest/gtest.h>
 
 namespace Engine {
 namespace {
 
-class PreferencesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Preferences::SetCurrent(nullptr);
-        Preferences::DeleteAll();
-    }
-    void TearDown() override { Preferences::SetCurrent(nullptr); }
-};
-
-TEST_F(PreferencesTest, WorksWithNoStoreInstalled) {
-    ASSERT_NE(Preferences::Current(), nullptr);
+TEST(PreferencesTest, CallsReachTheCurrentRuntimesStore) {
+    Runtime runtime;
+    PreferencesStore& store = runtime.Provide(std::make_unique<PreferencesService>()).store();
+    EXPECT_EQ(&Preferences::Store(), &store);
     EXPECT_EQ(Preferences::GetInt("LastCompletedLevel"), 0);
     EXPECT_EQ(Preferences::GetFloat("Volume", 0.5f), 0.5f);
     EXPECT_EQ(Preferences::GetString("Name", "guest"), "guest");
-    Preferences::SetInt("LastCompletedLevel", 2);
-    Preferences::Flush();
-    EXPECT_EQ(Preferences::GetInt("LastCompletedLevel"), 2);
-    EXPECT_TRUE(Preferences::HasKey("LastCompletedLevel"));
-}
-
-TEST_F(PreferencesTest, CallsGoToTheInstalledStoreUntilItIsRemoved) {
-    PreferencesStore store;
-    Preferences::SetCurrent(&store);
-    EXPECT_EQ(Preferences::Current(), &store);
     Preferences::SetInt("i", 1);
     Preferences::SetFloat("f", 2.0f);
     Preferences::SetString("s", "three");
@@ -39,11 +23,26 @@ TEST_F(PreferencesTest, CallsGoToTheInstalledStoreUntilItIsRemoved) {
     EXPECT_EQ(store.GetString("s"), "three");
     Preferences::DeleteKey("i");
     EXPECT_FALSE(store.HasKey("i"));
+    Preferences::DeleteAll();
+    EXPECT_TRUE(store.Entries().empty());
+}
 
-    Preferences::SetCurrent(nullptr);
-    EXPECT_NE(Preferences::Current(), &store);
-    EXPECT_FALSE(Preferences::HasKey("s"));
-    EXPECT_TRUE(store.HasKey("s"));
+TEST(PreferencesTest, AStoreInMemoryOnlyNeverClaimsItsWritesAreDurable) {
+    PreferencesStore store;
+    EXPECT_TRUE(store.Flush());
+    store.SetInt("a", 1);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(store.GetInt("a"), 1);
+}
+
+TEST(PreferencesDeathTest, ARuntimeWithoutAStoreIsASetUpFault) {
+    EXPECT_DEATH(
+        {
+            Runtime runtime;
+            Preferences::GetInt("a");
+        },
+        "no service of type");
+    EXPECT_DEATH(Preferences::GetInt("a"), "no runtime");
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 #include "support/ContentMutation.h"
 
 #include "core/Preferences.h"
-#include "core/PreferencesStore.h"
+#include "core/PreferencesService.h"
+#include "platform/storage/PreferencesFile.h"
 #include "core/registry/Records.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/AssetLoaders.h"
@@ -25,13 +26,9 @@ protected:
     static void SetUpTestSuite() { Perch::RegisterGameTypes(Engine::TypeRegistry::Global(), Engine::AssetLoaders::Global()); }
 
     GameContentMutationTest() {
-        store_.Open(copies_ / "data");
-        Engine::Preferences::SetCurrent(&store_);
+        Engine::PreferencesFile::Open(runtime.Get<Engine::PreferencesService>().store(), copies_ / "data");
     }
-    ~GameContentMutationTest() override { Engine::Preferences::SetCurrent(nullptr); }
-
-private:
-    Engine::PreferencesStore store_;
+    ~GameContentMutationTest() override { runtime.Get<Engine::PreferencesService>().store().Attach(nullptr, {}); }
 };
 
 namespace fs = std::filesystem;

@@ -4,6 +4,7 @@
 #include "support/PerchCommand.h"
 
 #include "core/PreferencesStore.h"
+#include "platform/storage/PreferencesFile.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ protected:
     /// The preferences store as the last run left it.
     Engine::PreferencesStore& Store() {
         store_ = std::make_unique<Engine::PreferencesStore>();
-        store_->Open(data_);
+        Engine::PreferencesFile::Open(*store_, data_);
         return *store_;
     }
 

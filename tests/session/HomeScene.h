@@ -5,7 +5,8 @@
 
 #include "core/CoreTypes.h"
 #include "core/Preferences.h"
-#include "core/PreferencesStore.h"
+#include "core/PreferencesService.h"
+#include "platform/storage/PreferencesFile.h"
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/GameContent.h"
 #include "core/scene/Resources.h"
@@ -45,9 +46,8 @@ protected:
               ("perch-home-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
-        store = std::make_unique<Engine::PreferencesStore>();
-        store->Open(dir);
-        Engine::Preferences::SetCurrent(store.get());
+        store = &runtime.Get<Engine::PreferencesService>().store();
+        Engine::PreferencesFile::Open(*store, dir);
         // The fixture game has a preview for level 3 only.
         Engine::Sprite::RegisterLoader(Engine::AssetLoaders::Global());
         registry.Register<Engine::Sprite>("Sprite");
@@ -55,17 +55,13 @@ protected:
         Management::LevelManager::currentLevel = 0;
     }
     ~HomeSceneTest() override {
-        Engine::Preferences::SetCurrent(nullptr);
-        store.reset();
+        store->Attach(nullptr, {});
         std::filesystem::remove_all(dir);
     }
 
     /// Closes the store and opens it again from its file, as a new run would.
     void ReopenStore() {
-        Engine::Preferences::SetCurrent(nullptr);
-        store = std::make_unique<Engine::PreferencesStore>();
-        store->Open(dir);
-        Engine::Preferences::SetCurrent(store.get());
+        Engine::PreferencesFile::Open(*store, dir);
     }
 
     /// Builds the screen; the manager's Awake builds the grid at once. configure may change the manager first.
@@ -135,7 +131,7 @@ protected:
     }
 
     std::filesystem::path dir;
-    std::unique_ptr<Engine::PreferencesStore> store;
+    Engine::PreferencesStore* store = nullptr;
     std::shared_ptr<Management::LevelDataCollection> levels;
     UI::LevelStartView* view = nullptr;
     Engine::Image* preview = nullptr;

@@ -3,6 +3,7 @@
 
 #include "core/Scene.h"
 #include "events/CounterConditionEvent.h"
+#include "core/PreferencesService.h"
 #include "store/StoreCounterCondition.h"
 #include "store/StoreCounterConditionData.h"
 #include "store/StoreTypes.h"
@@ -17,8 +18,8 @@ using Store::StoreCounterConditionData;
 namespace {
 
 TEST(StoreCounterConditionDataTest, WritesTheCompactRecordAndReadsFieldsByName) {
-    PreferencesStore store;
-    Preferences::SetCurrent(&store);
+    Runtime runtime;
+    runtime.Provide(std::make_unique<PreferencesService>());
     StoreCounterConditionData(2, 3).Write("Progress_4");
     EXPECT_EQ(Preferences::GetString("Progress_4"), "{\"value\":2,\"condition\":3}");
 
@@ -43,7 +44,6 @@ TEST(StoreCounterConditionDataTest, WritesTheCompactRecordAndReadsFieldsByName) 
         }
     }
     EXPECT_FALSE(StoreCounterConditionData::Read("absent"));
-    Preferences::SetCurrent(nullptr);
 }
 
 class StoreCounterConditionTest : public GameTest {

@@ -288,6 +288,7 @@ protected:
     void CheckBuildListLoad(const fs::path& dir, const std::string& file, const std::string& where) {
         ScopedLogCapture quiet;
         Runtime run;
+        run.Provide(std::make_unique<PreferencesService>());
         if (!LoadGame(dir, run)) return;
         const int index = run.scenes().BuildIndexOf(fs::path(file).stem().string());
         if (index < 0) return;

@@ -7,7 +7,8 @@
 
 #include "core/Component.h"
 #include "core/Preferences.h"
-#include "core/PreferencesStore.h"
+#include "core/PreferencesService.h"
+#include "platform/storage/PreferencesFile.h"
 #include "core/registry/TypeRegistry.h"
 
 #include <gtest/gtest.h>
@@ -25,19 +26,17 @@ protected:
     GameTest() {
         dataDir = std::filesystem::temp_directory_path() /
                   ("perch-test-" + std::to_string(std::random_device{}()) + "-" + std::to_string(++counter()));
-        store = std::make_unique<PreferencesStore>();
-        store->Open(dataDir);
-        Preferences::SetCurrent(store.get());
+        store = &runtime.Provide(std::make_unique<PreferencesService>()).store();
+        PreferencesFile::Open(*store, dataDir);
     }
     ~GameTest() override {
-        Preferences::SetCurrent(nullptr);
-        store.reset();
+        store->Attach(nullptr, {});
         std::error_code ec;
         std::filesystem::remove_all(dataDir, ec);
     }
 
     std::filesystem::path dataDir;
-    std::unique_ptr<PreferencesStore> store;
+    PreferencesStore* store = nullptr;
 
 private:
     static int& counter() {

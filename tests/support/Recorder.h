@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Component.h"
+#include "core/PreferencesService.h"
 #include "core/Runtime.h"
 
 #include <string>
@@ -40,10 +41,13 @@ private:
     std::string label_;
 };
 
-/// A runtime made current for one test, with a 1/60 s manual clock.
+/// A runtime made current for one test, with a 1/60 s manual clock and preferences in memory.
 class RuntimeTest : public ::testing::Test {
 protected:
-    RuntimeTest() { Journal().clear(); }
+    RuntimeTest() {
+        Journal().clear();
+        runtime.Provide(std::make_unique<PreferencesService>());
+    }
     Runtime runtime;
 };
 

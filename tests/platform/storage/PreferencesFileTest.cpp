@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/Log.h"
 #include "core/PreferencesStore.h"
+#include "platform/storage/PreferencesFile.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ protected:
         fs::remove_all(root_, ec);
     }
 
-    fs::path File() const { return dir_ / PreferencesStore::kFileName; }
+    fs::path File() const { return dir_ / PreferencesFile::kFileName; }
 
     std::vector<fs::path> MovedAside() const {
         std::vector<fs::path> found;
@@ -82,7 +83,7 @@ void RunSql(const fs::path& file, const char* sql) {
 
 TEST_F(PreferencesStoreTest, AbsentKeysAndWrongTypesReadTheDefault) {
     PreferencesStore store;
-    ASSERT_TRUE(store.Open(dir_));
+    ASSERT_TRUE(PreferencesFile::Open(store, dir_));
     EXPECT_EQ(store.GetInt("missing"), 0);
     EXPECT_EQ(store.GetInt("missing", 7), 7);
     EXPECT_EQ(store.GetFloat("missing"), 0.0f);
@@ -108,7 +109,7 @@ TEST_F(PreferencesStoreTest, AbsentKeysAndWrongTypesReadTheDefault) {
 TEST_F(PreferencesStoreTest, WritingAnotherTypeReplacesTheValueAlsoOnDisk) {
     {
         PreferencesStore store;
-        ASSERT_TRUE(store.Open(dir_));
+        ASSERT_TRUE(PreferencesFile::Open(store, dir_));
         store.SetInt("k", 1);
         store.Flush();
         store.SetFloat("k", 0.5f);
@@ -117,7 +118,7 @@ TEST_F(PreferencesStoreTest, WritingAnotherTypeReplacesTheValueAlsoOnDisk) {
         EXPECT_EQ(store.GetFloat("k", -1.0f), -1.0f);
     }
     PreferencesStore reopened;
-    ASSERT_TRUE(reopened.Open(dir_));
+    ASSERT_TRUE(PreferencesFile::Open(reopened, dir_));
     const auto entries = reopened.Entries();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].type, PreferenceType::String);
@@ -127,7 +128,7 @@ TEST_F(PreferencesStoreTest, WritingAnotherTypeReplacesTheValueAlsoOnDisk) {
 TEST_F(PreferencesStoreTest, HasKeyAndDeletesHoldAcrossReopen) {
     {
         PreferencesStore store;
-        ASSERT_TRUE(store.Open(dir_));
+        ASSERT_TRUE(PreferencesFile::Open(store, dir_));
         EXPECT_FALSE(store.HasKey("i"));
         store.SetInt("i", 0); // a stored default still counts as present
         store.SetFloat("f", 0.0f);
@@ -147,7 +148,7 @@ TEST_F(PreferencesStoreTest, HasKeyAndDeletesHoldAcrossReopen) {
     }
     {
         PreferencesStore store;
-        ASSERT_TRUE(store.Open(dir_));
+        ASSERT_TRUE(PreferencesFile::Open(store, dir_));
         EXPECT_FALSE(store.HasKey("i"));
         EXPECT_FALSE(store.HasKey("s"));
         EXPECT_TRUE(store.HasKey("f"));
@@ -157,7 +158,7 @@ TEST_F(PreferencesStoreTest, HasKeyAndDeletesHoldAcrossReopen) {
         store.SetInt("after", 2); // the store stays usable after DeleteAll
     }
     PreferencesStore store;
-    ASSERT_TRUE(store.Open(dir_));
+    ASSERT_TRUE(PreferencesFile::Open(store, dir_));
     const auto entries = store.Entries();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].key, "after");
@@ -181,7 +182,7 @@ TEST_F(PreferencesStoreTest, EveryValueSurvivesCloseAndReopenExactly) {
     };
     {
         PreferencesStore store;
-        ASSERT_TRUE(store.Open(dir_));
+        ASSERT_TRUE(PreferencesFile::Open(store, dir_));
         // Inserted in reverse so that the listing has to sort.
         for (auto it = written.rbegin(); it != written.rend(); ++it) {
             if (const auto* i = std::get_if<std::int32_t>(&it->value)) store.SetInt(it->key, *i);
@@ -192,7 +193,7 @@ TEST_F(PreferencesStoreTest, EveryValueSurvivesCloseAndReopenExactly) {
     }
     ScopedLogCapture log;
     PreferencesStore store;
-    ASSERT_TRUE(store.Open(dir_));
+    ASSERT_TRUE(PreferencesFile::Open(store, dir_));
     EXPECT_TRUE(log.lines.empty());
     const auto read = store.Entries();
     ASSERT_EQ(read.size(), written.size());
@@ -214,14 +215,14 @@ TEST_F(PreferencesStoreTest, EveryValueSurvivesCloseAndReopenExactly) {
 TEST_F(PreferencesStoreTest, WriteFlushedBeforeAKillSurvives) {
     ASSERT_TRUE(KilledInChild([this] {
         PreferencesStore store;
-        if (!store.Open(dir_)) _exit(2);
+        if (!PreferencesFile::Open(store, dir_)) _exit(2);
         store.SetInt("LastCompletedLevel", 4);
         store.SetString("Name", "perch");
         store.Flush();
         raise(SIGKILL);
     }));
     PreferencesStore store;
-    ASSERT_TRUE(store.Open(dir_));
+    ASSERT_TRUE(PreferencesFile::Open(store, dir_));
     EXPECT_EQ(store.GetInt("LastCompletedLevel"), 4);
     EXPECT_EQ(store.GetString("Name"), "perch");
 }
@@ -229,13 +230,13 @@ TEST_F(PreferencesStoreTest, WriteFlushedBeforeAKillSurvives) {
 TEST_F(PreferencesStoreTest, KillBeforeFlushLosesOnlyThatFramesWrites) {
     {
         PreferencesStore store;
-        ASSERT_TRUE(store.Open(dir_));
+        ASSERT_TRUE(PreferencesFile::Open(store, dir_));
         store.SetInt("LastCompletedLevel", 3);
         store.SetFloat("Volume", 0.75f);
     }
     ASSERT_TRUE(KilledInChild([this] {
         PreferencesStore store;
-        if (!store.Open(dir_)) _exit(2);
+        if (!PreferencesFile::Open(store, dir_)) _exit(2);
         store.SetInt("Coins", 7);
         store.Flush();
         // The killed frame overwrites, deletes and writes more than the page cache holds, so uncommitted pages
@@ -247,7 +248,7 @@ TEST_F(PreferencesStoreTest, KillBeforeFlushLosesOnlyThatFramesWrites) {
     }));
     ScopedLogCapture log;
     PreferencesStore store;
-    ASSERT_TRUE(store.Open(dir_));
+    ASSERT_TRUE(PreferencesFile::Open(store, dir_));
     EXPECT_TRUE(log.lines.empty());
     EXPECT_EQ(store.GetInt("LastCompletedLevel"), 3);
     EXPECT_EQ(store.GetFloat("Volume"), 0.75f);
@@ -270,7 +271,7 @@ TEST_P(UnreadableStoreTest, IsMovedAsideReportedOnceAndReplacedByAWorkingStore) 
     {
         ScopedLogCapture log;
         PreferencesStore store;
-        EXPECT_TRUE(store.Open(dir_));
+        EXPECT_TRUE(PreferencesFile::Open(store, dir_));
         const auto errors = log.Texts(LogKind::Error);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find(File().string()), std::string::npos) << errors[0];
@@ -286,7 +287,7 @@ TEST_P(UnreadableStoreTest, IsMovedAsideReportedOnceAndReplacedByAWorkingStore) 
     }
     ScopedLogCapture log;
     PreferencesStore store;
-    ASSERT_TRUE(store.Open(dir_));
+    ASSERT_TRUE(PreferencesFile::Open(store, dir_));
     EXPECT_TRUE(log.lines.empty());
     EXPECT_EQ(store.GetInt("LastCompletedLevel"), 2);
 }
@@ -305,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const fs::path& file) {
                            {
                                PreferencesStore store;
-                               store.Open(file.parent_path());
+                               PreferencesFile::Open(store, file.parent_path());
                                store.SetFloat("Volume", 1.0f);
                            }
                            RunSql(file, "UPDATE prefs SET value = 'loud' WHERE key = 'Volume';");
@@ -314,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const fs::path& file) {
                            {
                                PreferencesStore store;
-                               store.Open(file.parent_path());
+                               PreferencesFile::Open(store, file.parent_path());
                                for (int i = 0; i < 2000; ++i) store.SetString(fmt::format("key{}", i), "value");
                            }
                            fs::resize_file(file, fs::file_size(file) / 2);
@@ -326,7 +327,7 @@ TEST_F(PreferencesStoreTest, RepeatedRecoveriesKeepEveryMovedAsideFile) {
     for (int i = 0; i < 3; ++i) {
         WriteBytes(File(), fmt::format("garbage number {} {}", i, std::string(4096, '?')));
         PreferencesStore store;
-        EXPECT_TRUE(store.Open(dir_));
+        EXPECT_TRUE(PreferencesFile::Open(store, dir_));
     }
     EXPECT_EQ(log.Texts(LogKind::Error).size(), 3u);
     EXPECT_EQ(MovedAside().size(), 3u);
@@ -337,13 +338,13 @@ TEST_F(PreferencesStoreTest, EmptyFileIsAFreshStoreNotACorruptOne) {
     WriteBytes(File(), "");
     ScopedLogCapture log;
     PreferencesStore store;
-    ASSERT_TRUE(store.Open(dir_));
+    ASSERT_TRUE(PreferencesFile::Open(store, dir_));
     EXPECT_TRUE(log.lines.empty());
     EXPECT_TRUE(MovedAside().empty());
     store.SetInt("a", 1);
     store.Flush();
     PreferencesStore reopened;
-    ASSERT_TRUE(reopened.Open(dir_));
+    ASSERT_TRUE(PreferencesFile::Open(reopened, dir_));
     EXPECT_EQ(reopened.GetInt("a"), 1);
 }
 
@@ -356,7 +357,7 @@ TEST_F(PreferencesStoreTest, UnusableLocationKeepsTheFileAndWorksInMemory) {
         SCOPED_TRACE(dir.string());
         ScopedLogCapture log;
         PreferencesStore store;
-        EXPECT_FALSE(store.Open(dir));
+        EXPECT_FALSE(PreferencesFile::Open(store, dir));
         EXPECT_EQ(log.Texts(LogKind::Error).size(), 1u);
         store.SetInt("a", 5);
         store.Flush();

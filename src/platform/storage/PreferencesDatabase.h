@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/PreferenceEntry.h"
+#include "core/PreferencesBackend.h"
 
 #include <filesystem>
 #include <memory>
@@ -15,9 +15,9 @@ struct sqlite3_stmt;
 
 namespace Engine {
 
-/// The SQLite file behind a PreferencesStore: opens and validates it, and writes changes inside one lazily begun
-/// transaction that Commit() makes durable. Knows nothing about caching or recovery policy.
-class PreferencesDatabase {
+/// The SQLite file behind a PreferencesStore: opens and validates it, and saves each batch of changes in one
+/// transaction. Knows nothing about caching or recovery policy.
+class PreferencesDatabase : public PreferencesBackend {
 public:
     enum class OpenStatus {
         Ok,         ///< open and valid; `entries` holds every stored preference
@@ -31,7 +31,7 @@ public:
     };
 
     PreferencesDatabase();
-    ~PreferencesDatabase();
+    ~PreferencesDatabase() override;
     PreferencesDatabase(const PreferencesDatabase&) = delete;
     PreferencesDatabase& operator=(const PreferencesDatabase&) = delete;
 
@@ -41,18 +41,9 @@ public:
     void Close();
     bool IsOpen() const { return db_ != nullptr; }
 
-    /// Stores `value` under `key` in the open transaction, beginning one if needed.
-    bool Write(std::string_view key, const PreferenceValue& value);
-    /// Removes `key` in the open transaction, beginning one if needed.
-    bool Erase(std::string_view key);
-    /// Removes every key in the open transaction, beginning one if needed.
-    bool EraseAll();
-    /// True while writes are waiting for Commit().
-    bool HasPendingWrites() const;
-    /// Commits the open transaction, if any; on failure it is rolled back and those writes are lost on disk.
-    bool Commit();
-    /// The last SQLite error message, for the error log.
-    const std::string& LastError() const { return error_; }
+    bool Save(bool clearFirst, const Changes& changes) override;
+    std::string LastError() const override { return error_; }
+    std::string Location() const override { return file_.string(); }
 
     /// Renames `file` (and its WAL) to a free "<name>.corrupt-<UTC time>" beside it and answers the new path.
     static std::filesystem::path MoveAside(const std::filesystem::path& file, std::error_code& ec);
@@ -67,10 +58,12 @@ private:
     OpenResult Failure(std::string_view what) const;
     bool Exec(const char* sql);
     Statement Prepare(const char* sql);
-    bool BeginIfNeeded();
+    bool Write(std::string_view key, const PreferenceValue& value);
+    bool Erase(std::string_view key);
     bool Run(sqlite3_stmt* statement);
 
     sqlite3* db_ = nullptr;
+    std::filesystem::path file_;
     std::string error_;
     Statement begin_, commit_, rollback_, upsert_, erase_, eraseAll_;
 };

@@ -3,6 +3,7 @@
 
 #include "core/Preferences.h"
 #include "core/PreferencesService.h"
+#include "platform/storage/PreferencesFile.h"
 #include "core/Runtime.h"
 
 #include <fmt/format.h>
@@ -41,7 +42,7 @@ TEST(PreferencesServiceTest, AFrameWritesAreDurableAtItsEndAndAKillMidFrameLoses
     ASSERT_GE(child, 0);
     if (child == 0) {
         Runtime runtime;
-        runtime.Provide(std::make_unique<PreferencesService>(dir));
+        PreferencesFile::Open(runtime.Provide(std::make_unique<PreferencesService>()).store(), dir);
         runtime.CreateObject("Writer").AddComponent<ProgressWriter>().dieInFrame = 4;
         runtime.RunFrames(10);
         _exit(0); // not reached: the writer kills the process in frame 4
@@ -52,24 +53,23 @@ TEST(PreferencesServiceTest, AFrameWritesAreDurableAtItsEndAndAKillMidFrameLoses
     EXPECT_EQ(WTERMSIG(status), SIGKILL);
 
     PreferencesStore store;
-    ASSERT_TRUE(store.Open(dir));
+    ASSERT_TRUE(PreferencesFile::Open(store, dir));
     EXPECT_EQ(store.GetInt("Progress"), 3);
     EXPECT_FALSE(store.HasKey("Unfinished"));
     std::filesystem::remove_all(dir);
 }
 
-TEST(PreferencesServiceTest, InstallsItsStoreBehindTheFacadeAndFlushesAtShutdown) {
+TEST(PreferencesServiceTest, ItsStoreIsBehindTheFacadeAndFlushedAtShutdown) {
     const auto dir = FreshDirectory("prefs-quit");
     {
         Runtime runtime;
-        runtime.Provide(std::make_unique<PreferencesService>(dir));
+        PreferencesFile::Open(runtime.Provide(std::make_unique<PreferencesService>()).store(), dir);
         Preferences::SetString("AudioVolume", "x");
         runtime.Shutdown();
         PreferencesStore other;
-        ASSERT_TRUE(other.Open(dir));
+        ASSERT_TRUE(PreferencesFile::Open(other, dir));
         EXPECT_EQ(other.GetString("AudioVolume"), "x");
     }
-    EXPECT_FALSE(Preferences::HasKey("AudioVolume")); // the facade is back on its in-memory default
     std::filesystem::remove_all(dir);
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/PreferencesDatabase.h"
+#include "platform/storage/PreferencesDatabase.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -103,6 +103,7 @@ PreferencesDatabase::OpenResult PreferencesDatabase::Open(const std::filesystem:
     Close();
     OpenResult result = OpenAndLoad(file);
     if (result.status != OpenStatus::Ok) Close();
+    else file_ = file;
     return result;
 }
 
@@ -199,18 +200,7 @@ bool PreferencesDatabase::Run(sqlite3_stmt* statement) {
     return rc == SQLITE_DONE;
 }
 
-bool PreferencesDatabase::HasPendingWrites() const { return db_ && !sqlite3_get_autocommit(db_); }
-
-bool PreferencesDatabase::BeginIfNeeded() {
-    if (!db_) {
-        error_ = "the store is not open";
-        return false;
-    }
-    return HasPendingWrites() || Run(begin_.get());
-}
-
 bool PreferencesDatabase::Write(std::string_view key, const PreferenceValue& value) {
-    if (!BeginIfNeeded()) return false;
     sqlite3_stmt* s = upsert_.get();
     // Bound as static: the statement runs and is reset before the caller's strings can change.
     sqlite3_bind_text(s, 1, key.data() ? key.data() : "", static_cast<int>(key.size()), SQLITE_STATIC);
@@ -232,18 +222,25 @@ bool PreferencesDatabase::Write(std::string_view key, const PreferenceValue& val
 }
 
 bool PreferencesDatabase::Erase(std::string_view key) {
-    if (!BeginIfNeeded()) return false;
     sqlite3_bind_text(erase_.get(), 1, key.data() ? key.data() : "", static_cast<int>(key.size()), SQLITE_STATIC);
     return Run(erase_.get());
 }
 
-bool PreferencesDatabase::EraseAll() { return BeginIfNeeded() && Run(eraseAll_.get()); }
-
-bool PreferencesDatabase::Commit() {
-    if (!HasPendingWrites()) return true;
-    if (Run(commit_.get())) return true;
-    // A commit that failed may leave the transaction open; start the next frame from a clean state.
-    if (HasPendingWrites()) Run(rollback_.get());
+bool PreferencesDatabase::Save(bool clearFirst, const Changes& changes) {
+    if (!db_) {
+        error_ = "the store is not open";
+        return false;
+    }
+    bool ok = Run(begin_.get()) && (!clearFirst || Run(eraseAll_.get()));
+    for (auto it = changes.begin(); ok && it != changes.end(); ++it)
+        ok = it->second ? Write(it->first, *it->second) : Erase(it->first);
+    if (ok && Run(commit_.get())) return true;
+    // Whatever failed, leave no transaction open: the caller saves the same changes again later.
+    if (!sqlite3_get_autocommit(db_)) {
+        const std::string why = error_;
+        Run(rollback_.get());
+        error_ = why;
+    }
     return false;
 }
 
