@@ -48,6 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"ArgumentMismatch", "scenes/Home.json:4:48: WormManager (/objects/1/components/0/OnCount/0/call): argument "
                                   "type mismatch: \"SetActive\" takes bool, event \"OnCount\" passes nothing; give it "
                                   "an \"arg\""},
+        Fault{"MisspeltObjects", "scenes/Home.json:1:14: /objectz: unknown key \"objectz\" of a scene, did you mean "
+                                 "\"objects\"?"},
         Fault{"Malformed", "scenes/Home.json: malformed JSON at line 3, column 3: syntax error while parsing array - "
                            "unexpected '{'; expected ']'"},
         Fault{"MissingFile", "build.json:1:34: /scenes/1: no scene file \"scenes/Level1.json\""}),
