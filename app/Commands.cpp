@@ -40,6 +40,7 @@ const std::vector<CommandSpec>& PerchCommands() {
           {"dump-objects", "FILE", "write every loaded object and component as JSON at the end"},
           {"screenshot", "FILE", "draw the last frame into a PNG image"},
           {"screen", "WxH", "the output's size in pixels (default: 1080x1920)"},
+          {"ads", "fill|nofill|error|slow", "how the simulated ad network answers (default: build.json's settings)"},
           kWatch, kDebugDraw},
          kInputScriptHelp},
         {"check", "", "Load every scene, template and data asset of a game and report every problem.", {kGame},

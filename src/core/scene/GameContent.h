@@ -54,7 +54,7 @@ void LocateProblems(std::vector<ContentProblem>& problems, const std::filesystem
 std::vector<ContentProblem> CheckContentFile(const std::filesystem::path& dir, const std::string& path);
 
 /// Reads every scene of the build list and every template (templates/) and data asset (data/) of the game in dir,
-/// creating nothing; answers every problem found, each once.
+/// creating nothing; answers every problem found, each once, and the warnings of the components' own checks.
 std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir);
 
 } // namespace Engine
