@@ -55,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"MissingFile", "build.json:1:34: /scenes/1: no scene file \"scenes/Level1.json\""},
         Fault{"EmptyActionSequence",
               "scenes/Home.json:1:108: Blinker (/objects/0/components/0/actions): an action sequence needs at least one action"},
-        Fault{"KeyOutsideKeys", "scenes/Home.json:3:70: Rocker (/objects/1/components/0/currentKeyID): currentKeyID 2 is outside the 1 keys"}),
+        Fault{"KeyOutsideKeys", "scenes/Home.json:3:70: Rocker (/objects/1/components/0/currentKeyID): currentKeyID 2 is outside the 1 keys"},
+        Fault{"UnknownShader", "data/faded.json:1:33: /shader: unknown value \"Greyscale\", did you mean \"Grayscale\"?"},
+        Fault{"TooFewLevels", "data/posterize.json:1:66: /levels: needs at least 2 levels per channel, got 1"}),
     [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.game); });
 
 TEST(CheckCommandWarningTest, AForceAreaWithoutARayLengthIsAWarningThatDoesNotFailTheCheck) {
