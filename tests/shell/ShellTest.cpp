@@ -28,7 +28,7 @@ namespace {
 
 class ShellTest : public GameTest {
 protected:
-    ShellTest() : input(InputSystem::Ensure(runtime)) {
+    ShellTest() : input(runtime.Provide(std::make_unique<InputSystem>(runtime))) {
         Perch::RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
         Application::SetTraceHook([this](const std::string& line) { opened.push_back(line.substr(line.find(' ') + 1)); });
     }

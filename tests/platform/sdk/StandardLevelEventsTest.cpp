@@ -51,17 +51,15 @@ TEST(StandardLevelEventsTest, EachReportIsOneJournalLineAndReachesTheTraceHook) 
     std::filesystem::remove_all(dir);
 }
 
-// Without an installed sink the reports go to the data directory of the moment, never to one looked up earlier.
-TEST(StandardLevelEventsTest, WithoutASinkReportsFollowTheDataDirectory) {
+// Without an installed sink reports are dropped: only the perch command knows where the player's journal lives.
+TEST(StandardLevelEventsTest, WithoutASinkReportsReachNoDataDirectory) {
     const auto dir = std::filesystem::temp_directory_path() / ("perch-analytics-" + std::to_string(std::random_device{}()));
-    for (const char* data : {"first", "second"}) {
-        Testing::ScopedDataDirectory scoped(dir / data);
-        StandardLevelEvents::LevelStart(data[0] == 'f' ? 1 : 2);
+    {
+        Testing::ScopedDataDirectory scoped(dir);
+        StandardLevelEvents::LevelStart(1);
+        StandardLevelEvents::LevelFail(1);
     }
-    EXPECT_EQ(Lines(dir / "first" / AnalyticsJournal::kFileName),
-              std::vector<std::string>{"{\"source\":\"level\",\"event\":\"start\",\"level\":1}"});
-    EXPECT_EQ(Lines(dir / "second" / AnalyticsJournal::kFileName),
-              std::vector<std::string>{"{\"source\":\"level\",\"event\":\"start\",\"level\":2}"});
+    EXPECT_FALSE(std::filesystem::exists(dir / AnalyticsJournal::kFileName));
     std::filesystem::remove_all(dir);
 }
 
