@@ -2,10 +2,9 @@
 #include "platform/input/InputTypes.h"
 
 #include "core/registry/TypeRegistry.h"
-#include "platform/input/KeyEvents.h"
 
 namespace Engine {
 
-void RegisterInputTypes(TypeRegistry& registry) { registry.Register<KeyEvents>("KeyEvents"); }
+void RegisterInputTypes(TypeRegistry&) {}
 
 } // namespace Engine

@@ -5,8 +5,8 @@ namespace Engine {
 
 class TypeRegistry;
 
-/// Registers the input layer's types for scene data: the window and scripts feed the InputSystem service, game
-/// code reads it through Input, and scene data gives controls keys with KeyEvents.
+/// Registers the input layer's types for scene data. Input has no components: the window and scripts feed the
+/// InputSystem service, and game code reads it through Input.
 void RegisterInputTypes(TypeRegistry& registry);
 
 } // namespace Engine

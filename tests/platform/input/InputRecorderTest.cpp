@@ -75,7 +75,7 @@ TEST(InputRecorderTest, ARecordedSessionReplaysFrameForFrame) {
         Runtime runtime;
         runtime.SetFrameClock(recorder.Wrap(std::make_unique<UnevenClock>()));
         Build(runtime, recorded);
-        InputSystem& input = InputSystem::Ensure(runtime);
+        InputSystem& input = runtime.Provide(std::make_unique<InputSystem>(runtime));
         input.SetRecorder(&recorder);
         // Input arrives between frames, as the window's events do: before frame n runs.
         std::map<int, std::function<void()>> before{
@@ -113,6 +113,7 @@ TEST(InputRecorderTest, ARecordedSessionReplaysFrameForFrame) {
         ASSERT_TRUE(script.ok()) << script.errors().front();
         runtime.SetFrameClock(std::make_unique<ScriptFrameClock>(script, 1.0 / 60.0));
         Build(runtime, replayed);
+        runtime.Provide(std::make_unique<InputSystem>(runtime));
         runtime.Provide(std::make_unique<InputScriptPlayer>(runtime, std::move(script)));
         for (int i = 0; i < 100 && !runtime.quitRequested(); ++i) runtime.Frame();
         replayed.frames = runtime.time().frameCount;
