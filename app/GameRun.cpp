@@ -175,7 +175,7 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
 
     if (o.dumpObjects) {
         std::ofstream out(*o.dumpObjects);
-        out << DumpObjects(runtime.scenes(), &game->library()).dump(2) << '\n';
+        out << DumpObjects(runtime.scenes(), &game->library()).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
         if (!out) Log::Errorf("perch: cannot write {}", o.dumpObjects->string());
     }
     int status = 0;
