@@ -38,7 +38,7 @@ protected:
     static std::string IntegrityCheck(const fs::path& dir) {
         sqlite3* db = nullptr;
         std::string verdict = "cannot open";
-        if (sqlite3_open_v2((dir / PreferencesFile::kFileName).c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        if (sqlite3_open_v2((dir / PreferencesFile::kFileName).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
             SQLITE_OK) {
             sqlite3_stmt* s = nullptr;
             sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr);
@@ -164,9 +164,9 @@ TEST_F(PreferencesProcessesTest, AKillAtAnyInstantLosesNoAcknowledgedWrite) {
         while (read(acks[0], &frame, sizeof frame) == sizeof frame) acknowledged = frame;
         close(acks[0]);
 
-        ASSERT_EQ(IntegrityCheck(dir), "ok") << "trial " << trial;
         PreferencesStore store;
         ASSERT_TRUE(PreferencesFile::Open(store, dir)) << "trial " << trial;
+        ASSERT_EQ(IntegrityCheck(dir), "ok") << "trial " << trial;
         ASSERT_FALSE(MovedAsideAny(dir)) << "trial " << trial;
         // The last acknowledged frame is there; at most the frame being saved at the kill is there as well.
         const int before = lastFrame[trial % 2];
