@@ -9,6 +9,7 @@
 #include "core/Runtime.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/AssetLoaders.h"
+#include "core/scene/ContentLibrary.h"
 #include "core/scene/GameContent.h"
 #include "core/scene/ObjectDump.h"
 #include "platform/input/InputScript.h"
@@ -192,11 +193,12 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
 int CheckContent(const std::filesystem::path& gameDir) {
     RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
     auto problems = CheckGame(gameDir);
-    std::ifstream buildFile(gameDir / "build.json");
-    const Json build = Json::parse(buildFile, nullptr, false);
-    if (!build.is_discarded() && build.is_object() && build.contains("settings")) {
+    // build.json's own problems are already in the list; this second reading only adds the physics settings'.
+    std::vector<ContentProblem> again;
+    const std::optional<Json> build = ContentLibrary(gameDir).ReadJson("build.json", again);
+    if (build && build->is_object() && build->contains("settings") && (*build)["settings"].is_object()) {
         std::vector<std::string> physics;
-        PhysicsSettings::FromBuildSettings(build["settings"], physics);
+        PhysicsSettings::FromBuildSettings((*build)["settings"], physics);
         for (auto& p : physics) problems.push_back({"build.json", "", p});
     }
     for (const auto& p : problems) fmt::print(stderr, "{}\n", p.ToString());

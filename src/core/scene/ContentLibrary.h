@@ -31,6 +31,8 @@ public:
 
     /// The game directory content paths start from.
     const std::filesystem::path& root() const { return root_; }
+    /// The loaders of files other than JSON.
+    const AssetLoaders& loaders() const { return loaders_; }
 
     /// The asset at path as an instance of wanted (null: whatever type a data asset names); problems are appended.
     std::shared_ptr<void> Load(const std::string& path, const TypeInfo* wanted, std::vector<ContentProblem>& problems);
@@ -44,7 +46,8 @@ public:
     /// The content path an asset was loaded from, or empty.
     std::string PathOf(const void* asset) const;
 
-    /// Reads and parses a content file; answers nothing after adding a problem (missing file, malformed JSON).
+    /// Reads and parses a content file; answers nothing after adding a problem (missing file, a path leading out of
+    /// the game folder, not a regular file, too large, malformed JSON).
     std::optional<Json> ReadJson(const std::string& path, std::vector<ContentProblem>& problems) const;
     /// Parses the text of the content file at path as ReadJson does: nothing after adding a problem (malformed JSON,
     /// nested deeper than kMaxJsonDepth).
@@ -61,6 +64,7 @@ private:
         std::vector<ContentProblem> problems;
     };
 
+    std::optional<std::filesystem::path> Resolve(const std::string& path, std::vector<ContentProblem>& problems) const;
     Entry LoadEntry(const std::string& path, const TypeInfo* wanted);
     Entry LoadDataAsset(const std::string& path, const TypeInfo* wanted);
     Entry LoadTemplateEntry(const std::string& path);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/input/InputScript.h"
 
+#include "core/scene/ContentFile.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -99,16 +101,15 @@ InputScript InputScript::Parse(std::string_view text, std::string source) {
 }
 
 InputScript InputScript::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string error;
+    const std::optional<std::string> text = ContentFile::Read(path, ContentFile::kMaxScriptBytes, error);
+    if (!text) {
         InputScript script;
         script.source_ = path;
-        script.errors_.push_back(fmt::format("{}: cannot read the input script", path));
+        script.errors_.push_back(fmt::format("{}: cannot read the input script: {}", path, error));
         return script;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return Parse(buffer.str(), path);
+    return Parse(*text, path);
 }
 
 void InputScript::Fail(int line, std::string_view message) { errors_.push_back(fmt::format("{}:{}: {}", source_, line, message)); }

@@ -3,6 +3,8 @@
 
 #include "core/registry/TypeBuilder.h"
 #include "core/scene/AssetLoaders.h"
+#include "core/scene/ContentFile.h"
+#include "platform/render/PngHeader.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -21,12 +23,19 @@ Sprite::~Sprite() {
 }
 
 std::shared_ptr<Sprite> Sprite::Load(const std::string& file, std::string& error) {
-    SDL_Surface* s = IMG_Load(file.c_str());
+    const std::optional<std::string> bytes = ContentFile::Read(file, ContentFile::kMaxImageBytes, error);
+    return bytes ? Decode(*bytes, file, error) : nullptr;
+}
+
+std::shared_ptr<Sprite> Sprite::Decode(std::string_view bytes, const std::string& path, std::string& error) {
+    if (!PngHeader::Read(bytes, error)) return nullptr;
+    SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* s = in ? IMG_LoadTyped_RW(in, 1, "PNG") : nullptr;
     if (!s) {
         error = std::string("cannot decode image: ") + IMG_GetError();
         return nullptr;
     }
-    return std::make_shared<Sprite>(s, file);
+    return std::make_shared<Sprite>(s, path);
 }
 
 void Sprite::RegisterLoader(AssetLoaders& loaders) {

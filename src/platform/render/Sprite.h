@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct SDL_Surface;
 
@@ -20,8 +21,10 @@ public:
     Sprite(const Sprite&) = delete;
     Sprite& operator=(const Sprite&) = delete;
 
-    /// Reads an image file (PNG); null when it cannot be decoded.
+    /// Reads an image file (PNG, at most PngHeader::kMaxSide pixels a side); null, with error, when it cannot.
     static std::shared_ptr<Sprite> Load(const std::string& file, std::string& error);
+    /// Decodes the bytes of a PNG file read from path, as Load does.
+    static std::shared_ptr<Sprite> Decode(std::string_view bytes, const std::string& path, std::string& error);
     /// Installs the ".png" loader, so scene data {"asset": "sprites/bird.png"} and resources make sprites.
     static void RegisterLoader(AssetLoaders& loaders);
 
