@@ -12,10 +12,14 @@
 #include "core/scene/ContentLibrary.h"
 #include "core/scene/GameContent.h"
 #include "core/scene/ObjectDump.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/Mixer.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/SdlEventPump.h"
+#include "platform/render/Debug.h"
+#include "platform/render/Screen.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/physics2d/PhysicsWorld.h"
 #include "platform/sdk/AnalyticsJournal.h"
@@ -78,6 +82,15 @@ std::optional<std::string> RunOptions::From(const CommandLine& cl, RunOptions& o
     o.trace = cl.Has("trace");
     if (cl.Has("dump-objects")) o.dumpObjects = cl.Get("dump-objects");
     if (cl.Has("screenshot")) o.screenshot = cl.Get("screenshot");
+    if (cl.Has("screen")) {
+        const std::string s = cl.Get("screen");
+        const auto x = s.find('x');
+        if (x == std::string::npos || !ParseInt(s.substr(0, x), o.screenWidth) ||
+            !ParseInt(s.substr(x + 1), o.screenHeight) || o.screenWidth <= 0 || o.screenHeight <= 0 ||
+            o.screenWidth > 16384 || o.screenHeight > 16384)
+            return "--screen needs a size in pixels such as 1080x1920";
+    }
+    o.debugDraw = cl.Has("debug-draw");
     if (!cl.words.empty()) return "unexpected argument \"" + cl.words[0] + "\"";
     return std::nullopt;
 }
@@ -102,6 +115,13 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
     // Everything that looks the data directory up (analytics, the store) finds this one.
     setenv("PERCH_DATA", dataDir.c_str(), 1);
 
+    // The window's size is the screen's; headless, the one asked for.
+    if (!window) Screen::SetSize(o.screenWidth, o.screenHeight);
+    Debug::SetDrawingEnabled(o.debugDraw);
+    struct RestoreDebug {
+        ~RestoreDebug() { Debug::SetDrawingEnabled(false); }
+    } restoreDebug;
+
     Runtime runtime;
     if (window) runtime.SetFrameClock(std::make_unique<RealFrameClock>());
     else runtime.SetFrameClock(std::make_unique<ManualFrameClock>(o.dt));
@@ -118,6 +138,17 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
         }
     } restoreAnalytics;
 
+    // Sound is heard in a window only; the device opens before clips are decoded, in the format they keep.
+    if (window) {
+        std::string why;
+        if (!Mixer::OpenDevice(why)) Log::Errorf("perch: no sound device ({}); playing silently", why);
+    }
+    runtime.Provide(std::make_unique<AudioSystem>(window != nullptr));
+    AudioSystem::SetTraceHook([&sink](const std::string& line) { sink.Trace("audio", line); });
+    struct RestoreAudio {
+        ~RestoreAudio() { AudioSystem::SetTraceHook(nullptr); }
+    } restoreAudio;
+
     GameContent* game = LoadGame(o.game, runtime);
     if (!game) return 1;
     std::vector<std::string> settingsProblems;
@@ -132,7 +163,7 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
         renderer = &runtime.Provide(std::move(window));
     } else if (o.screenshot) {
         std::string error;
-        auto image = SdlRenderer::CreateHeadless(SdlRenderer::kDefaultWidth, SdlRenderer::kDefaultHeight, error);
+        auto image = SdlRenderer::CreateHeadless(Screen::width(), Screen::height(), error);
         if (!image) {
             Log::Errorf("perch: cannot make the screenshot image: {}", error);
             return 1;

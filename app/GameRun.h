@@ -28,6 +28,11 @@ struct RunOptions {
     bool trace = false;
     std::optional<std::filesystem::path> dumpObjects;
     std::optional<std::filesystem::path> screenshot;
+    /// The output's size in pixels headless (--screen WxH); a window's is its own.
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    /// Draws debug lines, collider outlines and contact points (--debug-draw).
+    bool debugDraw = false;
 
     /// Reads the options of `perch run`; answers an error message on failure.
     static std::optional<std::string> From(const CommandLine& cl, RunOptions& out);

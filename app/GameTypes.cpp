@@ -11,6 +11,7 @@
 #include "mechanics/MechanicsTypes.h"
 #include "platform/animation/AnimationPlayerTypes.h"
 #include "platform/application/ApplicationTypes.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/input/InputTypes.h"
 #include "platform/physics2d/PhysicsTypes.h"
@@ -29,6 +30,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::AssetLoaders& loa
     Engine::RegisterCoreTypes(registry);
     registry.Register<Engine::Sprite>("Sprite");
     Engine::Sprite::RegisterLoader(loaders);
+    Engine::AudioClip::RegisterLoader(loaders);
     Engine::RegisterUiTypes(registry);
     Engine::RegisterInputTypes(registry);
     Engine::RegisterPhysicsTypes(registry);

@@ -14,9 +14,10 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: perch [play] [--frames N]    play the game in a window (headless when no display can be opened)\n"
+    "usage: perch [play] [--frames N] [--debug-draw]    play the game in a window (headless when no display can be opened)\n"
     "       perch run [--game DIR] [--scene N|NAME] [--frames N] [--dt S] [--now ISO-DATETIME] [--data DIR]\n"
-    "                 [--input FILE] [--trace] [--dump-objects FILE] [--screenshot FILE]\n"
+    "                 [--input FILE] [--trace] [--dump-objects FILE] [--screenshot FILE] [--screen WxH]\n"
+    "                 [--debug-draw]\n"
     "       perch check [--game DIR]\n"
     "       perch prefs [--data DIR] [get K | set K int|float|string V | delete K | clear]\n"
     "       perch demo                   a short run of the runtime alone\n";
@@ -31,8 +32,7 @@ int Play(const Perch::CommandLine& cl) {
     std::unique_ptr<Engine::SdlRenderer> window;
     // Without a display named, probing the drivers would only print the window systems' complaints.
     if (std::getenv("SDL_VIDEODRIVER") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
-        window = Engine::SdlRenderer::OpenWindow("Perch", Engine::SdlRenderer::kDefaultWidth,
-                                                 Engine::SdlRenderer::kDefaultHeight, why);
+        window = Engine::SdlRenderer::OpenWindow("Perch", 0, 0, why);
     // The dummy and offscreen drivers open windows nobody sees, and nobody could close them.
     if (window && !window->visible()) {
         why = "the video driver shows nothing";
@@ -52,7 +52,7 @@ int Play(const Perch::CommandLine& cl) {
 
 int main(int argc, char** argv) {
     Perch::CommandLine cl;
-    if (auto error = Perch::CommandLine::Parse(argc, argv, {"trace", "help"}, cl)) {
+    if (auto error = Perch::CommandLine::Parse(argc, argv, {"trace", "help", "debug-draw"}, cl)) {
         std::fprintf(stderr, "perch: %s\n%s", error->c_str(), kUsage);
         return 2;
     }

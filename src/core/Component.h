@@ -54,7 +54,11 @@ public:
     virtual void OnCollisionExit2D(Collision2D&) {}
     virtual void OnParticleCollision(SceneObject&) {}
     virtual void OnApplicationPause(bool) {}
-    virtual void OnRenderImage(RenderTexture&, RenderTexture&) {}
+    /// After a camera on this object drew its frame: draws source into destination, one full-screen pass. The
+    /// default marks the component as having none, so the renderer never reads a frame back for it again.
+    virtual void OnRenderImage(RenderTexture&, RenderTexture&) { rendersImage_ = false; }
+    /// False once the default OnRenderImage ran.
+    bool rendersImage() const { return rendersImage_; }
 
 private:
     friend class SceneObject;
@@ -70,6 +74,7 @@ private:
     bool startPending_ = false;
     bool hasUpdate_ = true;
     bool hasFixedUpdate_ = true;
+    bool rendersImage_ = true;
     int32_t updateIndex_ = -1;
     int32_t fixedIndex_ = -1;
 };

@@ -7,7 +7,7 @@ class TypeRegistry;
 
 namespace Events {
 
-/// Registers the conditions and counters for scene data.
+/// Registers the event relays, custom events, conditions and counters for scene data.
 void RegisterEventsTypes(Engine::TypeRegistry& registry);
 
 } // namespace Events

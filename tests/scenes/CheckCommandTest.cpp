@@ -47,4 +47,16 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"MissingFile", "build.json: /scenes/1: no scene file \"scenes/Level1.json\""}),
     [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.game); });
 
+TEST(CheckSoundTest, AnUndecodableClipIsReportedWithWhereItIsNamed) {
+    const fs::path dir = fs::path(PERCH_SOURCE_DIR) / "tests/scenes/check/BrokenSound";
+    const fs::path errors = fs::temp_directory_path() / fmt::format("perch-check-sound-{}.txt", getpid());
+    const RunResult run = RunPerch(fmt::format("check --game {}", Quote(dir)), errors);
+    fs::remove(errors);
+    EXPECT_EQ(WEXITSTATUS(run.status), 1);
+    EXPECT_EQ(run.errors, fmt::format("sounds/tap.wav: cannot decode sound: Missing fmt chunk in WAVE file\n"
+                                      "scenes/Home.json: /objects/0/components/0/clip: cannot load \"sounds/tap.wav\"\n"
+                                      "perch check: 2 problems in {}\n",
+                                      dir.string()));
+}
+
 } // namespace

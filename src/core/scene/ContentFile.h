@@ -16,6 +16,8 @@ public:
     static constexpr std::size_t kMaxJsonBytes = 16u << 20;
     /// Image files; a full-screen phone image is a few megabytes.
     static constexpr std::size_t kMaxImageBytes = 32u << 20;
+    /// Sound files.
+    static constexpr std::size_t kMaxSoundBytes = 32u << 20;
     /// Input scripts.
     static constexpr std::size_t kMaxScriptBytes = 4u << 20;
 

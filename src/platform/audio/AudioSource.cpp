@@ -1,23 +1,52 @@
 // SPDX-License-Identifier: MIT
 #include "platform/audio/AudioSource.h"
 
-#include "core/Time.h"
 #include "core/registry/TypeBuilder.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSystem.h"
 
 #include <algorithm>
 
 namespace Engine {
 
-void AudioSource::SetVolume(float v) { volume_ = std::clamp(v, 0.0f, 1.0f); }
-void AudioSource::SetMute(bool m) { mute_ = m; }
-void AudioSource::Play() { playing_ = clip_ != nullptr; }
-void AudioSource::PlayScheduled(double) { playing_ = clip_ != nullptr; }
-void AudioSource::Stop() { playing_ = false; }
-bool AudioSource::isPlaying() const { return playing_; }
-void AudioSource::Awake() {
+namespace {
+AudioSystem* System() {
+    Runtime* r = Runtime::Current();
+    return r ? &AudioSystem::Ensure(*r) : nullptr;
+}
+} // namespace
+
+void AudioSource::SetVolume(float v) {
+    volume_ = std::clamp(v, 0.0f, 1.0f);
+    if (AudioSystem* a = AudioSystem::Current()) a->Refresh(*this);
+}
+
+void AudioSource::SetMute(bool m) {
+    mute_ = m;
+    if (AudioSystem* a = AudioSystem::Current()) a->Refresh(*this);
+}
+
+void AudioSource::Play() {
+    if (AudioSystem* a = System()) a->Play(*this);
+}
+
+void AudioSource::PlayScheduled(double time) {
+    if (AudioSystem* a = System()) a->PlayScheduled(*this, time);
+}
+
+void AudioSource::Stop() {
+    if (AudioSystem* a = AudioSystem::Current()) a->Stop(*this);
+}
+
+bool AudioSource::isPlaying() const {
+    const AudioSystem* a = AudioSystem::Current();
+    return a && a->IsPlaying(*this);
+}
+
+void AudioSource::OnEnable() {
     if (playOnAwake_) Play();
 }
+
 void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
@@ -28,10 +57,16 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
     t.Field("playOnAwake", &AudioSource::playOnAwake_);
     t.Property("Volume", &AudioSource::volume, &AudioSource::SetVolume);
     t.Property("Mute", &AudioSource::mute, &AudioSource::SetMute);
+    t.Property("IsPlaying", &AudioSource::isPlaying);
     t.Operation("Play", &AudioSource::Play);
+    t.Operation("PlayScheduled", &AudioSource::PlayScheduled);
     t.Operation("Stop", &AudioSource::Stop);
 }
 
-double AudioSettings::dspTime() { return Time::realtimeSinceStartup(); }
+double AudioSettings::dspTime() {
+    if (AudioSystem* a = AudioSystem::Current()) return a->dspTime();
+    Runtime* r = Runtime::Current();
+    return r ? AudioSystem::Ensure(*r).dspTime() : 0;
+}
 
 } // namespace Engine

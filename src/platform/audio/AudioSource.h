@@ -12,7 +12,7 @@ template <class T>
 class TypeBuilder;
 
 /// Plays an audio clip at a volume; in a window through the sound device, headless on a silent mixer whose clock
-/// follows the frame clock (perch run --trace shows each start and stop).
+/// follows the frame clock (perch run --trace shows each start and stop). Its voice is the AudioSystem's.
 class AudioSource : public Component {
 public:
     const std::shared_ptr<AudioClip>& clip() const { return clip_; }
@@ -25,6 +25,7 @@ public:
     bool mute() const { return mute_; }
     void SetMute(bool m);
     bool playOnAwake() const { return playOnAwake_; }
+    void SetPlayOnAwake(bool p) { playOnAwake_ = p; }
 
     /// Starts the clip from its beginning (restarting it if playing).
     void Play();
@@ -34,7 +35,8 @@ public:
     /// Playing or scheduled to play.
     bool isPlaying() const;
 
-    void Awake() override;
+    /// With playOnAwake the clip starts whenever the source becomes live, so a source enabled later plays then.
+    void OnEnable() override;
     void OnDisable() override;
 
     static void Describe(TypeBuilder<AudioSource>& t);
@@ -45,9 +47,6 @@ private:
     bool loop_ = false;
     bool mute_ = false;
     bool playOnAwake_ = false;
-    // Run time: the mixer's voice playing this source, or -1.
-    int voice_ = -1;
-    bool playing_ = false;
 };
 
 /// The audio clock.

@@ -30,15 +30,18 @@ public:
     void SetBackgroundColor(Color c) { backgroundColor_ = c; }
     /// Cameras with a lower depth draw first. Default 0.
     float depth() const { return depth_; }
+    void SetDepth(float d) { depth_ = d; }
     /// Bit i set draws layer i; default every layer.
     uint32_t cullingMask() const { return cullingMask_; }
     void SetCullingMask(uint32_t m) { cullingMask_ = m; }
     /// The part of the screen drawn into, in viewport units (0 to 1 from the bottom-left); default all of it.
     Rect viewport() const { return viewport_; }
+    void SetViewport(Rect r) { viewport_ = r; }
     /// The camera's viewport in screen pixels.
     Rect pixelRect() const;
     /// The full-screen pass the finished frame goes through, or null for none.
     const std::shared_ptr<Material>& material() const { return material_; }
+    void SetMaterial(std::shared_ptr<Material> m) { material_ = std::move(m); }
 
     /// World point to screen pixels (origin bottom-left, y up); z is the point's distance in front of the camera.
     Vector3 WorldToScreenPoint(Vector3 world) const;

@@ -3,19 +3,32 @@
 
 #include "core/Time.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 namespace {
 std::vector<Debug::Line> recorded;
+// The list's length after the last drop; recording drops again when it has doubled.
+size_t keptAfterDrop = 0;
 bool enabled = false;
+constexpr size_t kFirstDrop = 256;
 } // namespace
 
 void Debug::DrawLine(Vector3 from, Vector3 to, Color color, float duration) {
-    recorded.push_back({from, to, color, Time::time() + duration});
+    if (recorded.size() >= std::max(kFirstDrop, 2 * keptAfterDrop)) DropExpired();
+    recorded.push_back({from, to, color, Time::time() + duration, Time::frameCount(), duration <= 0});
 }
 
 void Debug::DrawRay(Vector3 from, Vector3 direction, Color color, float duration) {
     DrawLine(from, from + direction, color, duration);
+}
+
+void Debug::DropExpired() {
+    const double now = Time::time();
+    const int64_t frame = Time::frameCount();
+    std::erase_if(recorded, [now, frame](const Line& l) { return l.oneFrame ? l.frame < frame : l.until < now; });
+    keptAfterDrop = recorded.size();
 }
 
 std::vector<Debug::Line>& Debug::lines() { return recorded; }

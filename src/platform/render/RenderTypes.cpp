@@ -3,6 +3,9 @@
 
 #include "core/registry/TypeRegistry.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleRenderer2D.h"
+#include "platform/render/ShapeRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -16,6 +19,9 @@ void RegisterRenderTypes(TypeRegistry& registry) {
     registry.Register<Material>("Material");
     registry.Register<Renderer2D>("Renderer2D");
     registry.Register<SpriteRenderer>("SpriteRenderer");
+    registry.Register<ShapeRenderer>("ShapeRenderer");
+    registry.Register<LineRenderer>("LineRenderer");
+    registry.Register<ParticleRenderer2D>("ParticleRenderer2D");
 }
 
 } // namespace Engine

@@ -2,8 +2,11 @@
 #include "platform/render/SdlRenderer.h"
 
 #include "core/SceneObject.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteTextures.h"
 #include "platform/render/TextCache.h"
+#include "platform/render/WorldPass.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
@@ -63,6 +66,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::OpenWindow(const std::string& title, i
         error = SDL_GetError();
         return nullptr;
     }
+    if (width <= 0 || height <= 0) FitDisplay(width, height);
+    // Sprites scaled to a window look smoother filtered; headless images stay exact.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer = nullptr;
@@ -78,18 +84,35 @@ std::unique_ptr<SdlRenderer> SdlRenderer::OpenWindow(const std::string& title, i
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    return std::unique_ptr<SdlRenderer>(
+    auto out = std::unique_ptr<SdlRenderer>(
         new SdlRenderer(window, renderer, nullptr, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0));
+    const Vector2 size = out->outputSize();
+    Screen::SetSize(int(size.x), int(size.y));
+    return out;
+}
+
+void SdlRenderer::FitDisplay(int& width, int& height) {
+    width = kDefaultWidth;
+    height = kDefaultHeight;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return;
+    height = usable.h * 9 / 10;
+    width = height * 9 / 16;
+    if (width > usable.w) {
+        width = usable.w * 9 / 10;
+        height = width * 16 / 9;
+    }
 }
 
 SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* target, bool vsync)
     : window_(window), renderer_(renderer), target_(target), vsync_(vsync),
-      text_(std::make_unique<TextCache>(renderer)) {}
+      text_(std::make_unique<TextCache>(renderer)), sprites_(std::make_unique<SpriteTextures>(renderer)),
+      world_(std::make_unique<WorldPass>(renderer, *sprites_)) {}
 
 SdlRenderer::~SdlRenderer() {
     text_.reset();
-    for (auto& [key, entry] : sprites_)
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    world_.reset();
+    sprites_.reset();
     SDL_DestroyRenderer(renderer_);
     if (target_) SDL_FreeSurface(target_);
     if (window_) {
@@ -129,6 +152,8 @@ void SdlRenderer::Draw(SceneManager& scenes) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     const Vector2 output = outputSize();
+    if (window_) Screen::SetSize(int(output.x), int(output.y));
+    world_->Draw(output);
     for (Graphic* g : GraphicRaycaster::DrawOrder(scenes)) {
         const Canvas* canvas = CanvasOf(*g);
         const Letterbox box(canvas ? canvas->referenceResolution() : output, output);
@@ -136,7 +161,7 @@ void SdlRenderer::Draw(SceneManager& scenes) {
         else if (const auto* text = dynamic_cast<const Text*>(g)) DrawText(*text, box);
     }
     text_->EndFrame();
-    DropUnusedSprites();
+    sprites_->EndFrame();
 
     if (window_) SDL_RenderPresent(renderer_);
     else SDL_RenderFlush(renderer_);
@@ -147,9 +172,11 @@ void SdlRenderer::DrawImage(const Image& image, const Letterbox& box) {
     if (c.a <= 0) return;
     const SDL_FRect dst = ToSdl(box.ToOutput(image.GetWorldRect()));
     if (image.sprite()) {
-        if (SDL_Texture* texture = SpriteTexture(image.sprite())) {
+        if (SDL_Texture* texture = sprites_->Get(*image.sprite())) {
             Tint(texture, c);
-            SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+            const SpriteRect& r = image.sprite()->rect();
+            const SDL_Rect src{r.x, r.y, r.width, r.height};
+            SDL_RenderCopyF(renderer_, texture, &src, &dst);
         }
         return;
     }
@@ -171,35 +198,6 @@ void SdlRenderer::DrawText(const Text& text, const Letterbox& box) {
                         static_cast<float>(block.height)};
     Tint(block.texture, c);
     SDL_RenderCopyF(renderer_, block.texture, nullptr, &dst);
-}
-
-SDL_Texture* SdlRenderer::SpriteTexture(const std::shared_ptr<Sprite>& sprite) {
-    auto it = sprites_.find(sprite.get());
-    // A sprite freed and another made at its address must not reuse the old texture.
-    if (it != sprites_.end() && it->second.sprite.lock() != sprite) {
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-        sprites_.erase(it);
-        it = sprites_.end();
-    }
-    if (it == sprites_.end()) {
-        SDL_Texture* texture = sprite->surface() ? SDL_CreateTextureFromSurface(renderer_, sprite->surface()) : nullptr;
-        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        it = sprites_.emplace(sprite.get(), SpriteEntry{sprite, texture, true}).first;
-    }
-    it->second.used = true;
-    return it->second.texture;
-}
-
-void SdlRenderer::DropUnusedSprites() {
-    for (auto it = sprites_.begin(); it != sprites_.end();) {
-        if (it->second.used) {
-            it->second.used = false;
-            ++it;
-        } else {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = sprites_.erase(it);
-        }
-    }
 }
 
 SDL_Surface* SdlRenderer::Capture() const {

@@ -5,7 +5,6 @@
 #include "platform/render/Letterbox.h"
 #include "platform/render/Renderer.h"
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -18,26 +17,32 @@ namespace Engine {
 
 class Graphic;
 class Image;
-class Sprite;
+class SpriteTextures;
 class Text;
 class TextCache;
+class WorldPass;
 
-/// Draws the UI with SDL2 onto a window or, headless, onto an image in memory through the software renderer (no
-/// video driver needed). Images draw their sprite stretched over their rectangle and tinted by their colour, or a
-/// block of their colour without one; texts draw in DejaVu Sans at their size, colour and alignment. Each canvas's
-/// screen is letterboxed into the output.
+/// Draws the world and the UI with SDL2 onto a window or, headless, onto an image in memory through the software
+/// renderer (no video driver needed). The world goes through its cameras (WorldPass); over it, images draw their
+/// sprite stretched over their rectangle and tinted by their colour, or a block of their colour without one; texts
+/// draw in DejaVu Sans at their size, colour and alignment. Each canvas's screen is letterboxed into the output.
+/// A window's output size is the Screen's.
 class SdlRenderer : public Renderer {
 public:
-    /// The headless output and the window's first size, in pixels: half of the canvases' 1080 x 1920.
+    /// The first size of a window on a display that cannot be measured, in pixels: half a portrait phone.
     static constexpr int kDefaultWidth = 540;
     static constexpr int kDefaultHeight = 960;
 
     /// An image of width x height pixels drawn by the software renderer; null, with error set, on failure.
     static std::unique_ptr<SdlRenderer> CreateHeadless(int width, int height, std::string& error);
-    /// A resizable window of width x height pixels on the video driver SDL picks (SDL_VIDEODRIVER chooses one),
-    /// drawn accelerated with vsync where possible, else by the software renderer. Null, with error set, when no
-    /// window can be opened.
+    /// A resizable window of width x height pixels (0 x 0: portrait, about 90% of the display's height) on the video
+    /// driver SDL picks (SDL_VIDEODRIVER chooses one), drawn accelerated with vsync where possible, else by the
+    /// software renderer; the Screen takes its size. Null, with error set, when no window can be opened.
     static std::unique_ptr<SdlRenderer> OpenWindow(const std::string& title, int width, int height, std::string& error);
+
+    /// A portrait 9:16 size of about 90% of the first display's usable height; the default size when it cannot be
+    /// measured. The video subsystem must be started.
+    static void FitDisplay(int& width, int& height);
 
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
@@ -71,21 +76,13 @@ private:
 
     void DrawImage(const Image& image, const Letterbox& box);
     void DrawText(const Text& text, const Letterbox& box);
-    SDL_Texture* SpriteTexture(const std::shared_ptr<Sprite>& sprite);
-    void DropUnusedSprites();
-
-    struct SpriteEntry {
-        std::weak_ptr<Sprite> sprite;
-        SDL_Texture* texture = nullptr;
-        bool used = true;
-    };
-
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     SDL_Surface* target_;
     bool vsync_;
     std::unique_ptr<TextCache> text_;
-    std::map<const Sprite*, SpriteEntry> sprites_;
+    std::unique_ptr<SpriteTextures> sprites_;
+    std::unique_ptr<WorldPass> world_;
     Color clearColor_{0.11f, 0.14f, 0.19f, 1};
 };
 

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/math/Vector2.h"
+#include "core/registry/ValueTraits.h"
+
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -11,34 +16,97 @@ namespace Engine {
 
 class AssetLoaders;
 
-/// An image decoded from a file, with its size in pixels. Loaded once per path by the game's content library and
-/// shared by every field and Resources::Load that names it.
+/// A rectangle of an image's pixels: origin at the image's top-left corner, y down, as image editors show it.
+struct SpriteRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    constexpr bool operator==(const SpriteRect&) const = default;
+};
+
+/// An image decoded from a file, or a named part of one (a frame of a sprite sheet), with how it sits in the world:
+/// pixels per world unit (default 100) and a pivot (0 to 1 from the bottom-left of its rectangle, default the
+/// centre) that lies on its object's position. Loaded once per path by the game's content library and shared by
+/// every field and Resources::Load that names it; frames share their sheet's pixels.
+///
+/// A sheet's placement and frames come from metadata beside the image (sprites/bird.png: sprites/bird.sprite.json):
+/// {"pixelsPerUnit": 64, "pivot": [0.5, 0], "frames": {"wing": {"rect": [0, 0, 32, 16], "pivot": [0, 0.5]}}}.
+/// A reference picks a frame and may override the placement: {"asset": "sprites/bird.png", "frame": "wing",
+/// "pixelsPerUnit": 32, "pivot": [0.5, 0.5]}.
 class Sprite {
 public:
-    /// Takes ownership of surface.
+    /// One named part of a sheet.
+    struct Frame {
+        SpriteRect rect;
+        Vector2 pivot{0.5f, 0.5f};
+    };
+
+    /// The whole image; takes ownership of surface.
     Sprite(SDL_Surface* surface, std::string path);
-    ~Sprite();
     Sprite(const Sprite&) = delete;
     Sprite& operator=(const Sprite&) = delete;
 
-    /// Reads an image file (PNG, at most PngHeader::kMaxSide pixels a side); null, with error, when it cannot.
+    /// Reads an image file (PNG, at most PngHeader::kMaxSide pixels a side) and its metadata file, if any; null,
+    /// with error, when either cannot be read.
     static std::shared_ptr<Sprite> Load(const std::string& file, std::string& error);
-    /// Decodes the bytes of a PNG file read from path, as Load does.
+    /// Decodes the bytes of a PNG file read from path, without its metadata.
     static std::shared_ptr<Sprite> Decode(std::string_view bytes, const std::string& path, std::string& error);
     /// Installs the ".png" loader, so scene data {"asset": "sprites/bird.png"} and resources make sprites.
     static void RegisterLoader(AssetLoaders& loaders);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
+    /// The rectangle's size in pixels.
+    int width() const { return rect_.width; }
+    int height() const { return rect_.height; }
     const std::string& path() const { return path_; }
-    /// The pixels; owned by the sprite.
-    SDL_Surface* surface() const { return surface_; }
+    /// The whole image's pixels, shared by the sheet and its frames.
+    SDL_Surface* surface() const { return pixels_.get(); }
+    const std::shared_ptr<SDL_Surface>& pixels() const { return pixels_; }
+    /// The part of surface() this sprite shows.
+    const SpriteRect& rect() const { return rect_; }
+    float pixelsPerUnit() const { return pixelsPerUnit_; }
+    Vector2 pivot() const { return pivot_; }
+    /// Size in world units at scale 1.
+    Vector2 worldSize() const { return {float(rect_.width) / pixelsPerUnit_, float(rect_.height) / pixelsPerUnit_}; }
+
+    /// The sheet this sprite was cut from or placed anew from (itself for a loaded image).
+    const Sprite& sheet() const { return sheet_ ? *sheet_ : *this; }
+    /// The frame's name, empty for a whole image.
+    const std::string& frameName() const { return frameName_; }
+    /// The sheet's frames by name.
+    const std::map<std::string, Frame>& frames() const { return sheet().frames_; }
+
+    /// A view of sheet's frame name (empty: the whole image), with its pixels per unit and pivot overridden where
+    /// given (a pixels per unit of 0 or less and a null pivot keep the frame's). Null with error set for an unknown
+    /// frame.
+    static std::shared_ptr<Sprite> View(const std::shared_ptr<Sprite>& sheet, const std::string& frame,
+                                        float pixelsPerUnit, const Vector2* pivot, std::string& error);
+    /// Sets the whole image's placement; frames cut later keep their own pivots.
+    void SetPlacement(float pixelsPerUnit, Vector2 pivot);
+    void AddFrame(std::string name, Frame frame) { frames_[std::move(name)] = frame; }
 
 private:
-    SDL_Surface* surface_;
+    Sprite(std::shared_ptr<const Sprite> sheet, std::string frameName, SpriteRect rect, float pixelsPerUnit,
+           Vector2 pivot);
+
+    std::shared_ptr<SDL_Surface> pixels_;
+    std::shared_ptr<const Sprite> sheet_;
     std::string path_;
-    int width_ = 0;
-    int height_ = 0;
+    std::string frameName_;
+    SpriteRect rect_;
+    float pixelsPerUnit_ = 100;
+    Vector2 pivot_{0.5f, 0.5f};
+    std::map<std::string, Frame> frames_;
+};
+
+/// A sprite field reads {"asset": path} with the optional "frame", "pixelsPerUnit" and "pivot" of the reference.
+template <>
+struct ValueTraits<std::shared_ptr<Sprite>> {
+    static constexpr ValueKind kind = ValueKind::Asset;
+    static std::string Name() { return "asset Sprite"; }
+    static void Read(std::shared_ptr<Sprite>& d, const Json& j, ReadContext& c);
+    static Json Write(const std::shared_ptr<Sprite>& v, WriteContext& w);
+    static void Copy(std::shared_ptr<Sprite>& d, const std::shared_ptr<Sprite>& s, CopyContext&) { d = s; }
 };
 
 } // namespace Engine

@@ -225,8 +225,17 @@ PreferencesDatabase::OpenResult PreferencesDatabase::OpenAndLoad(const std::file
         // process crash; NORMAL would survive a crash but could drop the last committed frames on power loss, and
         // stored progress must never be lost. The cost is one fsync per frame that wrote something; such frames are
         // rare.
+        // The switch takes the file's exclusive lock without waiting in SQLite's busy handler, so several first
+        // starts at once wait for one another here.
         Statement mode = Prepare("PRAGMA journal_mode = WAL");
-        if (!mode || sqlite3_step(mode.get()) != SQLITE_ROW) {
+        rc = mode ? sqlite3_step(mode.get()) : SQLITE_ERROR;
+        for (int waited = 0; (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; waited += 10) {
+            if (waited >= kBusyTimeoutMs) break;
+            sqlite3_reset(mode.get());
+            sqlite3_sleep(10);
+            rc = sqlite3_step(mode.get());
+        }
+        if (rc != SQLITE_ROW) {
             if ((sqlite3_errcode(db_) & 0xff) != SQLITE_READONLY) return Failure("cannot switch to WAL journaling");
             readOnly_ = true;
         } else if (ColumnString(mode.get(), 0) != "wal") {

@@ -4,6 +4,7 @@
 #include "core/Component.h"
 #include "core/SceneManager.h"
 #include "core/registry/TypeRegistry.h"
+#include "core/scene/ContentLibrary.h"
 #include "core/scene/GameContent.h"
 #include "core/scene/Resources.h"
 #include "core/scene/SceneLoader.h"
@@ -58,6 +59,50 @@ TEST_F(SpriteTest, SceneFieldNamesASpriteAsset) {
     ASSERT_FALSE(faults.empty());
     EXPECT_EQ(faults[0].ToString(), "sprites/none.png: file not found");
     EXPECT_TRUE(missing.roots().empty());
+}
+
+class SpriteSheetTest : public SpriteTest {
+protected:
+    SpriteSheetTest() { library = std::make_unique<ContentLibrary>(std::string(PERCH_SOURCE_DIR) + "/tests/scenes/world"); }
+
+    std::shared_ptr<Sprite> Read(const std::string& reference, std::vector<ContentProblem>& problems) {
+        SceneBuilder builder;
+        const Json scene = Json::parse(R"({"objects": [{"name": "O", "components": [{"component": "SpriteHolder", "sprite": )" +
+                                       reference + "}]}]}");
+        problems = SceneLoader(*library).ReadScene(scene, "inline.json", builder);
+        return problems.empty() ? builder.roots()[0]->GetComponent<SpriteHolder>()->sprite : nullptr;
+    }
+    std::unique_ptr<ContentLibrary> library;
+};
+
+TEST_F(SpriteSheetTest, MetadataBesideTheImageGivesPlacementAndFramesAReferencePicksAndOverrides) {
+    std::vector<ContentProblem> problems;
+    auto sheet = Read(R"({"asset": "sprites/sheet.png"})", problems);
+    ASSERT_TRUE(sheet) << problems[0].ToString();
+    EXPECT_EQ(sheet->width(), 4);
+    EXPECT_EQ(sheet->pixelsPerUnit(), 2);
+    EXPECT_EQ(sheet->worldSize(), (Vector2{2, 1}));
+    EXPECT_EQ(sheet->frames().size(), 2u);
+
+    auto blue = Read(R"({"asset": "sprites/sheet.png", "frame": "blue"})", problems);
+    ASSERT_TRUE(blue) << problems[0].ToString();
+    EXPECT_EQ(blue->rect(), (SpriteRect{2, 0, 2, 2}));
+    EXPECT_EQ(blue->pivot(), (Vector2{0, 0}));
+    EXPECT_EQ(blue->pixels(), sheet->pixels()) << "frames share their sheet's pixels";
+    EXPECT_EQ(&blue->sheet(), sheet.get());
+
+    auto red = Read(R"({"asset": "sprites/sheet.png", "frame": "red", "pixelsPerUnit": 4, "pivot": [0.5, 1]})", problems);
+    ASSERT_TRUE(red) << problems[0].ToString();
+    EXPECT_EQ(red->rect(), (SpriteRect{0, 0, 2, 2}));
+    EXPECT_EQ(red->pixelsPerUnit(), 4);
+    EXPECT_EQ(red->pivot(), (Vector2{0.5f, 1}));
+
+    EXPECT_FALSE(Read(R"({"asset": "sprites/sheet.png", "frame": "bleu"})", problems));
+    ASSERT_FALSE(problems.empty());
+    EXPECT_NE(problems[0].ToString().find("has no frame \"bleu\", did you mean \"blue\"?"), std::string::npos)
+        << problems[0].ToString();
+    EXPECT_FALSE(Read(R"({"asset": "sprites/sheet.png", "pixelsPerUnit": -1})", problems));
+    ASSERT_FALSE(problems.empty());
 }
 
 } // namespace

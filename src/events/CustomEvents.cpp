@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#include "events/CustomEvents.h"
+
+namespace Events::Custom {
+
+CustomEvent* CustomEvents::Find(const std::string& name) {
+    for (CustomEvent& e : events)
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+void CustomEvents::Describe(Engine::TypeBuilder<CustomEvents>& t) {
+    t.Field("serverID", &CustomEvents::serverID);
+    t.Field("events", &CustomEvents::events);
+    t.Operation("InvokeEvent", &CustomEvents::InvokeEvent);
+}
+
+} // namespace Events::Custom

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/BoundEvent.h"
+#include "core/Component.h"
+#include "core/registry/TypeBuilder.h"
+
+namespace Events {
+
+/// One event that other events fire through Invoke: a named junction in scene data.
+class EventInvoker : public Engine::Component {
+public:
+    Engine::BoundEvent<> OnEvent;
+
+    /// Invokes OnEvent once.
+    void Invoke() { OnEvent.Invoke(); }
+
+    static void Describe(Engine::TypeBuilder<EventInvoker>& t);
+};
+
+} // namespace Events

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#include "events/WaitForRealTimeEvent.h"
+
+namespace Management {
+
+void WaitForRealTimeEvent::InvokeEventAfterRealTime(float time) { Engine::StartRoutine(this, InvokeAfter(time)); }
+
+Engine::TimedRoutine WaitForRealTimeEvent::InvokeAfter(float time) {
+    co_await Engine::WaitRealtime(time);
+    OnEvent.Invoke();
+}
+
+void WaitForRealTimeEvent::ForceInvoke() {
+    Engine::StopAllRoutines(this);
+    OnEvent.Invoke();
+}
+
+void WaitForRealTimeEvent::Describe(Engine::TypeBuilder<WaitForRealTimeEvent>& t) {
+    t.Event("OnEvent", &WaitForRealTimeEvent::OnEvent);
+    t.Operation("InvokeEventAfterRealTime", &WaitForRealTimeEvent::InvokeEventAfterRealTime);
+    t.Operation("ForceInvoke", &WaitForRealTimeEvent::ForceInvoke);
+}
+
+} // namespace Management

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#include "mechanics/BasicLeftRightTapEvents.h"
+
+namespace Events::Control {
+
+void BasicLeftRightTapEvents::Describe(Engine::TypeBuilder<BasicLeftRightTapEvents>& t) {
+    t.Event("OnTapLeft", &BasicLeftRightTapEvents::OnTapLeft);
+    t.Event("OnTapRight", &BasicLeftRightTapEvents::OnTapRight);
+    // Virtual calls: the hub raises its events, a listener forwards to the hub.
+    t.Operation("TapLeft", &BasicLeftRightTapEvents::TapLeft);
+    t.Operation("TapRight", &BasicLeftRightTapEvents::TapRight);
+}
+
+} // namespace Events::Control

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+#include "mechanics/CameraController.h"
+
+#include "core/SceneObject.h"
+#include "core/Time.h"
+#include "core/Transform.h"
+#include "core/math/Mathf.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+
+namespace Game::Control {
+
+using Engine::Vector3;
+
+Engine::SceneObject* CameraController::FollowTarget() const {
+    Engine::Transform* t = followTarget.Get();
+    return t ? &t->gameObject() : nullptr;
+}
+
+void CameraController::SetFollowTarget(Engine::SceneObject* target) {
+    if (target) followTarget = &target->transform();
+}
+
+void CameraController::Awake() { camera = GetComponent<Engine::Camera>(); }
+
+void CameraController::ComputeExtent() {
+    const float size = camera->orthographicSize();
+    extent = {size * float(Engine::Screen::width()) / float(Engine::Screen::height()), size};
+}
+
+void CameraController::Start() {
+    if (!camera) return;
+    ComputeExtent();
+    if (!HasBounds()) return;
+    const Vector3 min = minFollowAnchor->position();
+    const Vector3 max = maxFollowAnchor->position();
+    if (2 * extent.x > max.x - min.x) {
+        camera->SetOrthographicSize((max.x - min.x) / camera->aspect() * 0.5f);
+        ComputeExtent();
+    }
+    if (2 * extent.y > max.y - min.y) {
+        camera->SetOrthographicSize((max.y - min.y) * 0.5f);
+        ComputeExtent();
+    }
+}
+
+void CameraController::Update() {
+    if (followTarget) FollowOnFixedTime();
+    if (HasBounds()) FitBounds();
+}
+
+void CameraController::FollowOnFixedTime() {
+    Engine::Transform* target = followTarget.Get();
+    if (!camera || !target) return;
+    Engine::Transform& self = camera->transform();
+    const Vector3 goal = target->position() + followOffset;
+    const float t = Engine::Mathf::Clamp01(Engine::Time::deltaTime() * followSpeed);
+    self.SetPosition(Vector3::Lerp(self.position(), goal, t));
+}
+
+void CameraController::FitBounds() {
+    if (!camera || !HasBounds()) return;
+    const Vector3 min = minFollowAnchor->position();
+    const Vector3 max = maxFollowAnchor->position();
+    Engine::Transform& self = camera->transform();
+    const Vector3 p = self.position();
+    const float loX = p.x - extent.x, hiX = p.x + extent.x;
+    const float loY = p.y - extent.y, hiY = p.y + extent.y;
+
+    float dx = 0;
+    if (max.x - min.x < 2 * extent.x) dx = p.x - (max.x + min.x) * 0.5f;
+    else if (loX < min.x) dx = loX - min.x;
+    else if (hiX > max.x) dx = hiX - max.x;
+
+    float dy = 0;
+    if (max.y - min.y < 2 * extent.y) dy = p.y - (max.y + min.y) * 0.5f;
+    else if (hiY > max.y) dy = hiY - max.y;
+    else if (loY < min.y) dy = loY - min.y;
+
+    self.SetPosition({p.x - dx, p.y - dy, p.z});
+}
+
+void CameraController::Describe(Engine::TypeBuilder<CameraController>& t) {
+    t.Field("followTarget", &CameraController::followTarget);
+    t.Field("followOffset", &CameraController::followOffset);
+    t.Field("followSpeed", &CameraController::followSpeed);
+    t.Field("minFollowAnchor", &CameraController::minFollowAnchor);
+    t.Field("maxFollowAnchor", &CameraController::maxFollowAnchor);
+    t.Property("FollowTarget", &CameraController::FollowTarget, &CameraController::SetFollowTarget);
+    t.Operation("Disable", &CameraController::Disable);
+    t.Operation("FollowOnFixedTime", &CameraController::FollowOnFixedTime);
+    t.Operation("FitBounds", &CameraController::FitBounds);
+}
+
+} // namespace Game::Control

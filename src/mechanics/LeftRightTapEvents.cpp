@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#include "mechanics/LeftRightTapEvents.h"
+
+#include "mechanics/LeftRightTapManager.h"
+
+namespace Events::Control {
+
+void LeftRightTapEvents::Start() {
+    LeftRightTapManager* hub = LeftRightTapManager::current();
+    if (!hub) return;
+    hub->OnTapLeft.AddListener<&LeftRightTapEvents::OnTapLeftEvent>(this);
+    hub->OnTapRight.AddListener<&LeftRightTapEvents::OnTapRightEvent>(this);
+    hub_ = hub;
+}
+
+// A listener that goes before its hub takes its subscriptions along, so the hub's lists do not keep growing with
+// the dead entries of listeners spawned and destroyed during play.
+void LeftRightTapEvents::OnDestroy() {
+    if (LeftRightTapManager* hub = hub_.Get()) {
+        hub->OnTapLeft.RemoveListener<&LeftRightTapEvents::OnTapLeftEvent>(this);
+        hub->OnTapRight.RemoveListener<&LeftRightTapEvents::OnTapRightEvent>(this);
+    }
+}
+
+void LeftRightTapEvents::TapLeft() {
+    if (LeftRightTapManager* hub = LeftRightTapManager::current()) hub->TapLeft();
+}
+
+void LeftRightTapEvents::TapRight() {
+    if (LeftRightTapManager* hub = LeftRightTapManager::current()) hub->TapRight();
+}
+
+void LeftRightTapEvents::OnTapLeftEvent() {
+    if (!lockLeft) OnTapLeft.Invoke();
+}
+
+void LeftRightTapEvents::OnTapRightEvent() {
+    if (!lockRight) OnTapRight.Invoke();
+}
+
+void LeftRightTapEvents::Describe(Engine::TypeBuilder<LeftRightTapEvents>& t) {
+    t.Base<BasicLeftRightTapEvents>();
+    t.Field("lockLeft", &LeftRightTapEvents::lockLeft);
+    t.Field("lockRight", &LeftRightTapEvents::lockRight);
+    t.Property("LockLeft", &LeftRightTapEvents::LockLeft, &LeftRightTapEvents::SetLockLeft);
+    t.Property("LockRight", &LeftRightTapEvents::LockRight, &LeftRightTapEvents::SetLockRight);
+    t.Operation("OnTapLeftEvent", &LeftRightTapEvents::OnTapLeftEvent);
+    t.Operation("OnTapRightEvent", &LeftRightTapEvents::OnTapRightEvent);
+}
+
+} // namespace Events::Control

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#include "mechanics/LeftRightTapManager.h"
+
+namespace Events::Control {
+
+void LeftRightTapManager::Awake() { current_ = this; }
+
+void LeftRightTapManager::TapLeft() { OnTapLeft.Invoke(); }
+
+void LeftRightTapManager::TapRight() { OnTapRight.Invoke(); }
+
+void LeftRightTapManager::Describe(Engine::TypeBuilder<LeftRightTapManager>& t) { t.Base<BasicLeftRightTapEvents>(); }
+
+} // namespace Events::Control

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+#include "platform/audio/AudioSystem.h"
+
+#include "core/Time.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/Mixer.h"
+
+#include <SDL_mixer.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+std::function<void(const std::string&)> traceHook;
+
+int MixVolume(const AudioSource& s) { return s.mute() ? 0 : int(std::lround(s.volume() * MIX_MAX_VOLUME)); }
+} // namespace
+
+AudioSystem::AudioSystem(bool heard) : heard_(heard && Mixer::playing()), deviceStart_(Mixer::playedSeconds()) {}
+
+AudioSystem::~AudioSystem() {
+    for (Voice& v : voices_) Halt(v);
+}
+
+AudioSystem& AudioSystem::Ensure(Runtime& runtime) {
+    if (AudioSystem* a = runtime.Find<AudioSystem>()) return *a;
+    return runtime.Provide(std::make_unique<AudioSystem>(Mixer::playing()));
+}
+
+AudioSystem* AudioSystem::Current() {
+    Runtime* r = Runtime::Current();
+    return r ? r->Find<AudioSystem>() : nullptr;
+}
+
+void AudioSystem::SetTraceHook(std::function<void(const std::string&)> hook) { traceHook = std::move(hook); }
+
+void AudioSystem::Trace(const std::string& line) const {
+    if (traceHook) traceHook(line);
+}
+
+double AudioSystem::dspTime() const { return heard_ ? Mixer::playedSeconds() - deviceStart_ : silentClock_; }
+
+AudioSystem::Voice* AudioSystem::Find(const AudioSource& source) {
+    for (Voice& v : voices_)
+        if (v.source.Get() == &source) return &v;
+    return nullptr;
+}
+
+const AudioSystem::Voice* AudioSystem::Find(const AudioSource& source) const {
+    return const_cast<AudioSystem*>(this)->Find(source);
+}
+
+void AudioSystem::Start(Voice& v) {
+    AudioSource* s = v.source.Get();
+    v.started = true;
+    if (heard_ && v.clip->chunk()) {
+        v.channel = Mix_PlayChannel(-1, v.clip->chunk(), v.loop ? -1 : 0);
+        if (v.channel >= 0 && s) Mix_Volume(v.channel, MixVolume(*s));
+    }
+    if (s) Trace(fmt::format("audio play {} {} volume {:.2f}", s->gameObject().Path(), v.clip->name(), s->mute() ? 0.0f : s->volume()));
+}
+
+void AudioSystem::Halt(Voice& v) {
+    // The channel may already be another voice's if this one ended on the device first.
+    if (v.channel >= 0 && Mix_GetChunk(v.channel) == v.clip->chunk() && Mix_Playing(v.channel)) Mix_HaltChannel(v.channel);
+    v.channel = -1;
+}
+
+void AudioSystem::Play(AudioSource& source) {
+    Stop(source);
+    if (!source.clip()) return;
+    voices_.push_back({Ref<AudioSource>(&source), source.clip(), dspTime(), false, source.loop(), -1});
+    Start(voices_.back());
+}
+
+void AudioSystem::PlayScheduled(AudioSource& source, double time) {
+    if (time <= dspTime()) return Play(source);
+    Stop(source);
+    if (!source.clip()) return;
+    voices_.push_back({Ref<AudioSource>(&source), source.clip(), time, false, source.loop(), -1});
+}
+
+void AudioSystem::Stop(AudioSource& source) {
+    Voice* v = Find(source);
+    if (!v) return;
+    if (v->started) Trace(fmt::format("audio stop {} {}", source.gameObject().Path(), v->clip->name()));
+    Halt(*v);
+    voices_.erase(voices_.begin() + (v - voices_.data()));
+}
+
+bool AudioSystem::IsPlaying(const AudioSource& source) const { return Find(source) != nullptr; }
+
+void AudioSystem::Refresh(const AudioSource& source) {
+    if (const Voice* v = Find(source); v && v->channel >= 0) Mix_Volume(v->channel, MixVolume(source));
+}
+
+void AudioSystem::OnInput() {
+    if (Runtime* r = Runtime::Current()) silentClock_ += r->time().unscaledDeltaTime;
+    const double now = dspTime();
+    for (size_t i = 0; i < voices_.size();) {
+        Voice& v = voices_[i];
+        if (!v.source.Get()) {
+            Halt(v);
+            voices_.erase(voices_.begin() + std::ptrdiff_t(i));
+            continue;
+        }
+        if (!v.started && now >= v.start) Start(v);
+        if (v.started && !v.loop && now >= v.start + v.clip->length()) {
+            Halt(v);
+            voices_.erase(voices_.begin() + std::ptrdiff_t(i));
+            continue;
+        }
+        ++i;
+    }
+}
+
+void AudioSystem::OnShutdown() {
+    for (Voice& v : voices_) Halt(v);
+    voices_.clear();
+}
+
+} // namespace Engine

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+#include "platform/audio/Mixer.h"
+
+#include "core/scene/ContentFile.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <atomic>
+
+namespace Engine {
+
+namespace {
+
+enum class State { Closed, Decoder, Device };
+State state = State::Closed;
+// Bytes the device has consumed, counted on the audio thread.
+std::atomic<uint64_t> playedBytes{0};
+
+constexpr int kBytesPerFrame = Mixer::kChannels * 2;
+
+void CountPlayed(void*, Uint8*, int length) { playedBytes.fetch_add(uint64_t(length), std::memory_order_relaxed); }
+
+bool Open(const char* driver, std::string& error) {
+    if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+    else SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    // No format changes allowed: SDL converts to the device's own, so every chunk is in ours.
+    if (Mix_OpenAudioDevice(Mixer::kFrequency, AUDIO_S16SYS, Mixer::kChannels, 1024, nullptr, 0) != 0) {
+        error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(Mixer::kVoices);
+    return true;
+}
+
+} // namespace
+
+bool Mixer::OpenDevice(std::string& error) {
+    if (state == State::Device) return true;
+    Close();
+    const char* chosen = SDL_getenv("SDL_AUDIODRIVER");
+    if (chosen && SDL_strcmp(chosen, "dummy") == 0) {
+        std::string ignored;
+        EnsureOpen(ignored);
+        error = "the dummy audio driver plays nothing";
+        return false;
+    }
+    if (!Open(nullptr, error)) {
+        std::string ignored;
+        EnsureOpen(ignored);
+        return false;
+    }
+    playedBytes = 0;
+    Mix_SetPostMix(CountPlayed, nullptr);
+    state = State::Device;
+    return true;
+}
+
+bool Mixer::EnsureOpen(std::string& error) {
+    if (state != State::Closed) return true;
+    if (!Open("dummy", error)) return false;
+    state = State::Decoder;
+    return true;
+}
+
+bool Mixer::playing() { return state == State::Device; }
+
+void Mixer::Close() {
+    if (state == State::Closed) return;
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    state = State::Closed;
+}
+
+double Mixer::playedSeconds() {
+    return state == State::Device ? double(playedBytes.load(std::memory_order_relaxed)) / kBytesPerFrame / kFrequency : 0;
+}
+
+Mix_Chunk* Mixer::Decode(const std::string& file, std::string& error) {
+    if (!EnsureOpen(error)) {
+        error = "cannot start the sound decoder: " + error;
+        return nullptr;
+    }
+    const std::optional<std::string> bytes = ContentFile::Read(file, ContentFile::kMaxSoundBytes, error);
+    if (!bytes) return nullptr;
+    SDL_RWops* in = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    Mix_Chunk* chunk = in ? Mix_LoadWAV_RW(in, 1) : nullptr;
+    if (!chunk) error = std::string("cannot decode sound: ") + Mix_GetError();
+    return chunk;
+}
+
+double Mixer::Length(const Mix_Chunk& chunk) { return double(chunk.alen) / kBytesPerFrame / kFrequency; }
+
+} // namespace Engine

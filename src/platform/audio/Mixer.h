@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+struct Mix_Chunk;
+
+namespace Engine {
+
+/// SDL_mixer, opened once for the process in one fixed sample format, so that clips decoded before a sound device
+/// opens play on it unchanged. Clips are decoded through it whether or not anything is heard: without a device
+/// (headless, `perch check`) it runs on SDL's dummy audio driver, which only decodes.
+class Mixer {
+public:
+    static constexpr int kFrequency = 44100;
+    static constexpr int kChannels = 2;
+    /// Voices that can sound at once; a play beyond them is dropped quietly.
+    static constexpr int kVoices = 32;
+
+    /// Opens the sound device SDL picks (SDL_AUDIODRIVER chooses one) for playing; answers false, with error set,
+    /// when there is none, and the mixer stays a decoder only.
+    static bool OpenDevice(std::string& error);
+    /// Opens the decoder if nothing is open yet; answers false, with error set, when SDL cannot start at all.
+    static bool EnsureOpen(std::string& error);
+    /// Whether the open mixer plays on a device someone can hear.
+    static bool playing();
+    /// Closes the mixer; clips decoded so far stay valid.
+    static void Close();
+
+    /// Seconds of sound the device has played since it opened; 0 without a device.
+    static double playedSeconds();
+
+    /// Decodes a WAV or OGG file; null, with error set, when it cannot.
+    static Mix_Chunk* Decode(const std::string& file, std::string& error);
+    /// Seconds of sound in a decoded chunk.
+    static double Length(const Mix_Chunk& chunk);
+};
+
+} // namespace Engine

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: MIT
+#include "platform/render/ShapeRenderer.h"
+
+#include "core/registry/TypeBuilder.h"
+#include "platform/physics2d/BoxCollider2D.h"
+#include "platform/physics2d/CircleCollider2D.h"
+#include "platform/physics2d/EdgeCollider2D.h"
+#include "platform/physics2d/PolygonCollider2D.h"
+#include "platform/render/Affine2D.h"
+#include "platform/render/WorldCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+// Segments of a full circle; corners and capsule ends take their share.
+constexpr int kCircleSegments = 48;
+
+// A quarter-circle arc from angle start (radians), counter-clockwise, around centre.
+void Arc(std::vector<Vector2>& out, Vector2 centre, float radius, float start, float sweep) {
+    const int steps = std::max(2, int(std::ceil(kCircleSegments * sweep / (2 * kPi))));
+    for (int i = 0; i <= steps; ++i) {
+        const float t = start + sweep * float(i) / float(steps);
+        out.push_back({centre.x + radius * std::cos(t), centre.y + radius * std::sin(t)});
+    }
+}
+
+std::vector<Vector2> RoundedRectangle(Vector2 centre, Vector2 size, float radius) {
+    const float hw = std::abs(size.x) / 2, hh = std::abs(size.y) / 2;
+    const float r = std::clamp(radius, 0.0f, std::min(hw, hh));
+    std::vector<Vector2> out;
+    if (r <= 0) return {{centre.x - hw, centre.y - hh}, {centre.x + hw, centre.y - hh},
+                        {centre.x + hw, centre.y + hh}, {centre.x - hw, centre.y + hh}};
+    Arc(out, {centre.x + hw - r, centre.y - hh + r}, r, -kPi / 2, kPi / 2);
+    Arc(out, {centre.x + hw - r, centre.y + hh - r}, r, 0, kPi / 2);
+    Arc(out, {centre.x - hw + r, centre.y + hh - r}, r, kPi / 2, kPi / 2);
+    Arc(out, {centre.x - hw + r, centre.y - hh + r}, r, kPi, kPi / 2);
+    return out;
+}
+
+std::vector<Vector2> Circle(Vector2 centre, float radius) {
+    std::vector<Vector2> out;
+    for (int i = 0; i < kCircleSegments; ++i) {
+        const float t = 2 * kPi * float(i) / kCircleSegments;
+        out.push_back({centre.x + radius * std::cos(t), centre.y + radius * std::sin(t)});
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<Vector2> ShapeRenderer::LocalOutline(bool& closed) const {
+    closed = true;
+    switch (shape_) {
+    case ShapeKind::Rectangle: return RoundedRectangle(offset_, size_, 0);
+    case ShapeKind::RoundedRectangle: return RoundedRectangle(offset_, size_, radius_);
+    case ShapeKind::Circle: return Circle(offset_, radius_);
+    case ShapeKind::Capsule: return RoundedRectangle(offset_, size_, std::min(std::abs(size_.x), std::abs(size_.y)) / 2);
+    case ShapeKind::Polygon: {
+        std::vector<Vector2> out = points_;
+        for (auto& p : out) p += offset_;
+        return out;
+    }
+    case ShapeKind::Collider:
+        if (const auto* box = GetComponent<BoxCollider2D>()) return RoundedRectangle(box->offset(), box->size(), 0);
+        if (const auto* circle = GetComponent<CircleCollider2D>()) return Circle(circle->offset(), circle->radius());
+        if (const auto* polygon = GetComponent<PolygonCollider2D>()) {
+            std::vector<Vector2> out = polygon->points();
+            for (auto& p : out) p += polygon->offset();
+            return out;
+        }
+        if (const auto* edge = GetComponent<EdgeCollider2D>()) {
+            closed = false;
+            std::vector<Vector2> out = edge->points();
+            for (auto& p : out) p += edge->offset();
+            return out;
+        }
+        return {};
+    }
+    return {};
+}
+
+void ShapeRenderer::Draw(WorldCanvas& canvas) const {
+    bool closed = true;
+    std::vector<Vector2> outline = LocalOutline(closed);
+    if (outline.size() < 2) return;
+    const Affine2D world = Affine2D::FromTransform(transform());
+    for (auto& p : outline) p = world.Apply(p);
+    if (closed && fillColor_.a > 0) canvas.FillPolygon(outline, fillColor_);
+    if (outlineWidth_ > 0 && outlineColor_.a > 0) {
+        // The width scales with the object like its outline does.
+        const float scale = std::sqrt(std::abs(world.a * world.d - world.b * world.c));
+        canvas.DrawPolyline(outline, closed, outlineWidth_ * scale, outlineColor_);
+    }
+}
+
+void ShapeRenderer::Describe(TypeBuilder<ShapeRenderer>& t) {
+    t.Base<Renderer2D>();
+    t.Field("shape", &ShapeRenderer::shape_);
+    t.Field("size", &ShapeRenderer::size_);
+    t.Field("radius", &ShapeRenderer::radius_);
+    t.Field("points", &ShapeRenderer::points_);
+    t.Field("offset", &ShapeRenderer::offset_);
+    t.Field("fillColor", &ShapeRenderer::fillColor_);
+    t.Field("outlineColor", &ShapeRenderer::outlineColor_);
+    t.Field("outlineWidth", &ShapeRenderer::outlineWidth_);
+    t.Property("FillColor", &ShapeRenderer::fillColor, &ShapeRenderer::SetFillColor);
+    t.Property("OutlineColor", &ShapeRenderer::outlineColor, &ShapeRenderer::SetOutlineColor);
+}
+
+} // namespace Engine
