@@ -166,16 +166,21 @@ int PreferencesDatabase::ReadHeader(Header& h) {
 }
 
 // Two first starts at once both find an empty file: the write lock makes one create the schema and the other find it.
-bool PreferencesDatabase::CreateSchemaIfFresh() {
-    if (!Exec("BEGIN IMMEDIATE")) return false;
+// Answers SQLite's result code; the message is kept in error_, since the rollback clears the connection's.
+int PreferencesDatabase::CreateSchemaIfFresh() {
+    if (!Exec("BEGIN IMMEDIATE")) {
+        error_ = OneLine(sqlite3_errmsg(db_));
+        return sqlite3_errcode(db_);
+    }
     Header h;
-    bool ok = ReadHeader(h) == SQLITE_OK;
-    if (ok && h.Fresh()) ok = Exec(fmt::format(kCreateSchema, kApplicationId, kSchemaVersion).c_str());
-    if (ok) return Exec("COMMIT");
-    const std::string why = sqlite3_errmsg(db_);
-    Exec("ROLLBACK");
-    error_ = why;
-    return false;
+    int rc = ReadHeader(h);
+    if (rc == SQLITE_OK && h.Fresh() && !Exec(fmt::format(kCreateSchema, kApplicationId, kSchemaVersion).c_str()))
+        rc = sqlite3_errcode(db_);
+    if (rc == SQLITE_OK && !Exec("COMMIT")) rc = sqlite3_errcode(db_);
+    if (rc == SQLITE_OK) return rc;
+    error_ = OneLine(sqlite3_errmsg(db_));
+    if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+    return rc;
 }
 
 PreferencesDatabase::OpenResult PreferencesDatabase::OpenAndLoad(const std::filesystem::path& file) {
@@ -190,7 +195,10 @@ PreferencesDatabase::OpenResult PreferencesDatabase::OpenAndLoad(const std::file
     }
     if (rc != SQLITE_OK) return Failure("cannot read");
     if (h.Fresh() && !readOnly_) {
-        if (!CreateSchemaIfFresh()) return Failure("cannot create the schema");
+        // Under the write lock the header still said empty, so a schema that cannot be made means a damaged file.
+        if (const int created = CreateSchemaIfFresh(); created != SQLITE_OK)
+            return {IsContentError(created) ? OpenStatus::Unreadable : OpenStatus::Failed,
+                    "cannot create the schema: " + error_, {}, {}};
         if (ReadHeader(h) != SQLITE_OK) return Failure("cannot read");
     }
     if (!h.Fresh() && (h.applicationId != kApplicationId || h.version != kSchemaVersion))

@@ -64,7 +64,7 @@ private:
     };
     bool Connect(const std::filesystem::path& file, bool immutable);
     int ReadHeader(Header& h);
-    bool CreateSchemaIfFresh();
+    int CreateSchemaIfFresh();
     OpenResult OpenAndLoad(const std::filesystem::path& file);
     OpenResult Failure(std::string_view what) const;
     bool Exec(const char* sql);

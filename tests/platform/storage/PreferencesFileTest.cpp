@@ -317,6 +317,13 @@ INSTANTIATE_TEST_SUITE_P(
                            f.seekp(4096 + 8);
                            f << std::string(64, '\xff');
                        }},
+        UnreadableCase{"LooksEmptyButDamaged", // a header that says "no tables yet" over damaged pages
+                       [](const fs::path& file) {
+                           fs::create_directories(file.parent_path());
+                           fs::copy_file(fs::path(PERCH_SOURCE_DIR) /
+                                             "tests/platform/storage/files/looks-empty-but-damaged.sqlite3",
+                                         file);
+                       }},
         UnreadableCase{"Truncated",
                        [](const fs::path& file) {
                            {
