@@ -34,6 +34,9 @@ public:
     /// The loaders of files other than JSON.
     const AssetLoaders& loaders() const { return loaders_; }
 
+    /// When on, reading scenes and templates also reports the configuration faults that the types' own checks find
+    /// (`perch check`); play accepts those. Default off.
+
     /// The asset at path as an instance of wanted (null: whatever type a data asset names); problems are appended.
     std::shared_ptr<void> Load(const std::string& path, const TypeInfo* wanted, std::vector<ContentProblem>& problems);
     std::shared_ptr<Template> LoadTemplate(const std::string& path, std::vector<ContentProblem>& problems);

@@ -2,13 +2,16 @@
 #pragma once
 
 #include "core/Component.h"
+#include "core/Ref.h"
 #include "core/registry/ValueType.h"
 
 #include <memory>
+#include <vector>
 
 namespace Engine {
 
 class AnimationClip;
+struct AnimationCurve;
 template <class T>
 class TypeBuilder;
 
@@ -23,17 +26,23 @@ struct EnumNames<AnimationUpdateMode> {
 };
 
 /// Plays an animation clip on its object: from the start whenever it is enabled (playAutomatically) or on Play().
+/// Each frame's Update writes every curve's value at the clip's time; a clip played Once holds its last pose and
+/// stops. Curves whose path names no object below this one, or whose object lacks what they drive, are skipped.
 class Animation : public Component {
 public:
     const std::shared_ptr<AnimationClip>& clip() const { return clip_; }
     void SetClip(std::shared_ptr<AnimationClip> c) { clip_ = std::move(c); }
     AnimationUpdateMode updateMode() const { return updateMode_; }
     void SetUpdateMode(AnimationUpdateMode m) { updateMode_ = m; }
+    bool playAutomatically() const { return playAutomatically_; }
+    void SetPlayAutomatically(bool p) { playAutomatically_ = p; }
 
     /// Plays the clip from its start.
     void Play();
     void Stop();
     bool isPlaying() const { return playing_; }
+    /// Seconds played since the start, on the chosen clock.
+    double time() const { return time_; }
 
     void OnEnable() override;
     void Update() override;
@@ -41,12 +50,21 @@ public:
     static void Describe(TypeBuilder<Animation>& t);
 
 private:
+    struct Binding {
+        const AnimationCurve* curve;
+        Ref<SceneObject> object;
+    };
+    void Bind();
+    void Apply();
+
     std::shared_ptr<AnimationClip> clip_;
     bool playAutomatically_ = true;
     AnimationUpdateMode updateMode_ = AnimationUpdateMode::Scaled;
     // Run time.
     bool playing_ = false;
     double time_ = 0;
+    std::vector<Binding> bindings_;
+    const AnimationClip* bound_ = nullptr;
 };
 
 } // namespace Engine

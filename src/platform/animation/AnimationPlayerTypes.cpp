@@ -10,8 +10,13 @@
 namespace Engine {
 
 void RegisterAnimationPlayerTypes(TypeRegistry& registry) {
+    registry.Register<Keyframe>("Keyframe");
+    registry.Register<AnimationCurve>("AnimationCurve");
     registry.Register<AnimationClip>("AnimationClip");
     registry.Register<Animation>("Animation");
+    registry.Register<SkeletonPart>("SkeletonPart");
+    registry.Register<SkeletonTimeline>("SkeletonTimeline");
+    registry.Register<SkeletonAnimationData>("SkeletonAnimationData");
     registry.Register<SkeletonData>("SkeletonData");
     registry.Register<SkeletonAnimation>("SkeletonAnimation");
 }

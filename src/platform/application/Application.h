@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,23 +17,38 @@ public:
     /// and market links); headless runs start no process. Every open is a trace line "open-url <url>". Answers
     /// whether the link was accepted.
     static bool OpenURL(std::string_view url);
+
+    /// Whether url is a link OpenURL accepts: an allowed scheme and no control characters or spaces.
+    static bool IsAllowedUrl(std::string_view url);
+    /// The program a window session opens links with, given the link as its one argument ("xdg-open"; found on
+    /// PATH); empty, as headless, opens nothing.
+    static void SetUrlOpener(std::string program);
+    /// Called with one line per accepted open; empty to remove.
+    static void SetTraceHook(std::function<void(const std::string& line)> hook);
+    /// Collects openers that have exited; answers how many are still running.
+    static int ReapOpeners();
 };
 
 /// Facts about the device.
 class SystemInfo {
 public:
-    /// A random identifier made once and kept in the data directory.
+    /// A random identifier made once and kept in the data directory (file "device-id"); nothing is read from the
+    /// machine. The same for the whole run, even if the file cannot be written.
     static std::string deviceUniqueIdentifier();
+    /// Forgets the identifier read, so the next call reads the data directory again (tests switch directories).
+    static void ResetForTesting();
 };
 
 /// The build settings of game/build.json's "settings" object, read by key: the package identifier, ad
-/// identifiers, the attribution developer key. Keys are never written in code.
+/// identifiers, the attribution developer key. Keys are never written in code. A key starting with "/" is a JSON
+/// pointer into the object ("/ads/interstitial").
 class BuildSettings {
 public:
     /// The setting's text, or fallback when it is missing or not a string.
     static std::string GetString(std::string_view key, std::string_view fallback = {});
     static double GetNumber(std::string_view key, double fallback = 0);
     static bool GetBool(std::string_view key, bool fallback = false);
+    static bool Has(std::string_view key);
 };
 
 } // namespace Engine

@@ -40,13 +40,20 @@ void SdlEventPump::Handle(const SDL_Event& e) {
         runtime_.Quit();
         break;
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE) runtime_.Quit();
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: runtime_.Quit(); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_LOST: Pause(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Pause(false); break;
+        default: break;
+        }
         break;
     case SDL_APP_WILLENTERBACKGROUND:
-        input_.QueuePause(true);
+        Pause(true);
         break;
     case SDL_APP_DIDENTERFOREGROUND:
-        input_.QueuePause(false);
+        Pause(false);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -69,8 +76,15 @@ void SdlEventPump::Handle(const SDL_Event& e) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-        const KeyCode key = KeyOf(e.key.keysym.sym);
-        if (key == KeyCode::None || e.key.repeat) break;
+        if (e.key.repeat) break;
+        const SDL_Keycode sym = e.key.keysym.sym;
+        if (e.type == SDL_KEYDOWN) {
+            if (sym == SDLK_LEFT || sym == SDLK_a) input_.QueueTap(TapSide::Left);
+            else if (sym == SDLK_RIGHT || sym == SDLK_d) input_.QueueTap(TapSide::Right);
+            else if (sym == SDLK_p) Pause(!paused_);
+        }
+        const KeyCode key = KeyOf(sym);
+        if (key == KeyCode::None) break;
         if (e.type == SDL_KEYDOWN) input_.QueueKeyDown(key);
         else input_.QueueKeyUp(key);
         break;
@@ -78,6 +92,13 @@ void SdlEventPump::Handle(const SDL_Event& e) {
     default:
         break;
     }
+}
+
+void SdlEventPump::Pause(bool paused) {
+    // Focus and minimising often come together; the game hears each change once.
+    if (paused == paused_) return;
+    paused_ = paused;
+    input_.QueuePause(paused);
 }
 
 } // namespace Engine

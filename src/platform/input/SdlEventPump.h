@@ -11,8 +11,9 @@ class SdlRenderer;
 
 /// Turns a window's SDL events into the runtime's input, before each frame: mouse buttons and touches become
 /// pointer presses and releases at screen points (through the window's letterbox, y up), keys become key presses
-/// and releases (Escape, also the device's back button, is the back key), going to the background and coming back
-/// become pause and resume, and closing the window quits.
+/// and releases (Escape, also the device's back button, is the back key), the Left and Right arrows (and A and D)
+/// tap the left and right half of the screen, P pauses and resumes, going to the background, minimising or losing
+/// focus and coming back become pause and resume, and closing the window quits.
 class SdlEventPump {
 public:
     /// All three outlive the pump.
@@ -25,9 +26,12 @@ public:
     void Handle(const SDL_Event& e);
 
 private:
+    void Pause(bool paused);
+
     Runtime& runtime_;
     InputSystem& input_;
     const SdlRenderer& window_;
+    bool paused_ = false;
 };
 
 } // namespace Engine

@@ -146,13 +146,15 @@ Vector2 SdlRenderer::WindowToScreen(Vector2 p, Vector2 reference) const {
 }
 
 void SdlRenderer::Draw(SceneManager& scenes) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, Channel(clearColor_.r), Channel(clearColor_.g), Channel(clearColor_.b), 255);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-
     const Vector2 output = outputSize();
     if (window_) Screen::SetSize(int(output.x), int(output.y));
+    // A camera over the whole screen paints every pixel with its background; the clear would only be overdrawn.
+    if (!world_->CoversOutput()) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, Channel(clearColor_.r), Channel(clearColor_.g), Channel(clearColor_.b), 255);
+        SDL_RenderClear(renderer_);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     world_->Draw(output);
     for (Graphic* g : GraphicRaycaster::DrawOrder(scenes)) {
         const Canvas* canvas = CanvasOf(*g);
@@ -173,6 +175,7 @@ void SdlRenderer::DrawImage(const Image& image, const Letterbox& box) {
     const SDL_FRect dst = ToSdl(box.ToOutput(image.GetWorldRect()));
     if (image.sprite()) {
         if (SDL_Texture* texture = sprites_->Get(*image.sprite())) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             Tint(texture, c);
             const SpriteRect& r = image.sprite()->rect();
             const SDL_Rect src{r.x, r.y, r.width, r.height};

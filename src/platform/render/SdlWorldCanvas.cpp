@@ -30,7 +30,8 @@ Affine2D SdlWorldCanvas::SpritePixelsToLocal(const Sprite& sprite, bool flipX, b
 
 void SdlWorldCanvas::DrawSprite(const Sprite& sprite, const Affine2D& world, Color tint, bool flipX, bool flipY) {
     if (tint.a <= 0 || sprite.width() <= 0 || sprite.height() <= 0) return;
-    SDL_Texture* texture = textures_.Get(sprite);
+    bool opaque = false;
+    SDL_Texture* texture = textures_.Get(sprite, &opaque);
     if (!texture) return;
     const Affine2D m = view_ * world * SpritePixelsToLocal(sprite, flipX, flipY);
     const SpriteRect& r = sprite.rect();
@@ -49,14 +50,19 @@ void SdlWorldCanvas::DrawSprite(const Sprite& sprite, const Affine2D& world, Col
         const bool mirrored = m.mirrored();
         const float angle = std::atan2(m.b, m.a) * 57.29577951f;
         if (!mirrored && std::abs(angle) < 1e-3f) {
+            // Opaque pixels under a solid tint cover what is behind them: a copy without blending does the same.
+            const bool solid = opaque && tint.a >= 1;
+            SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_RenderCopyF(renderer_, texture, &src, &dst);
             return;
         }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         return;
     }
 
     // Sheared by a parent's uneven scale: two textured triangles.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     int tw = 0, th = 0;

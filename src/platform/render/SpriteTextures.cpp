@@ -12,11 +12,32 @@ SpriteTextures::~SpriteTextures() {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
 
-SDL_Texture* SpriteTextures::Get(const Sprite& sprite) {
+namespace {
+// Whether no pixel of the image lets anything behind it show.
+bool Opaque(SDL_Surface* s) {
+    if (!s->format->Amask && !SDL_ISPIXELFORMAT_INDEXED(s->format->format)) return true;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return false;
+    bool opaque = true;
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint32*>(static_cast<const void*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch));
+        for (int x = 0; x < argb->w; ++x)
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_FreeSurface(argb);
+    return opaque;
+}
+} // namespace
+
+SDL_Texture* SpriteTextures::Get(const Sprite& sprite, bool* opaque) {
     const SDL_Surface* surface = sprite.surface();
     if (!surface) return nullptr;
     if (surface == lastSurface_ && last_) {
         last_->used = true;
+        if (opaque) *opaque = last_->opaque;
         return last_->texture;
     }
     auto it = entries_.find(surface);
@@ -29,9 +50,10 @@ SDL_Texture* SpriteTextures::Get(const Sprite& sprite) {
     if (it == entries_.end()) {
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, sprite.surface());
         if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        it = entries_.emplace(surface, Entry{sprite.pixels(), texture, true}).first;
+        it = entries_.emplace(surface, Entry{sprite.pixels(), texture, Opaque(sprite.surface()), true}).first;
     }
     it->second.used = true;
+    if (opaque) *opaque = it->second.opaque;
     lastSurface_ = surface;
     last_ = &it->second;
     return it->second.texture;

@@ -22,7 +22,8 @@ public:
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
     /// The texture of the sprite's image, made on first use; null when it cannot be made. Owned by the cache.
-    SDL_Texture* Get(const Sprite& sprite);
+    /// opaque, when given, tells whether every pixel of the image is fully opaque.
+    SDL_Texture* Get(const Sprite& sprite, bool* opaque = nullptr);
     /// Drops the textures not asked for since the previous call; the renderer calls it once a frame.
     void EndFrame();
     size_t size() const { return entries_.size(); }
@@ -31,6 +32,7 @@ private:
     struct Entry {
         std::weak_ptr<SDL_Surface> pixels;
         SDL_Texture* texture = nullptr;
+        bool opaque = false;
         bool used = true;
     };
     SDL_Renderer* renderer_;

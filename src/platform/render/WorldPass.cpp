@@ -60,6 +60,14 @@ void WorldPass::ViewportPixels(const Camera& camera, Vector2 output, int out[4])
     out[3] = std::clamp(y1, 0, int(output.y)) - out[1];
 }
 
+bool WorldPass::CoversOutput() {
+    for (const Camera* c : Camera::allCameras()) {
+        const Rect v = c->viewport();
+        if (c->isLive() && v.x <= 0 && v.y <= 0 && v.x + v.width >= 1 && v.y + v.height >= 1) return true;
+    }
+    return false;
+}
+
 void WorldPass::Draw(Vector2 output) {
     if (!Debug::lines().empty()) Debug::DropExpired();
     std::vector<Camera*> cameras;

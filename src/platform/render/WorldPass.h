@@ -26,6 +26,8 @@ public:
     WorldPass(const WorldPass&) = delete;
     WorldPass& operator=(const WorldPass&) = delete;
 
+    /// Whether a live camera's viewport is the whole screen.
+    static bool CoversOutput();
     /// Draws every camera into an output of output pixels.
     void Draw(Vector2 output);
 

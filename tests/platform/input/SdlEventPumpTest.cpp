@@ -2,6 +2,7 @@
 #include "platform/input/SdlEventPump.h"
 
 #include "platform/input/InputSystem.h"
+#include "platform/render/Screen.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/ui/Button.h"
 
@@ -65,6 +66,8 @@ protected:
         button = &ui.MakeImage("Play", canvas.gameObject(), At(100, 200, 400, 300)).gameObject().AddComponent<Button>();
         button->onClick.AddListener(&canvas, [this] { ++clicks; });
     }
+    // Opening the window gave the screen its size.
+    ~SdlEventPumpTest() override { Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
 
     void Send(std::initializer_list<SDL_Event> events) {
         for (const SDL_Event& e : events) pump.Handle(e);
@@ -120,6 +123,36 @@ TEST_F(SdlEventPumpTest, BackgroundPausesAndForegroundResumes) {
     Send({Of(SDL_APP_WILLENTERBACKGROUND)});
     Send({Of(SDL_APP_DIDENTERFOREGROUND)});
     EXPECT_THAT(Journal(), ::testing::ElementsAre("R.Pause", "R.Resume"));
+}
+
+SDL_Event Window(Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    return e;
+}
+
+TEST_F(SdlEventPumpTest, LosingFocusOrMinimisingPausesOnceAndPTogglesThePause) {
+    runtime.CreateObject("R").AddComponent<Recorder>().journalUpdates = false;
+    runtime.Frame();
+    Journal().clear();
+    Send({Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_MINIMIZED)});
+    Send({Window(SDL_WINDOWEVENT_RESTORED), Window(SDL_WINDOWEVENT_FOCUS_GAINED)});
+    Send({Key(SDL_KEYDOWN, SDLK_p)});
+    Send({Key(SDL_KEYUP, SDLK_p), Key(SDL_KEYDOWN, SDLK_p)});
+    EXPECT_THAT(Journal(), ::testing::ElementsAre("R.Pause", "R.Resume", "R.Pause", "R.Resume"));
+}
+
+TEST_F(SdlEventPumpTest, ArrowsAndADTapTheHalvesOfTheScreen) {
+    // Buttons over each half count the taps that reach them.
+    int left = 0, right = 0;
+    ui.MakeImage("Left", canvas.gameObject(), At(0, 0, 540, 1920)).gameObject().AddComponent<Button>().onClick.AddListener(&canvas, [&] { ++left; });
+    ui.MakeImage("Right", canvas.gameObject(), At(540, 0, 540, 1920)).gameObject().AddComponent<Button>().onClick.AddListener(&canvas, [&] { ++right; });
+    Send({Key(SDL_KEYDOWN, SDLK_LEFT)});
+    Send({Key(SDL_KEYUP, SDLK_LEFT), Key(SDL_KEYDOWN, SDLK_d)});
+    Send({Key(SDL_KEYDOWN, SDLK_a), Key(SDL_KEYDOWN, SDLK_RIGHT, 1)});
+    EXPECT_EQ(left, 2);
+    EXPECT_EQ(right, 1);
 }
 
 TEST_F(SdlEventPumpTest, ClosingTheWindowQuits) {
