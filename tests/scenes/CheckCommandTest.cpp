@@ -47,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"MissingFile", "build.json: /scenes/1: no scene file \"scenes/Level1.json\""},
         Fault{"EmptyActionSequence",
               "scenes/Home.json: /objects/0/components/0/actions: an action sequence needs at least one action"},
-        Fault{"KeyOutsideKeys", "scenes/Home.json: /objects/1/components/0/currentKeyID: currentKeyID 2 is outside the 1 keys"}),
+        Fault{"KeyOutsideKeys", "scenes/Home.json: /objects/1/components/0/currentKeyID: currentKeyID 2 is outside the 1 keys"},
+        Fault{"UnknownShader", "data/faded.json: /shader: unknown value \"Greyscale\", did you mean \"Grayscale\"?"},
+        Fault{"TooFewLevels", "data/posterize.json: /levels: needs at least 2 levels per channel, got 1"}),
     [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.game); });
 
 TEST(CheckCommandWarningTest, AForceAreaWithoutARayLengthIsAWarningThatDoesNotFailTheCheck) {

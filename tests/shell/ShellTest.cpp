@@ -171,7 +171,7 @@ TEST_F(ShellTest, ThePostEffectDrawsTheFrameThroughItsMaterialOrUnchangedWithout
     EXPECT_EQ(destination.pixels(), source.pixels());
 
     effect.material = std::make_shared<Material>();
-    effect.material->shader = "ColorDiscretization";
+    effect.material->shader = MaterialShader::ColorDiscretization;
     effect.material->levels = 2;
     RenderTexture expected;
     Graphics::Blit(source, expected, effect.material.get());
