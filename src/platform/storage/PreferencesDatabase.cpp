@@ -195,9 +195,11 @@ PreferencesDatabase::OpenResult PreferencesDatabase::OpenAndLoad(const std::file
     }
     if (rc != SQLITE_OK) return Failure("cannot read");
     if (h.Fresh() && !readOnly_) {
-        // Under the write lock the header still said empty, so a schema that cannot be made means a damaged file.
+        // Under the write lock the header still said empty, so a schema that cannot be made means a damaged file;
+        // so does a refusal to write into a file the medium lets us write (its header forbids writing).
         if (const int created = CreateSchemaIfFresh(); created != SQLITE_OK)
-            return {IsContentError(created) ? OpenStatus::Unreadable : OpenStatus::Failed,
+            return {IsContentError(created) || (created & 0xff) == SQLITE_READONLY ? OpenStatus::Unreadable
+                                                                                    : OpenStatus::Failed,
                     "cannot create the schema: " + error_, {}, {}};
         if (ReadHeader(h) != SQLITE_OK) return Failure("cannot read");
     }

@@ -324,6 +324,12 @@ INSTANTIATE_TEST_SUITE_P(
                                              "tests/platform/storage/files/looks-empty-but-damaged.sqlite3",
                                          file);
                        }},
+        UnreadableCase{"ForbidsWriting", // an empty store's header with a file format too new to write
+                       [](const fs::path& file) {
+                           fs::create_directories(file.parent_path());
+                           fs::copy_file(fs::path(PERCH_SOURCE_DIR) / "tests/platform/storage/files/forbids-writing.sqlite3",
+                                         file);
+                       }},
         UnreadableCase{"Truncated",
                        [](const fs::path& file) {
                            {
