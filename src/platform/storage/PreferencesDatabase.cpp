@@ -194,6 +194,13 @@ PreferencesDatabase::OpenResult PreferencesDatabase::OpenAndLoad(const std::file
         rc = ReadHeader(h);
     }
     if (rc != SQLITE_OK) return Failure("cannot read");
+    // Checked before the schema is made, too: a file whose header says "empty" may still be damaged.
+    {
+        Statement check = Prepare("PRAGMA quick_check");
+        if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return Failure("cannot check");
+        if (std::string verdict = ColumnString(check.get(), 0); verdict != "ok")
+            return {OpenStatus::Unreadable, "damaged: " + OneLine(verdict), {}, {}};
+    }
     if (h.Fresh() && !readOnly_) {
         // Under the write lock the header still said empty, so a schema that cannot be made means a damaged file;
         // so does a refusal to write into a file the medium lets us write (its header forbids writing).
@@ -212,12 +219,6 @@ PreferencesDatabase::OpenResult PreferencesDatabase::OpenAndLoad(const std::file
 
     OpenResult result{OpenStatus::Ok, {}, {}, {}};
     if (!h.Fresh()) {
-        Statement check = Prepare("PRAGMA quick_check");
-        if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return Failure("cannot check");
-        if (std::string verdict = ColumnString(check.get(), 0); verdict != "ok")
-            return {OpenStatus::Unreadable, "damaged: " + OneLine(verdict), {}, {}};
-        check.reset();
-
         Statement load = Prepare("SELECT key, type, value FROM prefs ORDER BY key");
         if (!load) return Failure("cannot read");
         while ((rc = sqlite3_step(load.get())) == SQLITE_ROW) {

@@ -330,6 +330,13 @@ INSTANTIATE_TEST_SUITE_P(
                            fs::copy_file(fs::path(PERCH_SOURCE_DIR) / "tests/platform/storage/files/forbids-writing.sqlite3",
                                          file);
                        }},
+        UnreadableCase{"EmptyHeaderDamagedFreelist", // must be checked before the schema is written into it
+                       [](const fs::path& file) {
+                           fs::create_directories(file.parent_path());
+                           fs::copy_file(fs::path(PERCH_SOURCE_DIR) /
+                                             "tests/platform/storage/files/empty-header-damaged-freelist.sqlite3",
+                                         file);
+                       }},
         UnreadableCase{"Truncated",
                        [](const fs::path& file) {
                            {
