@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Any bytes where the preferences file should be: opening never fails hard, a file moved aside is byte for byte what
-// was found, and the store works afterwards.
+// was found, and the store works afterwards: writes reach the file, unless the file is valid but says it must not be
+// written, which keeps it readable and refuses writes.
 #include "FuzzSupport.h"
 
 #include "core/Log.h"
 #include "core/PreferencesStore.h"
+#include "platform/storage/PreferencesDatabase.h"
 #include "platform/storage/PreferencesFile.h"
 
 #include <cstdint>
@@ -22,11 +24,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream(dir / Engine::PreferencesFile::kFileName, std::ios::binary) << bytes;
 
     Engine::ScopedLogCapture quiet;
+    bool saved = false;
     {
         Engine::PreferencesStore store;
         PerchFuzz::Require(Engine::PreferencesFile::Open(store, dir));
         store.SetInt("LastCompletedLevel", 1);
-        PerchFuzz::Require(store.Flush());
+        saved = store.Flush();
+    }
+    if (!saved) {
+        Engine::PreferencesDatabase db;
+        const auto opened = db.Open(dir / Engine::PreferencesFile::kFileName);
+        PerchFuzz::Require(opened.status == Engine::PreferencesDatabase::OpenStatus::Ok && db.IsReadOnly());
+        return 0;
     }
     for (const auto& e : fs::directory_iterator(dir)) {
         const std::string name = e.path().filename().string();
