@@ -4,14 +4,14 @@
 #include "core/SceneManager.h"
 #include "core/SceneObject.h"
 #include "core/registry/TypeRegistry.h"
+#include "core/scene/ContentFile.h"
 #include "core/scene/SceneLoader.h"
 #include "core/scene/SceneReadContext.h"
 #include "core/scene/Template.h"
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 
 namespace Engine {
 
@@ -20,29 +20,60 @@ ContentLibrary::ContentLibrary(std::filesystem::path root, const AssetLoaders& l
 
 ContentLibrary::~ContentLibrary() = default;
 
+std::optional<std::filesystem::path> ContentLibrary::Resolve(const std::string& path,
+                                                             std::vector<ContentProblem>& problems) const {
+    std::string error;
+    std::optional<std::filesystem::path> file = ContentFile::Resolve(root_, path, error);
+    if (!file) problems.push_back({path, "", error});
+    return file;
+}
+
 std::optional<Json> ContentLibrary::ReadJson(const std::string& path, std::vector<ContentProblem>& problems) const {
-    std::ifstream in(root_ / path, std::ios::binary);
-    if (!in) {
-        problems.push_back({path, "", "file not found"});
+    const std::optional<std::filesystem::path> file = Resolve(path, problems);
+    if (!file) return std::nullopt;
+    std::string error;
+    const std::optional<std::string> text = ContentFile::Read(*file, ContentFile::kMaxJsonBytes, error);
+    if (!text) {
+        problems.push_back({path, "", error});
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseJson(text.str(), path, problems);
+    return ParseJson(*text, path, problems);
 }
+
+namespace {
+
+// The deepest nesting of arrays and objects outside strings, in one pass: the parser's own per-value callback would
+// do the same at a cost that grows with the square of the file.
+int NestingDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+} // namespace
 
 std::optional<Json> ContentLibrary::ParseJson(std::string_view text, const std::string& path,
                                               std::vector<ContentProblem>& problems) {
     // Readers of the parsed value recurse over its nesting; a bound keeps a hostile file from exhausting the stack.
-    bool tooDeep = false;
-    const Json::parser_callback_t depthLimit = [&tooDeep](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxJsonDepth) tooDeep = true;
-        return !tooDeep;
-    };
-    try {
-        Json j = Json::parse(text, depthLimit);
-        if (!tooDeep) return j;
+    if (NestingDepth(text) > kMaxJsonDepth) {
         problems.push_back({path, "", fmt::format("nested deeper than {} levels", kMaxJsonDepth)});
+        return std::nullopt;
+    }
+    try {
+        return Json::parse(text);
     } catch (const Json::parse_error& e) {
         // The library's text already names line and column; keep that part and drop its exception prefix.
         std::string what = e.what();
@@ -124,10 +155,11 @@ ContentLibrary::Entry ContentLibrary::LoadEntry(const std::string& path, const T
 }
 
 ContentLibrary::Entry ContentLibrary::LoadWithLoader(const std::string& path, const AssetLoaders::Loader& loader) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(root_ / path, ec)) return Entry{nullptr, nullptr, {{path, "", "file not found"}}};
+    Entry e;
+    const std::optional<std::filesystem::path> file = Resolve(path, e.problems);
+    if (!file) return e;
     std::string error;
-    std::shared_ptr<void> asset = loader.load(root_ / path, error);
+    std::shared_ptr<void> asset = loader.load(*file, error);
     if (!asset) return Entry{nullptr, nullptr, {{path, "", error.empty() ? "cannot be read" : error}}};
     return Entry{std::move(asset), loader.type, {}};
 }
