@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Loading a generated scene of 5,000 objects with 3 components each (fields, a reference and a listener) against
-// parsing the same file alone: the loader should cost little beyond the JSON parse it cannot avoid.
+// Loading and unloading a generated scene of 5,000 objects with 3 components each (fields, a reference and a
+// listener) against reading, parsing and freeing the same file as the ordered JSON the loader reads: the loader
+// should cost little beyond the parse it cannot avoid.
 #include "core/BoundEvent.h"
 #include "core/Component.h"
 #include "core/CoreTypes.h"
@@ -130,7 +131,8 @@ void BM_ParsePlainJson(benchmark::State& state) {
 }
 BENCHMARK(BM_ParsePlainJson)->Unit(benchmark::kMillisecond);
 
-// Read, parse, create in limbo, set fields, resolve references, bind listeners and place with Awake/OnEnable.
+// Read, parse, create in limbo, set fields, resolve references, bind listeners and place with Awake/OnEnable;
+// then unload it (OnDisable, OnDestroy, freeing) by loading an empty scene.
 void BM_LoadScene(benchmark::State& state) {
     RegisterBenchTypes();
     const SceneFile& f = Scene();
@@ -142,9 +144,7 @@ void BM_LoadScene(benchmark::State& state) {
     const int empty = runtime.scenes().AddBuildScene("Empty", [](SceneBuilder&) { return true; });
     for (auto _ : state) {
         if (!runtime.scenes().LoadSceneNow(big)) state.SkipWithError("the scene did not load");
-        state.PauseTiming();
         runtime.scenes().LoadSceneNow(empty);
-        state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.text.size()));
 }
