@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "GameRun.h"
 
+#include "AllocationCount.h"
 #include "TraceLogSink.h"
 
 #include "core/DataDirectory.h"
+#include "core/FrameProfiler.h"
 #include "core/Log.h"
 #include "core/PreferencesService.h"
 #include "core/Runtime.h"
@@ -91,6 +93,7 @@ std::optional<std::string> RunOptions::From(const CommandLine& cl, RunOptions& o
             return "--screen needs a size in pixels such as 1080x1920";
     }
     o.debugDraw = cl.Has("debug-draw");
+    o.profile = cl.Has("profile");
     if (!cl.words.empty()) return "unexpected argument \"" + cl.words[0] + "\"";
     return std::nullopt;
 }
@@ -196,6 +199,10 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
         return 1;
     }
 
+    // From the first frame on: the scene's load above is start-up, not a frame.
+    FrameProfiler profiler(&AllocationCount);
+    if (o.profile) runtime.SetProfiler(&profiler);
+
     if (renderer && renderer->window()) {
         SdlEventPump events(runtime, input, *renderer);
         auto due = std::chrono::steady_clock::now();
@@ -227,6 +234,8 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
             status = 1;
         }
     }
+    runtime.SetProfiler(nullptr);
+    if (o.profile) fmt::print("{}", profiler.Table());
     runtime.Shutdown();
     return status;
 }

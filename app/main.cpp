@@ -14,10 +14,10 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: perch [play] [--frames N] [--debug-draw]    play the game in a window (headless when no display can be opened)\n"
+    "usage: perch [play] [--frames N] [--debug-draw] [--profile]    play the game in a window (headless when no display can be opened)\n"
     "       perch run [--game DIR] [--scene N|NAME] [--frames N] [--dt S] [--now ISO-DATETIME] [--data DIR]\n"
     "                 [--input FILE] [--trace] [--dump-objects FILE] [--screenshot FILE] [--screen WxH]\n"
-    "                 [--debug-draw]\n"
+    "                 [--debug-draw] [--profile]\n"
     "       perch check [--game DIR]\n"
     "       perch prefs [--data DIR] [get K | set K int|float|string V | delete K | clear]\n"
     "       perch demo                   a short run of the runtime alone\n";
@@ -52,7 +52,7 @@ int Play(const Perch::CommandLine& cl) {
 
 int main(int argc, char** argv) {
     Perch::CommandLine cl;
-    if (auto error = Perch::CommandLine::Parse(argc, argv, {"trace", "help", "debug-draw"}, cl)) {
+    if (auto error = Perch::CommandLine::Parse(argc, argv, {"trace", "help", "debug-draw", "profile"}, cl)) {
         std::fprintf(stderr, "perch: %s\n%s", error->c_str(), kUsage);
         return 2;
     }
