@@ -121,6 +121,18 @@ void BM_ParseOrderedJson(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseOrderedJson)->Unit(benchmark::kMillisecond);
 
+// The parse as the content library makes it, with its guard against deep nesting.
+void BM_ParseContentLibrary(benchmark::State& state) {
+    const SceneFile& f = Scene();
+    for (auto _ : state) {
+        std::vector<ContentProblem> problems;
+        auto j = ContentLibrary::ParseJson(f.Read(), f.file, problems);
+        benchmark::DoNotOptimize(j);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.text.size()));
+}
+BENCHMARK(BM_ParseContentLibrary)->Unit(benchmark::kMillisecond);
+
 void BM_ParsePlainJson(benchmark::State& state) {
     const SceneFile& f = Scene();
     for (auto _ : state) {

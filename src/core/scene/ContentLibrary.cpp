@@ -20,6 +20,28 @@ ContentLibrary::ContentLibrary(std::filesystem::path root, const AssetLoaders& l
 
 ContentLibrary::~ContentLibrary() = default;
 
+namespace {
+
+// Builds the value as the library's own parser does, and stops at the first array or object nested past the
+// limit: the depth is counted as the parse goes, which a callback on every token would cost a fifth of the parse.
+class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+    using Base = nlohmann::detail::json_sax_dom_parser<Json>;
+
+public:
+    DepthLimitedBuilder(Json& root, int limit) : Base(root, true), limit_(limit) {}
+    bool start_object(std::size_t n) { return Deeper() && Base::start_object(n); }
+    bool start_array(std::size_t n) { return Deeper() && Base::start_array(n); }
+    bool end_object() { return --depth_, Base::end_object(); }
+    bool end_array() { return --depth_, Base::end_array(); }
+
+private:
+    bool Deeper() { return ++depth_ <= limit_; }
+    int depth_ = 0;
+    int limit_;
+};
+
+} // namespace
+
 std::optional<Json> ContentLibrary::ReadJson(const std::string& path, std::vector<ContentProblem>& problems) const {
     std::ifstream in(root_ / path, std::ios::binary);
     if (!in) {
@@ -28,20 +50,17 @@ std::optional<Json> ContentLibrary::ReadJson(const std::string& path, std::vecto
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return ParseJson(text.str(), path, problems);
+    return ParseJson(text.view(), path, problems);
 }
 
 std::optional<Json> ContentLibrary::ParseJson(std::string_view text, const std::string& path,
                                               std::vector<ContentProblem>& problems) {
     // Readers of the parsed value recurse over its nesting; a bound keeps a hostile file from exhausting the stack.
-    bool tooDeep = false;
-    const Json::parser_callback_t depthLimit = [&tooDeep](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxJsonDepth) tooDeep = true;
-        return !tooDeep;
-    };
     try {
-        Json j = Json::parse(text, depthLimit);
-        if (!tooDeep) return j;
+        Json j;
+        DepthLimitedBuilder builder(j, kMaxJsonDepth);
+        // A malformed file throws; the builder's stop at the limit is the one way to answer false.
+        if (Json::sax_parse(text, &builder)) return j;
         problems.push_back({path, "", fmt::format("nested deeper than {} levels", kMaxJsonDepth)});
     } catch (const Json::parse_error& e) {
         // The library's text already names line and column; keep that part and drop its exception prefix.
