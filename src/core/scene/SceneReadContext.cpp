@@ -25,9 +25,18 @@ void SceneReadContext::Enter(size_t index) { tokens_.push_back(std::to_string(in
 void SceneReadContext::Leave() { tokens_.pop_back(); }
 
 std::string SceneReadContext::Pointer() const {
-    std::string out = base_;
+    // Every component keeps its pointer for messages read later: one allocation each, and tokens copied whole.
+    size_t size = base_.size();
+    for (const auto& t : tokens_) size += t.size() + 1;
+    std::string out;
+    out.reserve(size);
+    out = base_;
     for (const auto& t : tokens_) {
         out += '/';
+        if (t.find_first_of("~/") == std::string::npos) {
+            out += t;
+            continue;
+        }
         for (char c : t) {
             if (c == '~') out += "~0";
             else if (c == '/') out += "~1";
