@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -15,6 +16,7 @@ struct SDL_Window;
 
 namespace Engine {
 
+class Canvas;
 class Graphic;
 class Image;
 class SpriteTextures;
@@ -84,6 +86,9 @@ private:
     std::unique_ptr<SpriteTextures> sprites_;
     std::unique_ptr<WorldPass> world_;
     Color clearColor_{0.11f, 0.14f, 0.19f, 1};
+    // The UI's draw order, rebuilt every frame into the same memory.
+    std::vector<Graphic*> graphics_;
+    std::vector<Canvas*> canvases_;
 };
 
 } // namespace Engine
