@@ -24,9 +24,13 @@
 #include "platform/render/Screen.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/physics2d/PhysicsWorld.h"
+#include "platform/sdk/AdSimulator.h"
 #include "platform/sdk/AnalyticsJournal.h"
-#include "platform/sdk/JournalLevelAnalytics.h"
-#include "platform/sdk/LevelAnalytics.h"
+#include "platform/sdk/AnalyticsReporter.h"
+#include "platform/sdk/AttributionSdk.h"
+#include "platform/sdk/JournalLevelEvents.h"
+#include "platform/sdk/SdkTrace.h"
+#include "platform/sdk/StandardLevelEvents.h"
 #include "platform/storage/PreferencesFile.h"
 #include "GameTypes.h"
 
@@ -93,6 +97,11 @@ std::optional<std::string> RunOptions::From(const CommandLine& cl, RunOptions& o
             return "--screen needs a size in pixels such as 1080x1920";
     }
     o.debugDraw = cl.Has("debug-draw");
+    if (cl.Has("ads")) {
+        o.ads = cl.Get("ads");
+        if (*o.ads != "fill" && *o.ads != "nofill" && *o.ads != "error" && *o.ads != "slow")
+            return "--ads needs one of fill, nofill, error, slow";
+    }
     o.profile = cl.Has("profile");
     if (!cl.words.empty()) return "unexpected argument \"" + cl.words[0] + "\"";
     return std::nullopt;
@@ -130,14 +139,16 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
     else runtime.SetFrameClock(std::make_unique<ManualFrameClock>(o.dt));
     if (o.now) runtime.SetDateTimeClock(std::make_unique<ManualDateTimeClock>(*DateTime::ParseIso(*o.now)));
 
-    AnalyticsJournal journal(dataDir);
-    JournalLevelAnalytics analytics(journal);
-    LevelAnalytics::SetCurrent(&analytics);
+    auto journal = std::make_shared<AnalyticsJournal>(dataDir);
+    JournalLevelEvents analytics(*journal);
+    StandardLevelEvents::SetCurrent(&analytics);
     AnalyticsJournal::SetTraceHook([&sink](const std::string& line) { sink.Trace("analytics", line); });
+    SdkTrace::SetHook([&sink](std::string_view kind, std::string_view line) { sink.Trace(kind, line); });
     struct RestoreAnalytics {
         ~RestoreAnalytics() {
             AnalyticsJournal::SetTraceHook(nullptr);
-            LevelAnalytics::SetCurrent(nullptr);
+            SdkTrace::SetHook(nullptr);
+            StandardLevelEvents::SetCurrent(nullptr);
         }
     } restoreAnalytics;
 
@@ -171,6 +182,12 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
     InputSystem& input = InputSystem::Ensure(runtime);
     if (script) runtime.Provide(std::make_unique<InputScriptPlayer>(runtime, *script));
     PreferencesFile::Open(runtime.Provide(std::make_unique<PreferencesService>()).store(), dataDir);
+    runtime.Provide(std::make_unique<AnalyticsReporter>(journal));
+    runtime.Provide(std::make_unique<AttributionSdk>(journal));
+    AdSimulation ads = AdSimulation::FromBuildSettings();
+    if (o.ads) ads.Apply(*o.ads);
+    ads.interactive = window != nullptr;
+    runtime.Provide(std::make_unique<AdSimulator>(ads));
     SdlRenderer* renderer = nullptr;
     if (window) {
         renderer = &runtime.Provide(std::move(window));
@@ -250,13 +267,18 @@ int CheckContent(const std::filesystem::path& gameDir) {
         PhysicsSettings::FromBuildSettings(build["settings"], physics);
         for (auto& p : physics) problems.push_back({"build.json", "", p});
     }
-    for (const auto& p : problems) fmt::print(stderr, "{}\n", p.ToString());
-    if (!problems.empty()) {
-        fmt::print(stderr, "perch check: {} problem{} in {}\n", problems.size(), problems.size() == 1 ? "" : "s",
-                   gameDir.string());
+    size_t errors = 0;
+    for (const auto& p : problems) {
+        fmt::print(stderr, "{}\n", p.ToString());
+        if (!p.warning) ++errors;
+    }
+    if (errors > 0) {
+        fmt::print(stderr, "perch check: {} problem{} in {}\n", errors, errors == 1 ? "" : "s", gameDir.string());
         return 1;
     }
-    fmt::print("perch check: {} is fine\n", gameDir.string());
+    const size_t warnings = problems.size();
+    if (warnings > 0) fmt::print("perch check: {} is fine, with {} warning{}\n", gameDir.string(), warnings, warnings == 1 ? "" : "s");
+    else fmt::print("perch check: {} is fine\n", gameDir.string());
     return 0;
 }
 

@@ -28,6 +28,8 @@ struct RunOptions {
     bool trace = false;
     std::optional<std::filesystem::path> dumpObjects;
     std::optional<std::filesystem::path> screenshot;
+    /// How the simulated ad networks answer: "fill", "nofill", "error" or "slow"; none: the build settings.
+    std::optional<std::string> ads;
     /// The output's size in pixels headless (--screen WxH); a window's is its own.
     int screenWidth = 1080;
     int screenHeight = 1920;

@@ -17,7 +17,7 @@ constexpr const char* kUsage =
     "usage: perch [play] [--frames N] [--debug-draw] [--profile]    play the game in a window (headless when no display can be opened)\n"
     "       perch run [--game DIR] [--scene N|NAME] [--frames N] [--dt S] [--now ISO-DATETIME] [--data DIR]\n"
     "                 [--input FILE] [--trace] [--dump-objects FILE] [--screenshot FILE] [--screen WxH]\n"
-    "                 [--debug-draw] [--profile]\n"
+    "                 [--debug-draw] [--ads fill|nofill|error|slow] [--profile]\n"
     "       perch check [--game DIR]\n"
     "       perch prefs [--data DIR] [get K | set K int|float|string V | delete K | clear]\n"
     "       perch demo                   a short run of the runtime alone\n";

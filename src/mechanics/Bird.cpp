@@ -4,6 +4,7 @@
 #include "core/Transform.h"
 #include "core/tween/Tweens.h"
 #include "platform/animation/SkeletonAnimation.h"
+#include "mechanics/RequiredComponent.h"
 #include "platform/physics2d/Rigidbody2D.h"
 
 #include <cmath>
@@ -70,6 +71,7 @@ void Bird::Describe(Engine::TypeBuilder<Bird>& t) {
     t.Operation("JumpRight", &Bird::JumpRight);
     t.Operation("SetColorAlpha", &Bird::SetColorAlpha);
     t.Operation("ResetParent", &Bird::ResetParent);
+    Mechanics::RequireOnObject<Engine::Rigidbody2D>(t);
 }
 
 } // namespace World::Characters

@@ -5,6 +5,7 @@
 #include "core/Time.h"
 #include "core/Transform.h"
 #include "core/math/Mathf.h"
+#include "mechanics/RequiredComponent.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 
@@ -90,6 +91,7 @@ void CameraController::Describe(Engine::TypeBuilder<CameraController>& t) {
     t.Operation("Disable", &CameraController::Disable);
     t.Operation("FollowOnFixedTime", &CameraController::FollowOnFixedTime);
     t.Operation("FitBounds", &CameraController::FitBounds);
+    Mechanics::RequireOnObject<Engine::Camera>(t);
 }
 
 } // namespace Game::Control

@@ -5,7 +5,7 @@
 #include "core/Preferences.h"
 #include "core/Scene.h"
 #include "core/SceneManager.h"
-#include "platform/sdk/LevelAnalytics.h"
+#include "platform/sdk/StandardLevelEvents.h"
 #include "session/LevelManager.h"
 
 namespace Events::Game {
@@ -14,7 +14,7 @@ using Management::LevelManager;
 
 void GameEventsManager::Awake() { current_ = this; }
 
-void GameEventsManager::Start() { Engine::LevelAnalytics::LevelStart(LevelManager::currentLevel); }
+void GameEventsManager::Start() { Engine::StandardLevelEvents::LevelStart(LevelManager::currentLevel); }
 
 void GameEventsManager::StartGame() {
     Engine::Log::Debug("Game Started!");
@@ -26,7 +26,7 @@ void GameEventsManager::GameOver() {
     gameOver = true;
     Engine::Log::Debug("Game Over!");
     OnGameOver.Invoke();
-    Engine::LevelAnalytics::LevelFail(LevelManager::currentLevel);
+    Engine::StandardLevelEvents::LevelFail(LevelManager::currentLevel);
 }
 
 void GameEventsManager::Revive() {
@@ -40,7 +40,7 @@ void GameEventsManager::CompleteGame() {
     LevelManager::CompleteCurrentLevel();
     Engine::Log::Debug("Game Completed!");
     OnCompleteGame.Invoke();
-    Engine::LevelAnalytics::LevelComplete(LevelManager::currentLevel);
+    Engine::StandardLevelEvents::LevelComplete(LevelManager::currentLevel);
 }
 
 void GameEventsManager::SkipLevel() {

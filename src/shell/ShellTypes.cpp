@@ -2,9 +2,20 @@
 #include "shell/ShellTypes.h"
 
 #include "core/registry/TypeRegistry.h"
+#include "shell/BackKey.h"
+#include "shell/ColorDiscretization.h"
+#include "shell/GoURL.h"
+#include "shell/LoadAdditiveScene.h"
+#include "shell/Quit.h"
 
 namespace Shell {
 
-void RegisterShellTypes(Engine::TypeRegistry& registry) {}
+void RegisterShellTypes(Engine::TypeRegistry& registry) {
+    registry.Register<BackKey>("BackKey");
+    registry.Register<Quit>("Quit");
+    registry.Register<GoURL>("GoURL");
+    registry.Register<Management::LoadAdditiveScene>("Management.LoadAdditiveScene");
+    registry.Register<ColorDiscretization>("ColorDiscretization");
+}
 
 } // namespace Shell

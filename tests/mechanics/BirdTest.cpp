@@ -26,6 +26,7 @@ protected:
         bird->jumpDirection = {1, 1};
     }
     ~BirdTest() override { Time::SetTimeScale(1); }
+    void Jump(bool left) { left ? bird->JumpLeft() : bird->JumpRight(); }
     float Tilt() const { return bird->transform().eulerAngles().z; }
     float ScaleX() const { return bird->transform().localScale().x; }
 
@@ -35,23 +36,18 @@ protected:
 
 TEST_F(BirdTest, JumpsSetVelocityFacingTiltAndSpin) {
     struct Case {
-        const char* name;
-        void (Bird::*jump)();
+        bool left;
         float velocityX, tilt, spin;
-        bool facesRight;
     };
-    const Case cases[] = {
-        {"right", &Bird::JumpRight, 3.5355f, 10, -10, true},
-        {"left", &Bird::JumpLeft, -3.5355f, 350, 10, false},
-    };
+    const Case cases[] = {{false, 3.5355f, 10, -10}, {true, -3.5355f, 350, 10}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        (bird->*c.jump)();
+        SCOPED_TRACE(c.left ? "left" : "right");
+        Jump(c.left);
         EXPECT_NEAR(body->velocity().x, c.velocityX, 1e-4);
         EXPECT_NEAR(body->velocity().y, 3.5355f, 1e-4);
         EXPECT_NEAR(Tilt(), c.tilt, 1e-3);
         EXPECT_NEAR(body->angularVelocity(), c.spin, 1e-4);
-        EXPECT_EQ(ScaleX() > 0, c.facesRight);
+        EXPECT_EQ(ScaleX() < 0, c.left) << "a left jump mirrors the bird";
     }
 }
 
@@ -68,15 +64,14 @@ TEST_F(BirdTest, TheBodyFliesWhereTheJumpSentIt) {
 TEST_F(BirdTest, AJumpEndsAtItsTiltWhateverTheTiltBeforeAndNeverFlipsBack) {
     struct Case {
         float before;
-        void (Bird::*jump)();
+        bool left;
         float after;
     };
-    const Case cases[] = {{40, &Bird::JumpRight, 10}, {40, &Bird::JumpLeft, 350},
-                          {350, &Bird::JumpRight, 10}, {200, &Bird::JumpLeft, 350}};
+    const Case cases[] = {{40, false, 10}, {40, true, 350}, {350, false, 10}, {200, true, 350}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);
         bird->transform().SetEulerAngles({0, 0, c.before});
-        (bird->*c.jump)();
+        Jump(c.left);
         EXPECT_NEAR(Tilt(), c.after, 1e-3);
     }
     bird->JumpLeft();

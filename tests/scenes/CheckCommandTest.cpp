@@ -44,8 +44,27 @@ INSTANTIATE_TEST_SUITE_P(
                                   "\"SetActive\" takes bool, event \"OnCount\" passes nothing; give it an \"arg\""},
         Fault{"Malformed", "scenes/Home.json: malformed JSON at line 3, column 3: syntax error while parsing array - "
                            "unexpected '{'; expected ']'"},
-        Fault{"MissingFile", "build.json: /scenes/1: no scene file \"scenes/Level1.json\""}),
+        Fault{"MissingFile", "build.json: /scenes/1: no scene file \"scenes/Level1.json\""},
+        Fault{"EmptyActionSequence",
+              "scenes/Home.json: /objects/0/components/0/actions: an action sequence needs at least one action"},
+        Fault{"KeyOutsideKeys", "scenes/Home.json: /objects/1/components/0/currentKeyID: currentKeyID 2 is outside the 1 keys"},
+        Fault{"UnknownShader", "data/faded.json: /shader: unknown value \"Greyscale\", did you mean \"Grayscale\"?"},
+        Fault{"TooFewLevels", "data/posterize.json: /levels: needs at least 2 levels per channel, got 1"}),
     [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.game); });
+
+TEST(CheckCommandWarningTest, AForceAreaWithoutARayLengthIsAWarningThatDoesNotFailTheCheck) {
+    const fs::path dir = fs::path(PERCH_SOURCE_DIR) / "tests/scenes/check/ForceAreaWithoutLength";
+    const fs::path errors = fs::temp_directory_path() / fmt::format("perch-check-warning-{}.txt", getpid());
+    const RunResult run = RunPerch(fmt::format("check --game {}", Quote(dir)), errors);
+    fs::remove(errors);
+    EXPECT_EQ(WEXITSTATUS(run.status), 0);
+    EXPECT_EQ(run.errors, "scenes/Home.json: /objects/0/components/0/distanceBound: warning: RaycastForce's distanceBound lies on its "
+                          "leftBound: its rays have no length and it pushes nothing\n"
+                          "scenes/Home.json: /objects/1/components/0/distanceBound: warning: RaycastForce has no distanceBound: its "
+                          "rays have no length and it pushes nothing\n");
+    ASSERT_EQ(run.log.size(), 1u);
+    EXPECT_EQ(run.log[0], fmt::format("perch check: {} is fine, with 2 warnings", dir.string()));
+}
 
 TEST(CheckSoundTest, AnUndecodableClipIsReportedWithWhereItIsNamed) {
     const fs::path dir = fs::path(PERCH_SOURCE_DIR) / "tests/scenes/check/BrokenSound";

@@ -3,7 +3,10 @@
 // buttons, the bird jumps, the camera follows it inside its bounds, and a tag-filtered goal trigger fires a
 // custom event that counts the goal and locks the bird's right taps.
 #include "support/PerchCommand.h"
+#include "support/Pixels.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -29,10 +32,10 @@ protected:
     ~FlightSceneTest() override { fs::remove_all(work_); }
 
     /// Plays the scene with its input script for frames frames; answers the object dump.
-    Json Play(int frames) {
+    Json Play(int frames, const std::string& extra = "") {
         const RunResult run =
-            RunPerch(fmt::format("run --game {} --data {} --frames {} --input {} --dump-objects {}", Quote(kFlight),
-                                 Quote(work_ / "data"), frames, Quote(kFlight / "flight.input"), Quote(work_ / "dump.json")),
+            RunPerch(fmt::format("run --game {} --data {} --frames {} --input {} --dump-objects {} {}", Quote(kFlight),
+                                 Quote(work_ / "data"), frames, Quote(kFlight / "flight.input"), Quote(work_ / "dump.json"), extra),
                      work_ / "stderr.txt");
         EXPECT_EQ(run.status, 0) << run.errors;
         EXPECT_EQ(run.errors, "");
@@ -83,6 +86,22 @@ TEST_F(FlightSceneTest, TheLeftSideStaysOpen) {
     EXPECT_LT(bird["scale"][0].get<double>(), 0) << "the bird faces left";
     // Tilted to -10 degrees at frame 160 and turned back at 10 degrees a second since.
     EXPECT_NEAR(bird["rotation"][2].get<double>(), 350 + 10 * 40 / 60.0, 0.2);
+}
+
+TEST_F(FlightSceneTest, TheCameraDrawsTheBirdWhereItFlies) {
+    const fs::path shot = work_ / "flight.png";
+    const Json dump = Play(110, "--screenshot " + Quote(shot));
+    SDL_Surface* png = IMG_Load(shot.c_str());
+    ASSERT_TRUE(png) << IMG_GetError();
+    // A 1080 x 1920 screen shows 10 units of height: 192 pixels a unit around the camera.
+    const Json bird = At(dump, "Bird"), camera = At(dump, "Main Camera");
+    const int x = static_cast<int>(540 + (X(bird) - X(camera)) * 192);
+    const int y = static_cast<int>(960 - (Y(bird) - Y(camera)) * 192);
+    ASSERT_TRUE(x > 0 && x < 1080 && y > 0 && y < 1920) << x << ", " << y;
+    EXPECT_EQ(Engine::Testing::PixelAt(png, x, y), (Engine::Testing::Rgb{0xFF, 0xB7, 0x4D}));
+    // The camera rests on its bottom bound, so the ground's top half-unit fills the bottom of the screen.
+    EXPECT_EQ(Engine::Testing::PixelAt(png, 40, 1900), (Engine::Testing::Rgb{0x5A, 0x8F, 0x3C}));
+    SDL_FreeSurface(png);
 }
 
 } // namespace

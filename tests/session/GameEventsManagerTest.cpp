@@ -4,7 +4,7 @@
 #include "core/Log.h"
 #include "core/Scene.h"
 #include "core/scene/ObjectDump.h"
-#include "platform/sdk/LevelAnalytics.h"
+#include "platform/sdk/StandardLevelEvents.h"
 #include "session/GameEvents.h"
 #include "session/GameEventsManager.h"
 #include "session/LevelManager.h"
@@ -24,7 +24,7 @@ using ::testing::ElementsAre;
 namespace {
 
 /// Keeps every level report as "start 2", "complete 2", "fail 2".
-class RecordingAnalytics : public LevelAnalyticsSink {
+class RecordingAnalytics : public StandardLevelEventsSink {
 public:
     void LevelStart(int level) override { reports.push_back("start " + std::to_string(level)); }
     void LevelComplete(int level) override { reports.push_back("complete " + std::to_string(level)); }
@@ -36,7 +36,7 @@ public:
 class GameEventsManagerTest : public GameTest {
 protected:
     GameEventsManagerTest() {
-        LevelAnalytics::SetCurrent(&analytics);
+        StandardLevelEvents::SetCurrent(&analytics);
         levels = std::make_shared<LevelDataCollection>();
         levels->levels.resize(3);
         runtime.scenes().AddBuildScene("Home", [](SceneBuilder& b) {
@@ -52,7 +52,7 @@ protected:
         LevelManager::maxLevelSceneID = 3;
     }
     ~GameEventsManagerTest() override {
-        LevelAnalytics::SetCurrent(nullptr);
+        StandardLevelEvents::SetCurrent(nullptr);
         LevelManager::currentLevel = 0;
         LevelManager::minLevelSceneID = LevelManager::maxLevelSceneID = 0;
     }

@@ -7,8 +7,10 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 namespace Engine {
 
@@ -80,6 +82,16 @@ public:
         return *this;
     }
 
+    template <class C, class R, class A>
+    TypeBuilder& Operation(std::string name, R (C::*op)(A) const) {
+        using Arg = std::remove_cvref_t<A>;
+        auto self = self_;
+        info_.operations.push_back({std::move(name), &ValueTypeOf<Arg>(), [self, op](void* p, const void* arg) {
+                                        (static_cast<C*>(self(p))->*op)(*static_cast<const Arg*>(arg));
+                                    }});
+        return *this;
+    }
+
     template <class C, class R>
     TypeBuilder& Operation(std::string name, R (C::*op)() const) {
         auto self = self_;
@@ -110,6 +122,16 @@ public:
         auto self = self_;
         info_.events.push_back({std::move(name), E::ArgValueType(),
                                 [self, member](void* p) -> BoundEventBase* { return &(static_cast<C*>(self(p))->*member); }});
+        return *this;
+    }
+
+    /// Adds a test that `perch check` runs on every loaded instance (references resolved): check appends the
+    /// faults that play tolerates quietly but the content's author should mend. On a data type, a fault that is
+    /// not a warning is a load problem of the asset's file, in play as in check.
+    TypeBuilder& CheckConfiguration(void (*check)(const T&, std::vector<ConfigurationFault>&)) {
+        auto self = self_;
+        info_.configurationChecks.push_back(
+            [self, check](const void* p, std::vector<ConfigurationFault>& faults) { check(*self(const_cast<void*>(p)), faults); });
         return *this;
     }
 

@@ -180,6 +180,13 @@ ContentLibrary::Entry ContentLibrary::LoadDataAsset(const std::string& path, con
     j->erase("type");
     SceneReadContext ctx(path, e.problems, this);
     ReadRecordFields(*type, asset.get(), *j, ctx, true);
+    // Nothing checks a data asset after it loads, as scenes are checked: its faults are its file's load problems.
+    if (e.problems.empty()) {
+        std::vector<ConfigurationFault> faults;
+        for (const auto& check : type->configurationChecks) check(asset.get(), faults);
+        for (ConfigurationFault& f : faults)
+            if (!f.warning) e.problems.push_back({path, "/" + f.field, std::move(f.message)});
+    }
     if (e.problems.empty()) {
         e.asset = std::move(asset);
         e.type = type;

@@ -32,6 +32,9 @@ public:
     /// The game directory content paths start from.
     const std::filesystem::path& root() const { return root_; }
 
+    /// When on, reading scenes and templates also reports the configuration faults that the types' own checks find
+    /// (`perch check`); play accepts those. Default off.
+
     /// The asset at path as an instance of wanted (null: whatever type a data asset names); problems are appended.
     std::shared_ptr<void> Load(const std::string& path, const TypeInfo* wanted, std::vector<ContentProblem>& problems);
     std::shared_ptr<Template> LoadTemplate(const std::string& path, std::vector<ContentProblem>& problems);

@@ -2,8 +2,10 @@
 #include "core/scene/GameContent.h"
 
 #include "core/Log.h"
+#include "core/registry/TypeRegistry.h"
 #include "core/registry/ValueType.h"
 #include "core/scene/SceneLoader.h"
+#include "core/scene/Template.h"
 
 #include <algorithm>
 #include <set>
@@ -82,6 +84,24 @@ std::vector<std::string> JsonFilesIn(const std::filesystem::path& root, const st
     std::sort(out.begin(), out.end());
     return out;
 }
+
+// Runs the types' own checks over a loaded tree; pointer is the object's place in its file.
+void CheckTree(const SceneObject& object, const std::string& file, const std::string& pointer,
+               std::vector<ContentProblem>& out) {
+    for (size_t i = 0; i < object.components().size(); ++i) {
+        const Component& c = *object.components()[i];
+        const TypeInfo* type = TypeRegistry::Global().TypeOf(c);
+        if (!type || type->configurationChecks.empty() || !type->cast) continue;
+        std::vector<ConfigurationFault> faults;
+        const void* self = type->cast(const_cast<Component*>(&c));
+        for (const auto& check : type->configurationChecks) check(self, faults);
+        const std::string place = pointer + "/components/" + std::to_string(i);
+        for (ConfigurationFault& f : faults)
+            out.push_back({file, f.field.empty() ? place : place + "/" + f.field, std::move(f.message), f.warning});
+    }
+    for (size_t i = 0; i < object.children().size(); ++i)
+        CheckTree(*object.children()[i], file, pointer + "/children/" + std::to_string(i), out);
+}
 } // namespace
 
 std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir) {
@@ -97,9 +117,14 @@ std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir) {
         }
         SceneBuilder builder;
         SceneLoader loader(content.library());
-        for (auto& p : loader.LoadScene(path, builder)) all.push_back(std::move(p));
+        std::vector<ContentProblem> problems = loader.LoadScene(path, builder);
+        if (problems.empty())
+            for (size_t r = 0; r < builder.roots().size(); ++r)
+                CheckTree(*builder.roots()[r], path, "/objects/" + std::to_string(r), all);
+        for (auto& p : problems) all.push_back(std::move(p));
     }
-    for (const std::string& path : JsonFilesIn(dir, "templates")) content.library().LoadTemplate(path, all);
+    for (const std::string& path : JsonFilesIn(dir, "templates"))
+        if (auto t = content.library().LoadTemplate(path, all); t && t->prototype()) CheckTree(*t->prototype(), path, "/object", all);
     for (const std::string& path : JsonFilesIn(dir, "data")) content.library().Load(path, nullptr, all);
     // An asset named by several scenes reports its problems with each; list each once.
     std::vector<ContentProblem> unique;

@@ -47,7 +47,7 @@ private:
 GameContent* LoadGame(const std::filesystem::path& dir, Runtime& runtime);
 
 /// Reads every scene of the build list and every template (templates/) and data asset (data/) of the game in dir,
-/// creating nothing; answers every problem found, each once.
+/// creating nothing; answers every problem found, each once, and the warnings of the components' own checks.
 std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir);
 
 } // namespace Engine

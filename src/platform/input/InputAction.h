@@ -10,7 +10,7 @@
 
 namespace Engine {
 
-enum class InputActionKind { Click, Toggle, Call, Key, Tap, Pause, Resume, Quit };
+enum class InputActionKind { Click, Toggle, Call, Key, Tap, Pause, Resume, Quit, Ads };
 
 /// One line of an input script: what to do, and at which frame.
 struct InputAction {
@@ -27,6 +27,7 @@ struct InputAction {
     /// Call: the argument as written (a number, true/false or a string), if any; text is the token itself.
     std::optional<Json> argument;
     std::string argumentText;
+    /// Ads: the ad simulation mode (fill, nofill, error, slow, watch, skip, close) is in argumentText.
     /// Key: the key released.
     KeyCode key = KeyCode::None;
     /// Tap: the screen half tapped.

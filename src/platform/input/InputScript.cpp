@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/input/InputScript.h"
 
+#include "platform/sdk/AdSimulation.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -165,8 +167,17 @@ void InputScript::ParseLine(std::string_view line, int number) {
     } else if (verb == "pause" || verb == "resume" || verb == "quit") {
         a.kind = verb == "pause" ? InputActionKind::Pause : verb == "resume" ? InputActionKind::Resume : InputActionKind::Quit;
         if (!expectOperands(0, verb)) return;
+    } else if (verb == "ads") {
+        a.kind = InputActionKind::Ads;
+        if (!expectOperands(1, "ads fill|nofill|error|slow|watch|skip|close")) return;
+        AdSimulation check;
+        if (!check.Apply(tokens[2].text))
+            return Fail(number, fmt::format("expected \"ads fill|nofill|error|slow|watch|skip|close\", got \"{}\"",
+                                            tokens[2].text));
+        a.argumentText = tokens[2].text;
     } else {
-        return Fail(number, fmt::format("unknown action \"{}\" (click, toggle, call, key, tap, pause, resume, quit)", verb));
+        return Fail(number,
+                    fmt::format("unknown action \"{}\" (click, toggle, call, key, tap, pause, resume, quit, ads)", verb));
     }
     actions_.push_back(std::move(a));
 }

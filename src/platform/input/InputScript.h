@@ -11,7 +11,8 @@ namespace Engine {
 
 /// A parsed input script: one action a line, "<frame> <action> ...", `#` starting a comment outside quotes.
 /// Actions: click <path>, toggle <path>, call <path> <Component> <Operation> [arg], key escape, tap left|right,
-/// pause, resume, quit. A path or argument holding spaces is written in double quotes.
+/// pause, resume, quit, ads <mode> (how the simulated ad networks behave from then on). A path or argument
+/// holding spaces is written in double quotes.
 class InputScript {
 public:
     /// Parses text; every malformed line adds one error "source:line: message" and is left out.

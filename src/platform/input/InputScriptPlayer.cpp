@@ -5,6 +5,7 @@
 #include "core/SceneManager.h"
 #include "core/registry/TypeRegistry.h"
 #include "platform/input/InputSystem.h"
+#include "platform/sdk/AdSimulator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 
@@ -98,6 +99,11 @@ void InputScriptPlayer::Run(const InputAction& a) {
         return input_.QueuePause(a.kind == InputActionKind::Pause);
     case InputActionKind::Quit:
         return runtime_.Quit();
+    case InputActionKind::Ads:
+        // From now on: loads already answered or ads already on screen keep what they had.
+        if (AdSimulator* ads = runtime_.Find<AdSimulator>()) ads->settings().Apply(a.argumentText);
+        else Fail(a, "this run simulates no ad networks");
+        return;
     }
 }
 

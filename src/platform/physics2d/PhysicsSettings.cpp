@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/physics2d/PhysicsSettings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstddef>
 
 namespace Engine {
@@ -31,6 +33,13 @@ uint32_t PhysicsSettings::MaskFor(int layer) const {
     return ValidLayer(layer) ? layerCollisionMasks[static_cast<size_t>(layer)] : 0xFFFFFFFFu;
 }
 
+int PhysicsSettings::NameToLayer(std::string_view name) const {
+    if (name.empty()) return -1;
+    for (size_t i = 0; i < layerNames.size(); ++i)
+        if (layerNames[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
 PhysicsSettings PhysicsSettings::FromBuildSettings(const Json& settings, std::vector<std::string>& problems) {
     PhysicsSettings out;
     if (!settings.is_object() || !settings.contains("physics")) return out;
@@ -42,6 +51,20 @@ PhysicsSettings PhysicsSettings::FromBuildSettings(const Json& settings, std::ve
     if (p.contains("queriesHitTriggers")) {
         if (p["queriesHitTriggers"].is_boolean()) out.queriesHitTriggers = p["queriesHitTriggers"].get<bool>();
         else problems.push_back("/settings/physics/queriesHitTriggers: expected a bool");
+    }
+    if (p.contains("layerNames")) {
+        const Json& names = p["layerNames"];
+        if (!names.is_object()) problems.push_back("/settings/physics/layerNames: expected an object of \"layer\": \"name\"");
+        else
+            for (auto it = names.begin(); it != names.end(); ++it) {
+                const std::string where = "/settings/physics/layerNames/" + it.key();
+                int layer = -1;
+                if (it.key().size() <= 2 && !it.key().empty() && std::all_of(it.key().begin(), it.key().end(), [](unsigned char ch) { return std::isdigit(ch) != 0; }))
+                    layer = std::stoi(it.key());
+                if (!ValidLayer(layer)) problems.push_back(where + ": expected a layer from 0 to 31");
+                else if (!it->is_string() || it->get<std::string>().empty()) problems.push_back(where + ": expected a name");
+                else out.layerNames[static_cast<size_t>(layer)] = it->get<std::string>();
+            }
     }
     if (p.contains("ignoreLayerCollisions")) {
         const Json& pairs = p["ignoreLayerCollisions"];

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -16,6 +17,8 @@ struct PhysicsSettings {
     std::array<uint32_t, 32> layerCollisionMasks = AllCollide();
     /// Whether ray casts report trigger colliders, default true.
     bool queriesHitTriggers = true;
+    /// What each layer stands for, empty for an unnamed one; content names the layers its masks use.
+    std::array<std::string, 32> layerNames{};
 
     /// Sets whether layers a and b (0 to 31) collide, in both directions.
     void SetLayerCollision(int a, int b, bool collide);
@@ -24,8 +27,11 @@ struct PhysicsSettings {
     /// The layers a collider on this layer (0 to 31) collides with.
     uint32_t MaskFor(int layer) const;
 
+    /// The layer of that name, or -1 when no layer has it.
+    int NameToLayer(std::string_view name) const;
+
     /// Reads the "physics" part of the build settings: {"queriesHitTriggers": bool, "ignoreLayerCollisions":
-    /// [[a, b], ...]}; an absent part keeps the defaults. Each problem is added to problems as a plain message.
+    /// [[a, b], ...], "layerNames": {"8": "Bird", ...}}; an absent part keeps the defaults. Each problem is added to problems as a plain message.
     static PhysicsSettings FromBuildSettings(const Json& settings, std::vector<std::string>& problems);
 
 private:

@@ -357,9 +357,10 @@ void PhysicsWorld::SyncIn(float dt) {
         if (v == rb->seenVersion_) continue;
         const Transform* parent = t.parent();
         const bool reparented = parent != rb->seenParent_;
-        const bool ownMove = !(t.localPosition() == rb->seenLocalPosition_) || !(t.localRotation() == rb->seenLocalRotation_);
-        // A dynamic body lives in world space: neither a parent's move nor a new parent carries it.
-        if (!reparented && (ownMove || rb->body_->GetType() != b2_dynamicBody)) {
+        // A new parent never moves a body; a move made by code, its own or an ancestor's, carries it along, so a
+        // body re-parented to a platform that code moves rides with it. Moves the step itself made are never
+        // seen here: SyncOut takes them in.
+        if (!reparented) {
             Teleport(*rb->body_, t);
             rb->wasAwake_ = true;
             rb->seenVersion_ = t.version();
@@ -437,6 +438,9 @@ void PhysicsWorld::SyncOut() {
         if (awake || rb->wasAwake_) WriteBack(*rb);
         rb->wasAwake_ = awake;
     }
+    // A body under another body that the step moved was not carried by it: its transform goes back to its own pose.
+    for (Rigidbody2D* rb : bodies_)
+        if (rb->body_ && rb->transform().version() != rb->seenVersion_ && rb->transform().parent() == rb->seenParent_) WriteBack(*rb);
 }
 
 void PhysicsWorld::Step(float dt) {

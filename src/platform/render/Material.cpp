@@ -4,6 +4,8 @@
 #include "core/registry/TypeBuilder.h"
 #include "platform/render/RenderTexture.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +14,10 @@ namespace Engine {
 void Material::Describe(TypeBuilder<Material>& t) {
     t.Field("shader", &Material::shader);
     t.Field("levels", &Material::levels);
+    t.CheckConfiguration([](const Material& m, std::vector<ConfigurationFault>& faults) {
+        if (m.levels < kMinLevels)
+            faults.push_back({"levels", fmt::format("needs at least {} levels per channel, got {}", kMinLevels, m.levels)});
+    });
 }
 
 namespace {
@@ -23,7 +29,7 @@ uint32_t Grayscale(uint32_t p) {
 }
 
 uint32_t Discretize(uint32_t p, int levels) {
-    const float steps = float(std::max(2, levels) - 1);
+    const float steps = float(std::max(Material::kMinLevels, levels) - 1);
     auto channel = [steps](uint32_t c) { return uint32_t(std::lround(std::round(c / 255.0f * steps) / steps * 255.0f)); };
     return (p & 0xFF000000u) | (channel((p >> 16) & 0xFF) << 16) | (channel((p >> 8) & 0xFF) << 8) | channel(p & 0xFF);
 }
@@ -34,10 +40,13 @@ void Graphics::Blit(const RenderTexture& source, RenderTexture& destination, con
     destination = source;
     if (!material) return;
     auto& px = destination.pixels();
-    if (material->shader == "Grayscale")
-        std::transform(px.begin(), px.end(), px.begin(), Grayscale);
-    else if (material->shader == "ColorDiscretization")
+    switch (material->shader) {
+    case MaterialShader::None: break;
+    case MaterialShader::Grayscale: std::transform(px.begin(), px.end(), px.begin(), Grayscale); break;
+    case MaterialShader::ColorDiscretization:
         std::transform(px.begin(), px.end(), px.begin(), [l = material->levels](uint32_t p) { return Discretize(p, l); });
+        break;
+    }
 }
 
 } // namespace Engine

@@ -46,6 +46,16 @@ TextCache::LineAlign LineAlignOf(TextAnchor a) {
 
 } // namespace
 
+int SdlRenderer::FollowResize(void* self, SDL_Event* e) {
+    auto* renderer = static_cast<SdlRenderer*>(self);
+    if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+        e->window.windowID == SDL_GetWindowID(renderer->window_)) {
+        const Vector2 size = renderer->outputSize();
+        Screen::SetSize(int(size.x), int(size.y));
+    }
+    return 1;
+}
+
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateHeadless(int width, int height, std::string& error) {
     if (width <= 0 || height <= 0) {
         error = "the image needs a positive size";
@@ -107,7 +117,10 @@ void SdlRenderer::FitDisplay(int& width, int& height) {
 SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* target, bool vsync)
     : window_(window), renderer_(renderer), target_(target), vsync_(vsync),
       text_(std::make_unique<TextCache>(renderer)), sprites_(std::make_unique<SpriteTextures>(renderer)),
-      world_(std::make_unique<WorldPass>(renderer, *sprites_)) {}
+      world_(std::make_unique<WorldPass>(renderer, *sprites_)) {
+    // The game's updates of the frame that sees the resize lay out for the new size, not the drawn one.
+    if (window_) SDL_AddEventWatch(FollowResize, this);
+}
 
 SdlRenderer::~SdlRenderer() {
     text_.reset();
@@ -116,6 +129,7 @@ SdlRenderer::~SdlRenderer() {
     SDL_DestroyRenderer(renderer_);
     if (target_) SDL_FreeSurface(target_);
     if (window_) {
+        SDL_DelEventWatch(FollowResize, this);
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }

@@ -13,6 +13,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
+union SDL_Event;
 
 namespace Engine {
 
@@ -28,7 +29,7 @@ class WorldPass;
 /// renderer (no video driver needed). The world goes through its cameras (WorldPass); over it, images draw their
 /// sprite stretched over their rectangle and tinted by their colour, or a block of their colour without one; texts
 /// draw in DejaVu Sans at their size, colour and alignment. Each canvas's screen is letterboxed into the output.
-/// A window's output size is the Screen's.
+/// A window's output size is the Screen's, from the moment a resize arrives.
 class SdlRenderer : public Renderer {
 public:
     /// The first size of a window on a display that cannot be measured, in pixels: half a portrait phone.
@@ -75,6 +76,9 @@ public:
 
 private:
     SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* target, bool vsync);
+
+    /// An SDL event watch: the Screen takes the window's new size as the resize arrives.
+    static int FollowResize(void* self, SDL_Event* event);
 
     void DrawImage(const Image& image, const Letterbox& box);
     void DrawText(const Text& text, const Letterbox& box);

@@ -113,7 +113,7 @@ void WorldPass::DrawCamera(const Camera& camera, Vector2 output) {
 
 void WorldPass::PostProcess(const Camera& camera, const int vp[4]) {
     const Material* material = camera.material().get();
-    if (material && material->shader == "None") material = nullptr;
+    if (material && material->shader == MaterialShader::None) material = nullptr;
     passes_.clear();
     for (const auto& c : camera.gameObject().components())
         if (c->rendersImage() && c->isLive()) passes_.push_back(c.get());

@@ -15,7 +15,17 @@ std::function<void(const std::string&)>& TraceHook() {
 }
 } // namespace
 
-AnalyticsJournal::AnalyticsJournal(std::filesystem::path dir) : file_(std::move(dir) / kFileName) {}
+AnalyticsJournal::AnalyticsJournal(std::filesystem::path dir, std::uintmax_t limit)
+    : file_(std::move(dir) / kFileName), limit_(limit) {}
+
+void AnalyticsJournal::RotateIfFull(std::uintmax_t adding) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file_, ec);
+    // Other journals may append to the same file, so its size is read, never counted here.
+    if (ec || size == 0 || size + adding <= limit_) return;
+    std::filesystem::rename(file_, file_.parent_path() / kRotatedName, ec);
+    if (ec) Log::Errorf("Analytics: cannot move {} aside: {}", file_.string(), ec.message());
+}
 
 void AnalyticsJournal::SetTraceHook(std::function<void(const std::string&)> hook) { TraceHook() = std::move(hook); }
 
@@ -24,6 +34,7 @@ void AnalyticsJournal::Append(const Json& report) {
     if (!failed_) {
         std::error_code ec;
         std::filesystem::create_directories(file_.parent_path(), ec);
+        RotateIfFull(line.size() + 1);
         std::ofstream out(file_, std::ios::app);
         out << line << '\n';
         out.flush();

@@ -148,24 +148,37 @@ TEST_F(PhysicsWorldTest, FreezeRotationKeepsTheConfiguredMass) {
     EXPECT_NEAR(rb.angularVelocity(), 0, 1e-5f);
 }
 
-TEST_F(PhysicsWorldTest, ReparentingADynamicBodyToAMovingPlatformAndBackKeepsItsWorldPosition) {
+TEST_F(PhysicsWorldTest, ABodyUnderAPlatformThatCodeMovesRidesWithItAndStaysWhereItIsOnceLeft) {
     SceneObject& platform = runtime.CreateObject("Platform");
     platform.transform().SetPosition({-3, 0});
     SceneObject& box = Box("Box", {2, 1});
     box.GetComponent<Rigidbody2D>()->SetGravityScale(0);
     box.transform().SetParent(&platform.transform());
-    EXPECT_EQ(box.transform().parent(), &platform.transform());
-    for (int i = 0; i < 10; ++i) {
+    runtime.Frame();
+    EXPECT_NEAR(box.transform().position().x, 2, 1e-4f) << "a new parent does not move it";
+    for (int i = 1; i <= 10; ++i) {
         platform.transform().Translate({0.25f, 0.1f});
         runtime.Frame();
-        EXPECT_NEAR(box.transform().position().x, 2, 1e-4f) << i;
-        EXPECT_NEAR(box.transform().position().y, 1, 1e-4f) << i;
+        EXPECT_NEAR(box.GetComponent<Rigidbody2D>()->position().x, 2 + 0.25f * i, 1e-4f) << i;
+        EXPECT_NEAR(box.GetComponent<Rigidbody2D>()->position().y, 1 + 0.1f * i, 1e-4f) << i;
     }
     box.transform().SetParent(nullptr);
+    platform.transform().Translate({5, 0});
     runtime.RunFrames(3);
-    EXPECT_NEAR(box.transform().position().x, 2, 1e-4f);
-    EXPECT_NEAR(box.transform().position().y, 1, 1e-4f);
-    EXPECT_NEAR(box.GetComponent<Rigidbody2D>()->position().x, 2, 1e-4f);
+    EXPECT_NEAR(box.transform().position().x, 4.5f, 1e-4f);
+    EXPECT_NEAR(box.GetComponent<Rigidbody2D>()->position().x, 4.5f, 1e-4f);
+}
+
+TEST_F(PhysicsWorldTest, ABodyUnderABodyThatTheStepMovesIsNotCarriedByIt) {
+    SceneObject& lift = Box("Lift", {0, 0}, {1, 1}, true, RigidbodyType2D::Kinematic);
+    SceneObject& box = Box("Box", {3, 0});
+    box.GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    box.transform().SetParent(&lift.transform());
+    lift.GetComponent<Rigidbody2D>()->SetVelocity({0, 2});
+    runtime.RunFrames(10);
+    EXPECT_NEAR(lift.transform().position().y, 0.4f, 1e-4f);
+    EXPECT_NEAR(box.transform().position().y, 0, 1e-4f);
+    EXPECT_NEAR(box.GetComponent<Rigidbody2D>()->position().y, 0, 1e-4f);
 }
 
 TEST_F(PhysicsWorldTest, MovingATransformByCodeTeleportsItsBody) {

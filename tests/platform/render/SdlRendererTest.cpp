@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/render/SdlRenderer.h"
+#include "platform/render/Screen.h"
 
 #include "platform/render/Sprite.h"
 #include "platform/render/TextCache.h"
@@ -211,6 +212,12 @@ TEST_F(SdlRendererTest, AWindowDrawsTheSameWayAndMapsItsPointsThroughTheLetterbo
     const Vector2 p = window->WindowToScreen({75, 392}, {1080, 1920});
     EXPECT_NEAR(p.x, 302, 1e-3);
     EXPECT_NEAR(p.y, 350, 1e-3);
+
+    // The screen follows a resize as it arrives, before anything is drawn at the new size.
+    SDL_SetWindowSize(window->window(), 360, 400);
+    SDL_PumpEvents();
+    EXPECT_EQ(Screen::width(), 360);
+    EXPECT_EQ(Screen::height(), 400);
 }
 
 TEST(SdlRendererCreateTest, AnEmptyImageIsRefused) {

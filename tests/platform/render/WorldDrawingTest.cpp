@@ -224,12 +224,12 @@ TEST_F(WorldDrawingTest, ACameraSendsItsFrameThroughItsMaterialAndItsObjectsPass
     auto material = std::make_shared<Material>();
     camera->SetMaterial(material);
     EXPECT_EQ(At(100, 200), plain) << "None leaves the frame as drawn";
-    material->shader = "Grayscale";
+    material->shader = MaterialShader::Grayscale;
     const Rgb grey = At(100, 200);
     EXPECT_EQ(grey.r, grey.g);
     EXPECT_EQ(grey.g, grey.b);
     EXPECT_NEAR(grey.r, 94, 2);
-    material->shader = "ColorDiscretization";
+    material->shader = MaterialShader::ColorDiscretization;
     material->levels = 2;
     EXPECT_EQ(At(100, 200), (Rgb{255, 0, 0}));
     material->levels = 3;

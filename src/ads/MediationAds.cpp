@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#include "ads/MediationAds.h"
+
+#include "core/DelayedCalls.h"
+#include "core/Runtime.h"
+#include "platform/application/Application.h"
+
+MediationAds::MediationAds()
+    : appIDAndroid(Engine::BuildSettings::GetString("mediationAppId")),
+      interstitialAdUnitId(Engine::BuildSettings::GetString("mediationInterstitialAdUnitId")),
+      rewardedAdUnitId(Engine::BuildSettings::GetString("mediationRewardedAdUnitId")) {}
+
+void MediationAds::Awake() {
+    Engine::DontDestroyOnLoad(gameObject());
+    instance = this;
+}
+
+void MediationAds::Complete(float delay) { Engine::Invoke(this, "Complete", delay); }
+
+void MediationAds::Describe(Engine::TypeBuilder<MediationAds>& t) {
+    t.Field("appIDAndroid", &MediationAds::appIDAndroid);
+    t.Field("interstitialAdUnitId", &MediationAds::interstitialAdUnitId);
+    t.Field("rewardedAdUnitId", &MediationAds::rewardedAdUnitId);
+    t.Operation("InitializeInterstitialAds", &MediationAds::InitializeInterstitialAds);
+    t.Operation("InitializeRewardedAds", &MediationAds::InitializeRewardedAds);
+    t.Operation("ShowRewardedBasedVideo", &MediationAds::ShowRewardedBasedVideo);
+    // The zero-argument Complete comes first: delayed calls by name take the first operation of that name.
+    t.Operation("Complete", static_cast<void (MediationAds::*)()>(&MediationAds::Complete));
+    t.Operation("Complete", static_cast<void (MediationAds::*)(float)>(&MediationAds::Complete));
+}

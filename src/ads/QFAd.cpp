@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#include "ads/QFAd.h"
+
+#include "core/Time.h"
+
+namespace QuillfenSDK::Ads {
+
+QFAd::~QFAd() = default;
+
+void QFAd::Initialize() {
+    state = QFAdState::Empty;
+    InitEvents();
+    // The slot owns its record, so the handlers can hold the slot itself.
+    adEvents->OnLoaded.Subscribe(this, &kAdHandlerTag<&QFAd::AdEvents_OnLoaded>, [this] { AdEvents_OnLoaded(); });
+    adEvents->OnShowed.Subscribe(this, &kAdHandlerTag<&QFAd::AdEvents_OnShowed>, [this] { AdEvents_OnShowed(); });
+    adEvents->OnClosed.Subscribe(this, &kAdHandlerTag<&QFAd::AdEvents_OnClosed>, [this] { AdEvents_OnClosed(); });
+    adEvents->OnLoadFailed.Subscribe(this, &kAdHandlerTag<&QFAd::AdEvents_OnLoadFailed>,
+                                     [this] { AdEvents_OnLoadFailed(); });
+}
+
+void QFAd::InitEvents() { adEvents = std::make_shared<QFAdEvents>(); }
+
+void QFAd::AdEvents_OnClosed() { state = QFAdState::Empty; }
+
+void QFAd::AdEvents_OnShowed() {
+    state = QFAdState::Showing;
+    StampLastShow();
+}
+
+void QFAd::StampLastShow() { lastShow = Engine::Time::Now(); }
+
+bool QFAd::IsTimeOut() const { return Engine::Time::Now().AddSeconds(-adSettings.timeOut) < lastShow; }
+
+void QFAd::Describe(Engine::TypeBuilder<QFAd>& t) {
+    t.Field("state", &QFAd::state);
+    t.Field("adSettings", &QFAd::adSettings);
+}
+
+} // namespace QuillfenSDK::Ads

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: MIT
+#include "ads/QFAdClient.h"
+
+#include "core/Log.h"
+#include "core/Runtime.h"
+
+namespace QuillfenSDK::Ads {
+
+void QFAdClient::Awake() {
+    if (instance.Get()) {
+        Engine::Destroy(this);
+        for (const auto& m : adManagers)
+            if (QFBaseAdManager* manager = m.Get()) Engine::Destroy(manager);
+        return;
+    }
+    instance = this;
+    Engine::DontDestroyOnLoad(gameObject());
+    for (const auto& m : adManagers) {
+        QFBaseAdManager* manager = m.Get();
+        if (!manager) continue;
+        Engine::DontDestroyOnLoad(manager->gameObject());
+        manager->Initialize();
+    }
+    Initialize();
+}
+
+void QFAdClient::Initialize() {
+    QFBaseAdManager::Initialize();
+    for (const auto& m : adManagers) {
+        QFBaseAdManager* manager = m.Get();
+        if (!manager || !manager->bannerAd.adEvents) continue;
+        bannerAd.adEvents->AttachTo(*manager->bannerAd.adEvents);
+        interstitialAd.adEvents->AttachTo(*manager->interstitialAd.adEvents);
+        if (auto* own = rewardedVideoAd.AdEvents(); own && manager->rewardedVideoAd.AdEvents())
+            own->AttachTo(*manager->rewardedVideoAd.AdEvents());
+    }
+}
+
+bool QFAdClient::IsBannerLoaded() {
+    for (const auto& m : adManagers)
+        if (QFBaseAdManager* manager = m.Get(); manager && manager->IsBannerLoaded()) return true;
+    return false;
+}
+
+bool QFAdClient::IsInterstitialLoaded() {
+    for (const auto& m : adManagers)
+        if (QFBaseAdManager* manager = m.Get(); manager && manager->IsInterstitialLoaded()) return true;
+    return false;
+}
+
+bool QFAdClient::IsRewardedVideoLoaded() {
+    for (const auto& m : adManagers)
+        if (QFBaseAdManager* manager = m.Get(); manager && manager->IsRewardedVideoLoaded()) return true;
+    return false;
+}
+
+QFBaseAdManager* QFAdClient::FirstInitialized() const {
+    for (const auto& m : adManagers)
+        if (QFBaseAdManager* manager = m.Get(); manager && manager->IsInitialized()) return manager;
+    return nullptr;
+}
+
+void QFAdClient::LoadBanner() {
+    if (QFBaseAdManager* manager = FirstInitialized()) manager->LoadBanner();
+}
+
+void QFAdClient::LoadInterstitial() {
+    if (QFBaseAdManager* manager = FirstInitialized()) manager->LoadInterstitial();
+}
+
+void QFAdClient::LoadRewardedVideo() {
+    if (QFBaseAdManager* manager = FirstInitialized()) manager->LoadRewardedVideo();
+}
+
+void QFAdClient::ShowBanner() {
+    for (const auto& m : adManagers)
+        if (QFBaseAdManager* manager = m.Get(); manager && manager->IsInitialized() && manager->IsBannerLoaded()) {
+            manager->ShowBanner();
+            return;
+        }
+}
+
+void QFAdClient::HideBanner() {
+    for (const auto& m : adManagers)
+        if (QFBaseAdManager* manager = m.Get();
+            manager && manager->IsInitialized() && manager->bannerAd.state == QFAdState::Showing)
+            manager->HideBanner();
+}
+
+void QFAdClient::ShowInterstitial() {
+    Engine::Log::Debug("Try show interstitial");
+    for (const auto& m : adManagers) {
+        QFBaseAdManager* manager = m.Get();
+        if (!manager) continue;
+        if (manager->IsInitialized() && manager->IsInterstitialLoaded()) {
+            Engine::Log::Debugf("{} + can show interstitial", manager->adManagerIdentifier);
+            manager->ShowInterstitial();
+            return;
+        }
+        Engine::Log::Debugf("{} + canNOT show interstitial", manager->adManagerIdentifier);
+    }
+}
+
+void QFAdClient::ShowRewardedVideo() {
+    Engine::Log::Debug("Try show rewarded");
+    for (const auto& m : adManagers) {
+        QFBaseAdManager* manager = m.Get();
+        if (!manager) continue;
+        if (manager->IsInitialized() && manager->IsRewardedVideoLoaded()) {
+            Engine::Log::Debugf("{} + can show rewarded", manager->adManagerIdentifier);
+            manager->ShowRewardedVideo();
+            return;
+        }
+        Engine::Log::Debugf("{} + canNOT show rewarded", manager->adManagerIdentifier);
+    }
+}
+
+void QFAdClient::Describe(Engine::TypeBuilder<QFAdClient>& t) {
+    t.Base<QFBaseAdManager>();
+    t.Field("adManagers", &QFAdClient::adManagers);
+}
+
+} // namespace QuillfenSDK::Ads

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+#include "ads/QFPlacementAdsManager.h"
+
+#include "core/Log.h"
+#include "platform/sdk/AdSimulator.h"
+#include "platform/sdk/PlacementAdsSdk.h"
+
+namespace QuillfenSDK::Ads {
+
+void QFPlacementAdsManager::Initialize() {
+    if (Engine::AdSimulator* network = Engine::AdSimulator::Current()) {
+        network->placement().Initialize(appIDAndroid, testMode);
+        network->placement().AddListener(*this, *this);
+    }
+    QFBaseAdManager::Initialize();
+}
+
+namespace {
+bool Ready(const char* placement) {
+    Engine::AdSimulator* network = Engine::AdSimulator::Current();
+    return network && network->placement().IsReady(placement);
+}
+
+void Show(const char* placement) {
+    if (Engine::AdSimulator* network = Engine::AdSimulator::Current()) network->placement().Show(placement);
+}
+} // namespace
+
+bool QFPlacementAdsManager::IsInterstitialLoaded() {
+    return QFBaseAdManager::IsInterstitialLoaded() && interstitialAd.AutoLoad() && Ready(kInterstitialPlacement);
+}
+
+bool QFPlacementAdsManager::IsRewardedVideoLoaded() {
+    return QFBaseAdManager::IsRewardedVideoLoaded() && rewardedVideoAd.AutoLoad() && Ready(kRewardedPlacement);
+}
+
+void QFPlacementAdsManager::LoadRewardedVideo() {
+    if (!RewardedVideoEnabledToLoad()) {
+        ReloadIfNotLoadedRewardedVideo();
+        return;
+    }
+    rewardedVideoAd.state = QFAdState::Loading;
+}
+
+void QFPlacementAdsManager::ShowBanner() { Engine::Log::Errorf("{}: show banner is not implemented", adManagerIdentifier); }
+
+void QFPlacementAdsManager::HideBanner() { Engine::Log::Errorf("{}: hide banner is not implemented", adManagerIdentifier); }
+
+void QFPlacementAdsManager::ShowInterstitial() { Show(kInterstitialPlacement); }
+
+void QFPlacementAdsManager::ShowRewardedVideo() { Show(kRewardedPlacement); }
+
+void QFPlacementAdsManager::OnAdsReady(std::string placementId) {
+    if (!interstitialAd.adEvents) return;
+    if (placementId == kInterstitialPlacement) {
+        interstitialAd.adEvents->Loaded();
+        Engine::Log::Debugf("{} has loaded interstitial", adManagerIdentifier);
+    } else if (placementId == kRewardedPlacement) {
+        rewardedVideoAd.adEvents->Loaded();
+        Engine::Log::Debugf("{} has loaded rewarded", adManagerIdentifier);
+    }
+}
+
+void QFPlacementAdsManager::OnAdsDidError(std::string message) {
+    Engine::Log::Error("VideoNet error: " + message);
+    ReloadIfNotLoadedInterstitial();
+    ReloadIfNotLoadedRewardedVideo();
+}
+
+void QFPlacementAdsManager::OnAdsDidStart(std::string placementId) {
+    if (!interstitialAd.adEvents) return;
+    if (placementId == kInterstitialPlacement) {
+        interstitialAd.adEvents->Showed();
+        Engine::Log::Debugf("{} has started interstitial", adManagerIdentifier);
+    } else if (placementId == kRewardedPlacement) {
+        rewardedVideoAd.adEvents->Showed();
+        Engine::Log::Debugf("{} has started rewarded", adManagerIdentifier);
+    }
+}
+
+void QFPlacementAdsManager::OnAdsDidFinish(std::string placementId, Engine::PlacementShowResult result) {
+    if (!interstitialAd.adEvents) return;
+    if (placementId == kInterstitialPlacement) {
+        interstitialAd.adEvents->Closed();
+        ReloadIfNotLoadedInterstitial();
+        Engine::Log::Debugf("{} has finished interstitial", adManagerIdentifier);
+    } else if (placementId == kRewardedPlacement) {
+        if (result == Engine::PlacementShowResult::Finished)
+            if (auto* events = rewardedVideoAd.AdEvents()) events->Reward();
+        rewardedVideoAd.adEvents->Closed();
+        ReloadIfNotLoadedRewardedVideo();
+        Engine::Log::Debugf("{} has finished interstitial", adManagerIdentifier);
+    }
+}
+
+void QFPlacementAdsManager::Describe(Engine::TypeBuilder<QFPlacementAdsManager>& t) {
+    t.Base<QFBaseAdManager>();
+    t.Field("testMode", &QFPlacementAdsManager::testMode);
+    t.Operation("OnAdsReady", &QFPlacementAdsManager::OnAdsReady);
+    t.Operation("OnAdsDidError", &QFPlacementAdsManager::OnAdsDidError);
+    t.Operation("OnAdsDidStart", &QFPlacementAdsManager::OnAdsDidStart);
+}
+
+} // namespace QuillfenSDK::Ads

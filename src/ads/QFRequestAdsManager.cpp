@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: MIT
+#include "ads/QFRequestAdsManager.h"
+
+#include "core/Log.h"
+#include "core/Ref.h"
+#include "platform/application/Application.h"
+#include "platform/sdk/AdSimulator.h"
+#include "platform/sdk/RequestAdsSdk.h"
+
+namespace QuillfenSDK::Ads {
+
+template <void (QFRequestAdsManager::*M)(const Engine::AdEventArgs&)>
+std::function<void(const Engine::AdEventArgs&)> QFRequestAdsManager::Handler() {
+    return [self = Engine::Ref<QFRequestAdsManager>(this)](const Engine::AdEventArgs& args) {
+        if (QFRequestAdsManager* m = self.Get()) (m->*M)(args);
+    };
+}
+
+void QFRequestAdsManager::Initialize() {
+    if (Engine::AdSimulator* network = Engine::AdSimulator::Current()) {
+        network->request().Initialize([] {});
+        rewardBasedVideo = network->request().SharedRewardedVideo();
+        rewardBasedVideo->OnAdLoaded.Add(Handler<&QFRequestAdsManager::RewardBasedVideo_OnAdLoaded>());
+        rewardBasedVideo->OnAdOpening.Add(Handler<&QFRequestAdsManager::RewardBasedVideo_OnAdOpening>());
+        rewardBasedVideo->OnAdRewarded.Add(Handler<&QFRequestAdsManager::RewardBasedVideo_OnAdRewarded>());
+        rewardBasedVideo->OnAdStarted.Add(Handler<&QFRequestAdsManager::RewardBasedVideo_OnAdStarted>());
+        rewardBasedVideo->OnAdClosed.Add(Handler<&QFRequestAdsManager::RewardBasedVideo_OnAdClosed>());
+        rewardBasedVideo->OnAdFailedToLoad.Add(Handler<&QFRequestAdsManager::RewardBasedVideo_OnAdFailedToLoad>());
+    }
+    QFBaseAdManager::Initialize();
+}
+
+bool QFRequestAdsManager::IsInterstitialLoaded() {
+    return QFBaseAdManager::IsInterstitialLoaded() && networkInterstitial && networkInterstitial->IsLoaded();
+}
+
+bool QFRequestAdsManager::IsRewardedVideoLoaded() {
+    return QFBaseAdManager::IsRewardedVideoLoaded() && rewardBasedVideo && rewardBasedVideo->IsLoaded();
+}
+
+Engine::AdRequest QFRequestAdsManager::CreateDefaultAdRequest() const {
+    Engine::AdRequest::Builder builder;
+    if (testDeviceOn)
+        builder.AddTestDevice(Engine::RequestAdsSdk::kSimulatorDevice)
+            .AddTestDevice(Engine::SystemInfo::deviceUniqueIdentifier());
+    return builder.Build();
+}
+
+void QFRequestAdsManager::LoadInterstitial() {
+    interstitialAd.state = QFAdState::Loading;
+    Engine::AdSimulator* network = Engine::AdSimulator::Current();
+    if (!network) return;
+    networkInterstitial = network->request().CreateInterstitial(interstitialAd.adSettings.androidID);
+    networkInterstitial->OnAdLoaded.Add(Handler<&QFRequestAdsManager::NetworkInterstitial_OnAdLoaded>());
+    networkInterstitial->OnAdClosed.Add(Handler<&QFRequestAdsManager::NetworkInterstitial_OnAdClosed>());
+    networkInterstitial->OnAdOpening.Add(Handler<&QFRequestAdsManager::NetworkInterstitial_OnAdOpening>());
+    networkInterstitial->OnAdFailedToLoad.Add(Handler<&QFRequestAdsManager::NetworkInterstitial_OnAdFailedToLoad>());
+    networkInterstitial->Load(CreateDefaultAdRequest());
+}
+
+void QFRequestAdsManager::LoadRewardedVideo() {
+    if (!RewardedVideoEnabledToLoad()) {
+        ReloadIfNotLoadedRewardedVideo();
+        return;
+    }
+    rewardedVideoAd.state = QFAdState::Loading;
+    if (rewardBasedVideo) rewardBasedVideo->Load(CreateDefaultAdRequest(), rewardedVideoAd.adSettings.androidID);
+}
+
+void QFRequestAdsManager::ShowBanner() { Engine::Log::Errorf("{}: show banner is not implemented", adManagerIdentifier); }
+
+void QFRequestAdsManager::HideBanner() { Engine::Log::Errorf("{}: hide banner is not implemented", adManagerIdentifier); }
+
+void QFRequestAdsManager::ShowInterstitial() {
+    if (IsInterstitialLoaded()) networkInterstitial->Show();
+}
+
+void QFRequestAdsManager::ShowRewardedVideo() {
+    if (IsRewardedVideoLoaded()) rewardBasedVideo->Show();
+}
+
+void QFRequestAdsManager::NetworkInterstitial_OnAdLoaded(const Engine::AdEventArgs&) {
+    Engine::Log::Debugf("{} has loaded interstitial", adManagerIdentifier);
+    interstitialAd.adEvents->Loaded();
+}
+
+void QFRequestAdsManager::NetworkInterstitial_OnAdOpening(const Engine::AdEventArgs&) {
+    Engine::Log::Debugf("{} has started interstitial", adManagerIdentifier);
+    interstitialAd.adEvents->Showed();
+}
+
+void QFRequestAdsManager::NetworkInterstitial_OnAdClosed(const Engine::AdEventArgs&) {
+    // Still Showing here, so an auto-loading slot is requested again.
+    ReloadIfNotLoadedInterstitial();
+    interstitialAd.adEvents->Closed();
+}
+
+void QFRequestAdsManager::NetworkInterstitial_OnAdFailedToLoad(const Engine::AdEventArgs&) { ReloadIfNotLoadedInterstitial(); }
+
+void QFRequestAdsManager::RewardBasedVideo_OnAdLoaded(const Engine::AdEventArgs&) { rewardedVideoAd.adEvents->Loaded(); }
+
+void QFRequestAdsManager::RewardBasedVideo_OnAdRewarded(const Engine::AdEventArgs&) {
+    if (auto* events = rewardedVideoAd.AdEvents()) events->Reward();
+}
+
+void QFRequestAdsManager::RewardBasedVideo_OnAdStarted(const Engine::AdEventArgs&) {
+    rewardedVideoAd.adEvents->Showed();
+    Engine::Log::Debugf("{} has started rewarded", adManagerIdentifier);
+}
+
+void QFRequestAdsManager::RewardBasedVideo_OnAdClosed(const Engine::AdEventArgs&) { rewardedVideoAd.adEvents->Closed(); }
+
+void QFRequestAdsManager::RewardBasedVideo_OnAdFailedToLoad(const Engine::AdEventArgs&) { ReloadIfNotLoadedRewardedVideo(); }
+
+void QFRequestAdsManager::Describe(Engine::TypeBuilder<QFRequestAdsManager>& t) {
+    t.Base<QFBaseAdManager>();
+    t.Field("testDeviceOn", &QFRequestAdsManager::testDeviceOn);
+}
+
+} // namespace QuillfenSDK::Ads

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+#include "ads/QFRewardedVideoAd.h"
+
+namespace QuillfenSDK::Ads {
+
+void QFRewardedVideoAd::InitEvents() { adEvents = std::make_shared<QFRewardedVideoAdEvents>(); }
+
+void QFRewardedVideoAd::Describe(Engine::TypeBuilder<QFRewardedVideoAd>& t) {
+    t.Base<QFAd>();
+    t.Field("dontLoadUntilInterstitialLoaded", &QFRewardedVideoAd::dontLoadUntilInterstitialLoaded);
+}
+
+} // namespace QuillfenSDK::Ads

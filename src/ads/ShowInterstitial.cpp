@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#include "ads/ShowInterstitial.h"
+
+#include "ads/QFAdClient.h"
+#include "core/Log.h"
+#include "core/Time.h"
+
+namespace Management {
+
+void ShowInterstitial::TryShow() {
+    Engine::Log::Debug("Check interstitial showing script countdown");
+    auto* client = QuillfenSDK::Ads::QFAdClient::Instance();
+    // Compared as "last show earlier than now minus the countdown", so the minimum date-time cannot overflow.
+    if (client && client->IsInterstitialLoaded() && lastShow < Engine::Time::Now().AddSeconds(-secondsCountDown)) {
+        Engine::Log::Debug("Showing interstitial is allowed by script countdown");
+        client->ShowInterstitial();
+        lastShow = Engine::Time::Now();
+        return;
+    }
+    Engine::Log::Debug("Showing interstitial is NOT allowed by script countdown");
+}
+
+void ShowInterstitial::Describe(Engine::TypeBuilder<ShowInterstitial>& t) {
+    t.Field("secondsCountDown", &ShowInterstitial::secondsCountDown);
+    t.Operation("TryShow", &ShowInterstitial::TryShow);
+}
+
+} // namespace Management

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#include "analytics/LevelAnalytics.h"
+
+#include "core/Scene.h"
+#include "core/SceneManager.h"
+#include "core/Time.h"
+#include "platform/sdk/AnalyticsReporter.h"
+
+#include <cmath>
+
+namespace {
+int32_t Level() { return Engine::SceneManager::Current().GetActiveScene().buildIndex() - 1; }
+} // namespace
+
+void LevelAnalytics::Awake() { date = Engine::Time::Now(); }
+
+void LevelAnalytics::LvlStart() {
+    Engine::AnalyticsReporter* reporter = Engine::AnalyticsReporter::Current();
+    if (!reporter) return;
+    reporter->Report("level_start", {{"level", Level()}});
+    reporter->Flush();
+}
+
+void LevelAnalytics::LvlFinished(std::string result) {
+    Engine::AnalyticsReporter* reporter = Engine::AnalyticsReporter::Current();
+    Events::CounterConditionEvent* worms = counter.Get();
+    if (!reporter || !worms) return;
+    const auto wholeSeconds = static_cast<int64_t>(std::trunc(Engine::Time::Now().SecondsSince(date)));
+    reporter->Report("level_finish", {{"level", Level()},
+                                      {"result", std::move(result)},
+                                      {"time", static_cast<int32_t>(wholeSeconds % 60)},
+                                      {"progress", std::to_string(worms->Counter()) + "/3"}});
+    reporter->Flush();
+}
+
+void LevelAnalytics::Describe(Engine::TypeBuilder<LevelAnalytics>& t) {
+    t.Field("counter", &LevelAnalytics::counter);
+    t.Operation("LvlStart", &LevelAnalytics::LvlStart);
+    t.Operation("LvlFinished", &LevelAnalytics::LvlFinished);
+}

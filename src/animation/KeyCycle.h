@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/Component.h"
+#include "core/Ref.h"
+#include "core/Transform.h"
+#include "core/registry/TypeBuilder.h"
+
+#include <cstdint>
+#include <fmt/format.h>
+#include <vector>
+
+namespace Animations {
+
+/// Runs a target through its keys without end, one key at a time: each key's end starts the next, and the last
+/// is followed by the first. Key is a record with Do(Transform&), SetOwner and an OnComplete event.
+template <class Key>
+class KeyCycle : public Engine::Component {
+public:
+    /// What moves.
+    Engine::Ref<Engine::Transform> target;
+    /// The key that runs; its scene value (default 0) is the first one played.
+    int32_t currentKeyID = 0;
+    /// The keys in cycle order. With none, or a currentKeyID outside them, nothing runs.
+    std::vector<Key> keys;
+
+    /// Moves on to the next key (the first after the last) and starts it, beside any key still running.
+    void CompleteCurrentKey() {
+        if (keys.empty()) return;
+        currentKeyID = HasKey(currentKeyID) && static_cast<size_t>(currentKeyID) + 1 < keys.size() ? currentKeyID + 1 : 0;
+        DoCurrent();
+    }
+
+    void Start() override {
+        if (!HasKey(currentKeyID)) return;
+        for (Key& key : keys) {
+            key.SetOwner(this);
+            key.OnComplete.template AddListener<&KeyCycle::CompleteCurrentKey>(this);
+        }
+        DoCurrent();
+    }
+
+protected:
+    template <class T>
+    static void DescribeCycle(Engine::TypeBuilder<T>& t) {
+        t.Field("target", &KeyCycle::target);
+        t.Field("currentKeyID", &KeyCycle::currentKeyID);
+        t.Field("keys", &KeyCycle::keys);
+        t.Operation("CompleteCurrentKey", &KeyCycle::CompleteCurrentKey);
+        t.CheckConfiguration([](const T& c, std::vector<Engine::ConfigurationFault>& faults) {
+            if (c.keys.empty()) faults.push_back({"keys", "needs at least one key"});
+            else if (!c.HasKey(c.currentKeyID))
+                faults.push_back({"currentKeyID", fmt::format("currentKeyID {} is outside the {} keys", c.currentKeyID, c.keys.size())});
+        });
+    }
+
+private:
+    bool HasKey(int32_t id) const { return id >= 0 && static_cast<size_t>(id) < keys.size(); }
+    void DoCurrent() {
+        if (Engine::Transform* t = target.Get()) keys[static_cast<size_t>(currentKeyID)].Do(*t);
+    }
+};
+
+} // namespace Animations

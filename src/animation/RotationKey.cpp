@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#include "animation/RotationKey.h"
+
+#include "core/math/Quaternion.h"
+#include "core/tween/Tween.h"
+
+namespace Animations {
+
+void RotationKey::Do(Engine::Transform& transform) {
+    Engine::Transform* t = &transform;
+    Engine::Tween::To([] { return 0.0f; },
+                      [t, applied = 0.0f](float turned) mutable {
+                          t->SetRotation(Engine::Quaternion::Euler(0, 0, turned - applied) * t->rotation());
+                          applied = turned;
+                      },
+                      angle, time)
+        .SetEase(ease)
+        .SetDelay(delay)
+        .SetLink(&transform.gameObject())
+        .OnComplete([this, owner = owner_] {
+            if (!owner.WasSet() || owner.Get()) Complete();
+        });
+}
+
+void RotationKey::Describe(Engine::TypeBuilder<RotationKey>& t) {
+    t.Field("delay", &RotationKey::delay);
+    t.Field("angle", &RotationKey::angle);
+    t.Field("time", &RotationKey::time);
+    t.Field("ease", &RotationKey::ease);
+}
+
+} // namespace Animations

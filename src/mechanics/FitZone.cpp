@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#include "mechanics/FitZone.h"
+
+#include "mechanics/FitManager.h"
+
+#include <algorithm>
+
+namespace Mechanics::Fit {
+
+void FitZone::Start() {
+    if (!fitManager) fitManager = FitManager::current();
+    FitManager* manager = fitManager.Get();
+    if (!manager) return;
+    auto& list = manager->zones;
+    if (std::find(list.begin(), list.end(), this) == list.end()) list.emplace_back(this);
+}
+
+bool FitZone::IsInside(Engine::Vector2 position) const {
+    if (!minBound || !maxBound) return false;
+    const Engine::Vector3 min = minBound->position();
+    const Engine::Vector3 max = maxBound->position();
+    return min.x <= position.x && min.y <= position.y && position.x <= max.x && position.y <= max.y;
+}
+
+void FitZone::Describe(Engine::TypeBuilder<FitZone>& t) {
+    t.Field("fitManager", &FitZone::fitManager);
+    t.Field("minBound", &FitZone::minBound);
+    t.Field("maxBound", &FitZone::maxBound);
+    t.Operation("IsInside", &FitZone::IsInside);
+}
+
+} // namespace Mechanics::Fit

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#include "mechanics/PointerTarget.h"
+
+#include "mechanics/PointerManager.h"
+
+#include <algorithm>
+
+namespace Mechanics::Pointer {
+
+void PointerTarget::Start() {
+    if (PointerManager* manager = PointerManager::current()) manager->targets.emplace_back(this);
+}
+
+void PointerTarget::UnRegisterTarget() {
+    PointerManager* manager = PointerManager::current();
+    if (!manager) return;
+    auto it = std::find(manager->targets.begin(), manager->targets.end(), this);
+    if (it != manager->targets.end()) manager->targets.erase(it);
+}
+
+void PointerTarget::Describe(Engine::TypeBuilder<PointerTarget>& t) {
+    t.Field("icon", &PointerTarget::icon);
+    t.Operation("UnRegisterTarget", &PointerTarget::UnRegisterTarget);
+}
+
+} // namespace Mechanics::Pointer

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/Component.h"
+#include "core/Ref.h"
+#include "core/Transform.h"
+#include "core/registry/TypeBuilder.h"
+
+namespace Engine {
+class Rigidbody2D;
+}
+
+namespace Mechanics {
+
+/// Moves the object's body onto a target's position every physics step (arriving at the next step) and logs the
+/// body's velocity.
+class RigidbodyFollowing : public Engine::Component {
+public:
+    /// The transform followed.
+    Engine::Ref<Engine::Transform> target;
+
+    /// Takes the object's body.
+    void Start() override;
+    void FixedUpdate() override;
+
+    static void Describe(Engine::TypeBuilder<RigidbodyFollowing>& t);
+
+private:
+    Engine::Ref<Engine::Rigidbody2D> rigidbody;
+};
+
+} // namespace Mechanics

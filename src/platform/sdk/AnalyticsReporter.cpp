@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#include "platform/sdk/AnalyticsReporter.h"
+
+#include "platform/sdk/AnalyticsJournal.h"
+
+namespace Engine {
+
+AnalyticsReporter* AnalyticsReporter::Current() {
+    Runtime* r = Runtime::Current();
+    return r ? r->Find<AnalyticsReporter>() : nullptr;
+}
+
+void AnalyticsReporter::Report(std::string name, Params params) {
+    Json event = Json::object();
+    event["source"] = "analytics";
+    event["event"] = std::move(name);
+    Json p = Json::object();
+    for (auto& [key, value] : params) std::visit([&p, &key](const auto& v) { p[key] = v; }, value);
+    event["params"] = std::move(p);
+    buffer_.push_back(std::move(event));
+}
+
+void AnalyticsReporter::Flush() {
+    ++flushes_;
+    std::vector<Json> sending;
+    sending.swap(buffer_);
+    for (Json& event : sending) {
+        event["flush"] = flushes_;
+        if (journal_) journal_->Append(event);
+    }
+}
+
+void AnalyticsReporter::OnShutdown() {
+    if (!buffer_.empty()) Flush();
+}
+
+} // namespace Engine

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#include "platform/sdk/JournalLevelEvents.h"
+
+namespace Engine {
+
+void JournalLevelEvents::Report(const char* event, int level) {
+    Json report = Json::object();
+    report["source"] = "level";
+    report["event"] = event;
+    report["level"] = level;
+    journal_.Append(report);
+}
+
+} // namespace Engine

@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: MIT
+#include "platform/sdk/PlacementAdsListener.h"
+
+namespace Engine {
+
+PlacementAdsListener::~PlacementAdsListener() = default;
+
+} // namespace Engine

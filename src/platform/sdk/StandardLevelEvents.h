@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/sdk/StandardLevelEventsSink.h"
+
+namespace Engine {
+
+/// What game code calls to report level events: forwards to the installed sink, else to a journal in the data
+/// directory (DataDirectory::Resolve()), made on first use. Main thread only.
+class StandardLevelEvents {
+public:
+    /// Installs the sink reports go to (not owned; it must outlive its installation). Null restores the default.
+    static void SetCurrent(StandardLevelEventsSink* sink);
+    /// The sink reports go to; never null.
+    static StandardLevelEventsSink& Current();
+
+    static void LevelStart(int level) { Current().LevelStart(level); }
+    static void LevelComplete(int level) { Current().LevelComplete(level); }
+    static void LevelFail(int level) { Current().LevelFail(level); }
+};
+
+} // namespace Engine

@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: MIT
+#include "platform/sdk/StandardLevelEventsSink.h"
+
+namespace Engine {
+
+StandardLevelEventsSink::~StandardLevelEventsSink() = default;
+
+} // namespace Engine

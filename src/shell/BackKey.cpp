@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#include "shell/BackKey.h"
+
+#include "platform/input/Input.h"
+
+void BackKey::OnEnable() {
+    previous = activeNow;
+    activeNow = this;
+}
+
+void BackKey::OnDisable() { activeNow = previous; }
+
+void BackKey::Update() {
+    if (!Engine::Input::GetKeyUp(Engine::KeyCode::Escape) || activeNow.Get() != this) return;
+    OnBackClick.Invoke();
+    if (Engine::Button* button = targetButton.Get()) button->onClick.Invoke();
+}
+
+void BackKey::Describe(Engine::TypeBuilder<BackKey>& t) {
+    t.Field("targetButton", &BackKey::targetButton);
+    t.Event("OnBackClick", &BackKey::OnBackClick);
+}

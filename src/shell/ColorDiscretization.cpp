@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#include "shell/ColorDiscretization.h"
+
+#include "platform/render/RenderTexture.h"
+
+void ColorDiscretization::OnRenderImage(Engine::RenderTexture& source, Engine::RenderTexture& destination) {
+    Engine::Graphics::Blit(source, destination, material.get());
+}
+
+void ColorDiscretization::Describe(Engine::TypeBuilder<ColorDiscretization>& t) {
+    t.Field("material", &ColorDiscretization::material);
+}

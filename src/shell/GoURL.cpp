@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#include "shell/GoURL.h"
+
+#include "platform/application/Application.h"
+
+void GoURL::OpenURL() { Engine::StartRoutine(this, Go()); }
+
+Engine::TimedRoutine GoURL::Go() {
+    if (apiURL.empty()) {
+        if (!webURL.empty()) Engine::Application::OpenURL(webURL);
+        co_return;
+    }
+    Engine::Application::OpenURL(apiURL);
+    co_await Engine::Wait(1);
+    if (leftApp) {
+        leftApp = false;
+        co_return;
+    }
+    Engine::Application::OpenURL(webURL);
+}
+
+void GoURL::Describe(Engine::TypeBuilder<GoURL>& t) {
+    t.Field("apiURL", &GoURL::apiURL);
+    t.Field("webURL", &GoURL::webURL);
+    t.Operation("OpenURL", &GoURL::OpenURL);
+}

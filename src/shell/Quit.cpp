@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: MIT
+#include "shell/Quit.h"
+
+#include "platform/application/Application.h"
+
+void Quit::CloseApplication() { Engine::Application::Quit(); }
+
+void Quit::Describe(Engine::TypeBuilder<Quit>& t) { t.Operation("CloseApplication", &Quit::CloseApplication); }

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#include "platform/sdk/AnalyticsJournal.h"
+#include "platform/sdk/JournalLevelEvents.h"
+#include "platform/sdk/StandardLevelEvents.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+std::vector<std::string> Lines(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+TEST(StandardLevelEventsTest, EachReportIsOneJournalLineAndReachesTheTraceHook) {
+    const auto dir = std::filesystem::temp_directory_path() / ("perch-analytics-" + std::to_string(std::random_device{}()));
+    std::vector<std::string> traced;
+    AnalyticsJournal::SetTraceHook([&traced](const std::string& line) { traced.push_back(line); });
+    {
+        AnalyticsJournal journal(dir / "new");
+        JournalLevelEvents sink(journal);
+        StandardLevelEvents::SetCurrent(&sink);
+        StandardLevelEvents::LevelStart(2);
+        StandardLevelEvents::LevelFail(2);
+        StandardLevelEvents::LevelComplete(2);
+        StandardLevelEvents::SetCurrent(nullptr);
+        const std::vector<std::string> expected = {"{\"source\":\"level\",\"event\":\"start\",\"level\":2}",
+                                                   "{\"source\":\"level\",\"event\":\"fail\",\"level\":2}",
+                                                   "{\"source\":\"level\",\"event\":\"complete\",\"level\":2}"};
+        EXPECT_EQ(Lines(journal.File()), expected);
+        EXPECT_EQ(traced, expected);
+        EXPECT_EQ(journal.File().filename(), "analytics.jsonl");
+
+        // A second journal on the same file appends.
+        AnalyticsJournal again(dir / "new");
+        JournalLevelEvents(again).LevelStart(3);
+        EXPECT_EQ(Lines(journal.File()).size(), 4u);
+    }
+    AnalyticsJournal::SetTraceHook({});
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+} // namespace Engine
