@@ -8,16 +8,49 @@
 
 namespace Perch {
 
-/// The command line as a subcommand, its --options (with values) and the remaining words, in order.
+/// One --option of a command: its name without dashes, the placeholder of its value (empty: a switch taking none)
+/// and one line of help.
+struct OptionSpec {
+    std::string name;
+    std::string value;
+    std::string help;
+};
+
+/// One command of `perch`: its name, the words it takes (for the usage line), a summary, its options and a
+/// paragraph of help after the options.
+struct CommandSpec {
+    std::string name;
+    std::string words;
+    std::string summary;
+    std::vector<OptionSpec> options;
+    std::string details;
+
+    const OptionSpec* Option(const std::string& optionName) const;
+    /// "usage: perch NAME [options] WORDS".
+    std::string Usage() const;
+    /// The usage line, the summary, every option with its help, and the details.
+    std::string Help() const;
+};
+
+/// The command line as a command, its --options (with values) and the remaining words, in order.
 struct CommandLine {
     std::string command;
     std::map<std::string, std::string> options;
     std::vector<std::string> words;
+    /// -h or --help was given.
+    bool help = false;
+    /// --version was given.
+    bool version = false;
 
-    /// Parses argv; flags listed in `switches` take no value. Answers an error message on failure.
-    static std::optional<std::string> Parse(int argc, char** argv, const std::vector<std::string>& switches, CommandLine& out);
+    /// Parses argv against the commands; without a command word it is `fallback`. Unknown commands and options,
+    /// a missing value or a value given to a switch answer a message (with a did-you-mean where one is close).
+    static std::optional<std::string> Parse(int argc, const char* const* argv, const std::vector<CommandSpec>& commands,
+                                            const std::string& fallback, CommandLine& out);
     bool Has(const std::string& name) const { return options.count(name) > 0; }
     std::string Get(const std::string& name, const std::string& fallback = "") const;
 };
+
+/// The command of that name in the table, or null.
+const CommandSpec* FindCommand(const std::vector<CommandSpec>& commands, const std::string& name);
 
 } // namespace Perch

@@ -2,6 +2,8 @@
 #include "GameRun.h"
 
 #include "AllocationCount.h"
+#include "ArgumentNumbers.h"
+#include "GameTypes.h"
 #include "TraceLogSink.h"
 
 #include "core/DataDirectory.h"
@@ -11,6 +13,7 @@
 #include "core/Runtime.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/AssetLoaders.h"
+#include "core/scene/ContentWatcher.h"
 #include "core/scene/GameContent.h"
 #include "core/scene/ObjectDump.h"
 #include "platform/application/Application.h"
@@ -32,11 +35,12 @@
 #include "platform/sdk/SdkTrace.h"
 #include "platform/sdk/StandardLevelEvents.h"
 #include "platform/storage/PreferencesFile.h"
-#include "GameTypes.h"
+#include "session/LevelManager.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <thread>
 
 namespace Perch {
@@ -51,50 +55,63 @@ constexpr int kFramesAfterScript = 60;
 // A window without vsync is paced to this frame time.
 constexpr std::chrono::duration<double> kWindowFrame{1.0 / 60.0};
 
-bool ParseInt(const std::string& s, int& out) {
-    char* end = nullptr;
-    const long v = std::strtol(s.c_str(), &end, 10);
-    if (s.empty() || *end != '\0') return false;
-    out = static_cast<int>(v);
-    return true;
-}
-
-int StartScene(const std::string& scene, SceneManager& scenes) {
+// A build index within the build list, or the index of the scene of that name; -1 when there is none.
+int StartScene(const std::string& scene, const SceneManager& scenes) {
     if (scene.empty()) return 0;
-    int index = 0;
-    if (ParseInt(scene, index)) return index;
+    if (scene.find_first_not_of("0123456789") == std::string::npos) {
+        const auto index = ParseWholeNumber(scene, 0, scenes.sceneCountInBuildSettings() - 1);
+        return index ? static_cast<int>(*index) : -1;
+    }
     return scenes.BuildIndexOf(scene);
 }
+
+// The longest frame step a run takes: more would tunnel every body through the level.
+constexpr double kLongestDt = 1.0;
+// No phone screen is larger; a larger image is only memory spent.
+constexpr int64_t kLargestScreen = 16384;
 
 } // namespace
 
 std::optional<std::string> RunOptions::From(const CommandLine& cl, RunOptions& o) {
+    if (!cl.words.empty()) return "unexpected argument \"" + cl.words[0] + "\"";
     if (cl.Has("game")) o.game = cl.Get("game");
     o.scene = cl.Get("scene");
-    if (cl.Has("frames") && (!ParseInt(cl.Get("frames"), o.frames) || o.frames < 0))
-        return "--frames needs a whole number of frames";
+    if (o.scene.empty() && cl.Has("scene")) return "--scene needs a build index or a scene name";
+    if (cl.Has("level")) {
+        const auto level = ParseWholeNumber(cl.Get("level"), 1, std::numeric_limits<int>::max());
+        if (!level) return "--level needs a level number from 1, got \"" + cl.Get("level") + "\"";
+        o.level = static_cast<int>(*level);
+    }
+    if (cl.Has("frames")) {
+        const auto frames = ParseWholeNumber(cl.Get("frames"), 0, std::numeric_limits<int>::max());
+        if (!frames) return "--frames needs a whole number of frames from 0 to 2147483647, got \"" + cl.Get("frames") + "\"";
+        o.frames = static_cast<int>(*frames);
+    }
     if (cl.Has("dt")) {
-        char* end = nullptr;
-        const std::string t = cl.Get("dt");
-        o.dt = std::strtod(t.c_str(), &end);
-        if (t.empty() || *end != '\0' || !(o.dt > 0)) return "--dt needs a positive number of seconds";
+        const auto dt = ParseFiniteNumber(cl.Get("dt"));
+        if (!dt || !(*dt > 0) || *dt > kLongestDt)
+            return "--dt needs a number of seconds more than 0 and at most 1, got \"" + cl.Get("dt") + "\"";
+        o.dt = *dt;
     }
     if (cl.Has("now")) {
         o.now = cl.Get("now");
-        if (!DateTime::ParseIso(*o.now)) return "--now needs an ISO date-time such as 2026-12-23T10:00:00";
+        if (!DateTime::ParseIso(*o.now))
+            return "--now needs a valid ISO date-time such as 2026-12-23T10:00:00, got \"" + *o.now + "\"";
     }
     if (cl.Has("data")) o.data = cl.Get("data");
     if (cl.Has("input")) o.input = cl.Get("input");
     o.trace = cl.Has("trace");
+    o.watch = cl.Has("watch");
     if (cl.Has("dump-objects")) o.dumpObjects = cl.Get("dump-objects");
     if (cl.Has("screenshot")) o.screenshot = cl.Get("screenshot");
     if (cl.Has("screen")) {
         const std::string s = cl.Get("screen");
         const auto x = s.find('x');
-        if (x == std::string::npos || !ParseInt(s.substr(0, x), o.screenWidth) ||
-            !ParseInt(s.substr(x + 1), o.screenHeight) || o.screenWidth <= 0 || o.screenHeight <= 0 ||
-            o.screenWidth > 16384 || o.screenHeight > 16384)
-            return "--screen needs a size in pixels such as 1080x1920";
+        const auto w = x == std::string::npos ? std::nullopt : ParseWholeNumber(std::string_view(s).substr(0, x), 1, kLargestScreen);
+        const auto h = x == std::string::npos ? std::nullopt : ParseWholeNumber(std::string_view(s).substr(x + 1), 1, kLargestScreen);
+        if (!w || !h) return "--screen needs a size in pixels such as 1080x1920, got \"" + s + "\"";
+        o.screenWidth = static_cast<int>(*w);
+        o.screenHeight = static_cast<int>(*h);
     }
     o.debugDraw = cl.Has("debug-draw");
     if (cl.Has("ads")) {
@@ -103,7 +120,6 @@ std::optional<std::string> RunOptions::From(const CommandLine& cl, RunOptions& o
             return "--ads needs one of fill, nofill, error, slow";
     }
     o.profile = cl.Has("profile");
-    if (!cl.words.empty()) return "unexpected argument \"" + cl.words[0] + "\"";
     return std::nullopt;
 }
 
@@ -178,9 +194,11 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
     std::vector<std::string> settingsProblems;
     const PhysicsSettings physics = PhysicsSettings::FromBuildSettings(GameContent::Settings(), settingsProblems);
     for (const auto& p : settingsProblems) Log::Errorf("{}/build.json: {}", o.game.string(), p);
-    PhysicsWorld::Get()->SetSettings(physics);
-    InputSystem& input = InputSystem::Ensure(runtime);
-    if (script) runtime.Provide(std::make_unique<InputScriptPlayer>(runtime, *script));
+    runtime.Provide(std::make_unique<PhysicsWorld>()).SetSettings(physics);
+    InputSystem& input = runtime.Provide(std::make_unique<InputSystem>(runtime));
+    if (o.watch) runtime.Provide(std::make_unique<ContentWatcher>(runtime, *game));
+    InputScriptPlayer* scriptPlayer = nullptr;
+    if (script) scriptPlayer = &runtime.Provide(std::make_unique<InputScriptPlayer>(runtime, *script));
     PreferencesFile::Open(runtime.Provide(std::make_unique<PreferencesService>()).store(), dataDir);
     runtime.Provide(std::make_unique<AnalyticsReporter>(journal));
     runtime.Provide(std::make_unique<AttributionSdk>(journal));
@@ -208,9 +226,12 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
 
     const int start = StartScene(o.scene, runtime.scenes());
     if (start < 0) {
-        Log::Errorf("perch: no scene \"{}\" in {}/build.json", o.scene, o.game.string());
+        Log::Errorf("perch: no scene \"{}\" in {}/build.json (it lists {} scenes, build index 0 to {})", o.scene,
+                    o.game.string(), runtime.scenes().sceneCountInBuildSettings(),
+                    runtime.scenes().sceneCountInBuildSettings() - 1);
         return 1;
     }
+    if (o.level) Management::LevelManager::currentLevel = *o.level;
     if (!runtime.scenes().LoadSceneNow(start)) {
         Log::Errorf("perch: cannot start scene \"{}\"", o.scene.empty() ? "0" : o.scene);
         return 1;
@@ -239,12 +260,19 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
         for (int i = 0; i < frames && !runtime.quitRequested(); ++i) runtime.Frame();
     }
 
+    int status = 0;
+    if (scriptPlayer && scriptPlayer->failures() > 0) {
+        Log::Errorf("perch: {} of the input script's actions failed", scriptPlayer->failures());
+        status = 1;
+    }
     if (o.dumpObjects) {
         std::ofstream out(*o.dumpObjects);
-        out << DumpObjects(runtime.scenes(), &game->library()).dump(2) << '\n';
-        if (!out) Log::Errorf("perch: cannot write {}", o.dumpObjects->string());
+        if (out) out << DumpObjects(runtime.scenes(), &game->library()).dump(2) << '\n';
+        if (!out.flush()) {
+            Log::Errorf("perch: cannot write the object dump {}", o.dumpObjects->string());
+            status = 1;
+        }
     }
-    int status = 0;
     if (o.screenshot && renderer) {
         if (auto error = renderer->SaveScreenshot(*o.screenshot)) {
             Log::Errorf("perch: cannot write the screenshot {}: {}", o.screenshot->string(), *error);

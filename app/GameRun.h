@@ -19,6 +19,8 @@ struct RunOptions {
     std::filesystem::path game = "game";
     /// A build index or a scene name; empty: the home scene (index 0).
     std::string scene;
+    /// The current level set before the first scene loads, as the home screen sets it when a level is started.
+    std::optional<int> level;
     /// Frames to run; -1: until quit, or a little past the input script's last action, or 600 frames.
     int frames = -1;
     double dt = 1.0 / 60.0;
@@ -26,6 +28,7 @@ struct RunOptions {
     std::optional<std::filesystem::path> data;
     std::optional<std::filesystem::path> input;
     bool trace = false;
+    bool watch = false;
     std::optional<std::filesystem::path> dumpObjects;
     std::optional<std::filesystem::path> screenshot;
     /// How the simulated ad networks answer: "fill", "nofill", "error" or "slow"; none: the build settings.
@@ -38,7 +41,8 @@ struct RunOptions {
     /// Prints a table of the frames' phases and allocations at exit (--profile).
     bool profile = false;
 
-    /// Reads the options of `perch run`; answers an error message on failure.
+    /// Reads the options of `perch run` or `perch play` (the parser has already refused unknown ones); answers an
+    /// error message on failure.
     static std::optional<std::string> From(const CommandLine& cl, RunOptions& out);
 };
 

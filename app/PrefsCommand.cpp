@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "PrefsCommand.h"
 
+#include "ArgumentNumbers.h"
+
 #include "core/DataDirectory.h"
 #include "core/PreferencesStore.h"
 #include "core/registry/Json.h"
@@ -8,7 +10,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <cstdlib>
 #include <variant>
 
@@ -32,13 +36,6 @@ Json EntryJson(const Engine::PreferenceEntry& e) {
 int Usage() {
     std::fputs("usage: perch prefs [--data DIR] [get KEY | set KEY int|float|string VALUE | delete KEY | clear]\n", stderr);
     return 2;
-}
-
-bool ParseNumber(const std::string& text, bool integer, double& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    out = integer ? static_cast<double>(std::strtoll(text.c_str(), &end, 10)) : std::strtod(text.c_str(), &end);
-    return end && *end == '\0';
 }
 
 } // namespace
@@ -68,13 +65,25 @@ int RunPrefsCommand(const CommandLine& cl) {
     }
     if (verb == "set" && w.size() == 4) {
         const std::string& type = w[2];
-        double n = 0;
+        const auto integer = ParseWholeNumber(w[3], std::numeric_limits<std::int32_t>::min(),
+                                              std::numeric_limits<std::int32_t>::max());
+        const auto real = ParseFiniteNumber(w[3]);
+        // A float store keeps 32 bits: a value past their range would come back as infinity.
+        const bool fitsFloat = real && std::fabs(*real) <= std::numeric_limits<float>::max();
         if (type == "string") store.SetString(w[1], w[3]);
-        else if (type == "int" && ParseNumber(w[3], true, n)) store.SetInt(w[1], static_cast<std::int32_t>(n));
-        else if (type == "float" && ParseNumber(w[3], false, n)) store.SetFloat(w[1], static_cast<float>(n));
-        else {
-            std::fprintf(stderr, "cannot store \"%s\" as %s\n", w[3].c_str(), type.c_str());
+        else if (type == "int" && integer) store.SetInt(w[1], static_cast<std::int32_t>(*integer));
+        else if (type == "float" && fitsFloat) store.SetFloat(w[1], static_cast<float>(*real));
+        else if (type == "int") {
+            std::fprintf(stderr, "perch prefs: cannot store \"%s\" as int: it takes a whole number from %d to %d\n",
+                         w[3].c_str(), std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
             return 1;
+        } else if (type == "float") {
+            std::fprintf(stderr, "perch prefs: cannot store \"%s\" as float: it takes a finite number within +-%g\n",
+                         w[3].c_str(), static_cast<double>(std::numeric_limits<float>::max()));
+            return 1;
+        } else {
+            std::fprintf(stderr, "perch prefs: unknown type \"%s\": int, float or string\n", type.c_str());
+            return 2;
         }
         store.Flush();
         return 0;

@@ -1,33 +1,53 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLine.h"
+#include "Commands.h"
 #include "Demo.h"
 #include "GameRun.h"
 #include "PrefsCommand.h"
+#include "TypesCommand.h"
 
-#include "core/Log.h"
 #include "platform/render/SdlRenderer.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
+
+#ifndef PERCH_VERSION
+#define PERCH_VERSION "0.0.0"
+#endif
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: perch [play] [--frames N] [--debug-draw] [--profile]    play the game in a window (headless when no display can be opened)\n"
-    "       perch run [--game DIR] [--scene N|NAME] [--frames N] [--dt S] [--now ISO-DATETIME] [--data DIR]\n"
-    "                 [--input FILE] [--trace] [--dump-objects FILE] [--screenshot FILE] [--screen WxH]\n"
-    "                 [--debug-draw] [--ads fill|nofill|error|slow] [--profile]\n"
-    "       perch check [--game DIR]\n"
-    "       perch prefs [--data DIR] [get K | set K int|float|string V | delete K | clear]\n"
-    "       perch demo                   a short run of the runtime alone\n";
+namespace fs = std::filesystem;
+
+std::string CommandList() {
+    std::string text = "usage: perch [COMMAND] [options]\n\nPerch, a casual 2D physics puzzle game; without a command "
+                       "it plays.\n\ncommands:\n";
+    for (const auto& c : Perch::PerchCommands()) text += "  " + c.name + std::string(8 - c.name.size(), ' ') + c.summary + "\n";
+    text += "\nRun 'perch COMMAND --help' for the options of one command.\n";
+    return text;
+}
+
+int UsageError(const std::string& command, const std::string& message) {
+    const Perch::CommandSpec* spec = Perch::FindCommand(Perch::PerchCommands(), command);
+    std::fprintf(stderr, "perch%s%s: %s\n", spec ? " " : "", spec ? command.c_str() : "", message.c_str());
+    if (spec) std::fprintf(stderr, "%s\nRun 'perch %s --help' for its options.\n", spec->Usage().c_str(), command.c_str());
+    else std::fputs("Run 'perch --help' for the commands.\n", stderr);
+    return 2;
+}
+
+// A fresh data directory for a headless demo, so that playing it never touches the player's saved progress.
+std::optional<fs::path> MakeDemoDataDirectory() {
+    std::string pattern = (fs::temp_directory_path() / "perch-demo-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return std::nullopt;
+    return fs::path(pattern);
+}
 
 int Play(const Perch::CommandLine& cl) {
     Perch::RunOptions o;
-    if (auto error = Perch::RunOptions::From(cl, o)) {
-        std::fprintf(stderr, "perch: %s\n", error->c_str());
-        return 2;
-    }
+    if (auto error = Perch::RunOptions::From(cl, o)) return UsageError("play", *error);
+    if (!fs::exists(o.game / "build.json")) return Perch::RunDemo();
     std::string why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     std::unique_ptr<Engine::SdlRenderer> window;
     // Without a display named, probing the drivers would only print the window systems' complaints.
@@ -39,43 +59,62 @@ int Play(const Perch::CommandLine& cl) {
         window.reset();
     }
     if (window) return Perch::RunGame(o, std::move(window));
-    std::printf("perch: no display (%s): playing the demo input script headless\n", why.c_str());
+    std::optional<fs::path> fresh;
+    if (!o.data) {
+        fresh = MakeDemoDataDirectory();
+        if (!fresh) {
+            std::fprintf(stderr, "perch: cannot make a temporary data directory for the demo\n");
+            return 1;
+        }
+        o.data = fresh;
+    }
+    std::printf("perch: no display (%s): playing the demo input script headless, saving into %s%s\n", why.c_str(),
+                o.data->c_str(), fresh ? " (a fresh folder, removed afterwards)" : "");
     std::fflush(stdout);
     // Without a window the game plays its demo input script headless, traced so that it shows what happens.
     const auto demo = o.game / "demo.input";
-    if (!o.input && std::filesystem::exists(demo)) o.input = demo;
+    if (!o.input && fs::exists(demo)) o.input = demo;
     o.trace = true;
-    return Perch::RunGame(o);
+    const int status = Perch::RunGame(o);
+    std::error_code ec;
+    if (fresh) fs::remove_all(*fresh, ec);
+    return status;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     Perch::CommandLine cl;
-    if (auto error = Perch::CommandLine::Parse(argc, argv, {"trace", "help", "debug-draw", "profile"}, cl)) {
-        std::fprintf(stderr, "perch: %s\n%s", error->c_str(), kUsage);
-        return 2;
+    if (auto error = Perch::CommandLine::Parse(argc, argv, Perch::PerchCommands(), "play", cl))
+        return UsageError(cl.command, *error);
+    if (cl.version) {
+        std::printf("perch %s\n", PERCH_VERSION);
+        return 0;
     }
-    if (cl.Has("help") || cl.command == "help") {
-        std::fputs(kUsage, stdout);
+    const Perch::CommandSpec& spec = *Perch::FindCommand(Perch::PerchCommands(), cl.command);
+    const bool topLevel = argc < 2 || argv[1][0] == '-';
+    if (cl.help || cl.command == "help") {
+        if (cl.command == "help" && !cl.words.empty()) {
+            const Perch::CommandSpec* topic = Perch::FindCommand(Perch::PerchCommands(), cl.words[0]);
+            if (!topic) return UsageError("help", "unknown command \"" + cl.words[0] + "\"");
+            std::fputs(topic->Help().c_str(), stdout);
+        } else if (topLevel || cl.command == "help") {
+            std::fputs(CommandList().c_str(), stdout);
+        } else {
+            std::fputs(spec.Help().c_str(), stdout);
+        }
         return 0;
     }
     if (cl.command == "prefs") return Perch::RunPrefsCommand(cl);
+    if (cl.command == "types") return Perch::RunTypesCommand(cl);
+    if (!cl.words.empty()) return UsageError(cl.command, "unexpected argument \"" + cl.words[0] + "\"");
     if (cl.command == "demo") return Perch::RunDemo();
+    if (cl.command == "schema") return Perch::RunSchemaCommand();
     if (cl.command == "check") return Perch::CheckContent(cl.Has("game") ? cl.Get("game") : "game");
     if (cl.command == "run") {
         Perch::RunOptions o;
-        if (auto error = Perch::RunOptions::From(cl, o)) {
-            std::fprintf(stderr, "perch: %s\n%s", error->c_str(), kUsage);
-            return 2;
-        }
+        if (auto error = Perch::RunOptions::From(cl, o)) return UsageError("run", *error);
         return Perch::RunGame(o);
     }
-    if (cl.command.empty() || cl.command == "play") {
-        if (!std::filesystem::exists((cl.Has("game") ? std::filesystem::path(cl.Get("game")) : "game") / "build.json"))
-            return Perch::RunDemo();
-        return Play(cl);
-    }
-    std::fprintf(stderr, "perch: unknown command \"%s\"\n%s", cl.command.c_str(), kUsage);
-    return 2;
+    return Play(cl);
 }

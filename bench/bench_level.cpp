@@ -16,6 +16,10 @@
 #include "platform/physics2d/PhysicsWorld.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/sdk/AdSimulator.h"
+#include "platform/sdk/AnalyticsJournal.h"
+#include "platform/sdk/AnalyticsReporter.h"
+#include "platform/sdk/AttributionSdk.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,8 +44,15 @@ struct Game {
         setenv("PERCH_DATA", dataDir.c_str(), 1);
         runtime.Provide(std::make_unique<AudioSystem>(false));
         content = LoadGame(dir, runtime);
-        InputSystem::Ensure(runtime);
+        std::vector<std::string> problems;
+        runtime.Provide(std::make_unique<PhysicsWorld>())
+            .SetSettings(PhysicsSettings::FromBuildSettings(GameContent::Settings(), problems));
+        runtime.Provide(std::make_unique<InputSystem>(runtime));
         runtime.Provide(std::make_unique<PreferencesService>());
+        auto journal = std::make_shared<AnalyticsJournal>(dataDir);
+        runtime.Provide(std::make_unique<AnalyticsReporter>(journal));
+        runtime.Provide(std::make_unique<AttributionSdk>(journal));
+        runtime.Provide(std::make_unique<AdSimulator>(AdSimulation::FromBuildSettings()));
         std::string error;
         if (auto image = SdlRenderer::CreateHeadless(kWidth, kHeight, error)) runtime.Provide(std::move(image));
     }

@@ -127,7 +127,7 @@ struct Scene {
 Scene OurWorld(const std::vector<b2Vec2>& boxes, bool sleeping, bool hooks) {
     Scene s{std::make_unique<Runtime>(), nullptr};
     s.runtime->SetFrameClock(std::make_unique<ManualFrameClock>(kDt));
-    s.world = PhysicsWorld::Get();
+    s.world = &s.runtime->Provide(std::make_unique<PhysicsWorld>());
     s.world->SetAllowSleeping(sleeping);
     SceneObject& ground = s.runtime->CreateObject("Ground");
     ground.AddComponent<EdgeCollider2D>().SetPoints({{-40, 0}, {40, 0}});

@@ -87,32 +87,27 @@ void QFAdClient::HideBanner() {
             manager->HideBanner();
 }
 
-void QFAdClient::ShowInterstitial() {
-    Engine::Log::Debug("Try show interstitial");
+void QFAdClient::ShowThroughFirstAvailable(std::string_view kind, bool (QFBaseAdManager::*available)(),
+                                          void (QFBaseAdManager::*show)()) {
+    Engine::Log::Debugf("Try show {}", kind);
     for (const auto& m : adManagers) {
         QFBaseAdManager* manager = m.Get();
         if (!manager) continue;
-        if (manager->IsInitialized() && manager->IsInterstitialLoaded()) {
-            Engine::Log::Debugf("{} + can show interstitial", manager->adManagerIdentifier);
-            manager->ShowInterstitial();
+        if (manager->IsInitialized() && (manager->*available)()) {
+            Engine::Log::Debugf("{} + can show {}", manager->adManagerIdentifier, kind);
+            (manager->*show)();
             return;
         }
-        Engine::Log::Debugf("{} + canNOT show interstitial", manager->adManagerIdentifier);
+        Engine::Log::Debugf("{} + canNOT show {}", manager->adManagerIdentifier, kind);
     }
 }
 
+void QFAdClient::ShowInterstitial() {
+    ShowThroughFirstAvailable("interstitial", &QFBaseAdManager::IsInterstitialLoaded, &QFBaseAdManager::ShowInterstitial);
+}
+
 void QFAdClient::ShowRewardedVideo() {
-    Engine::Log::Debug("Try show rewarded");
-    for (const auto& m : adManagers) {
-        QFBaseAdManager* manager = m.Get();
-        if (!manager) continue;
-        if (manager->IsInitialized() && manager->IsRewardedVideoLoaded()) {
-            Engine::Log::Debugf("{} + can show rewarded", manager->adManagerIdentifier);
-            manager->ShowRewardedVideo();
-            return;
-        }
-        Engine::Log::Debugf("{} + canNOT show rewarded", manager->adManagerIdentifier);
-    }
+    ShowThroughFirstAvailable("rewarded", &QFBaseAdManager::IsRewardedVideoLoaded, &QFBaseAdManager::ShowRewardedVideo);
 }
 
 void QFAdClient::Describe(Engine::TypeBuilder<QFAdClient>& t) {

@@ -4,6 +4,7 @@
 #include "ads/QFBaseAdManager.h"
 #include "core/Ref.h"
 
+#include <string_view>
 #include <vector>
 
 namespace QuillfenSDK::Ads {
@@ -39,6 +40,9 @@ public:
 private:
     /// The first initialised manager, or null.
     QFBaseAdManager* FirstInitialized() const;
+    /// Logs the try, then shows through the first initialised manager that has the ad, logging each manager asked.
+    void ShowThroughFirstAvailable(std::string_view kind, bool (QFBaseAdManager::*available)(),
+                                   void (QFBaseAdManager::*show)());
 
     static inline Engine::Ref<QFAdClient> instance;
 };

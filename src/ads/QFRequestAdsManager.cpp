@@ -11,8 +11,9 @@ namespace QuillfenSDK::Ads {
 
 template <void (QFRequestAdsManager::*M)(const Engine::AdEventArgs&)>
 std::function<void(const Engine::AdEventArgs&)> QFRequestAdsManager::Handler() {
+    // A manager that was never initialised has no slot records to tell (scene data may load through it even so).
     return [self = Engine::Ref<QFRequestAdsManager>(this)](const Engine::AdEventArgs& args) {
-        if (QFRequestAdsManager* m = self.Get()) (m->*M)(args);
+        if (QFRequestAdsManager* m = self.Get(); m && m->initialized) (m->*M)(args);
     };
 }
 

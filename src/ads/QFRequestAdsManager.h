@@ -50,7 +50,7 @@ private:
     void RewardBasedVideo_OnAdClosed(const Engine::AdEventArgs&);
     void RewardBasedVideo_OnAdFailedToLoad(const Engine::AdEventArgs&);
 
-    /// A handler that runs only while this manager exists.
+    /// A handler that runs only while this manager exists and once it has initialised.
     template <void (QFRequestAdsManager::*M)(const Engine::AdEventArgs&)>
     std::function<void(const Engine::AdEventArgs&)> Handler();
 

@@ -84,7 +84,6 @@ void SuggestReward::Describe(Engine::TypeBuilder<SuggestReward>& t) {
     t.Event("OnSuggestDisallowed", &SuggestReward::OnSuggestDisallowed);
     t.Event("OnRewardComplete", &SuggestReward::OnRewardComplete);
     t.Event("OnRewardFail", &SuggestReward::OnRewardFail);
-    t.Field("rewarded", &SuggestReward::rewarded);
     t.Property("Suggest", &SuggestReward::Suggest, &SuggestReward::SetSuggest);
     t.Operation("Check", &SuggestReward::Check);
     t.Operation("Show", &SuggestReward::Show);

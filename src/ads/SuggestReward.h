@@ -27,8 +27,6 @@ public:
     Engine::BoundEvent<> OnSuggestDisallowed;
     Engine::BoundEvent<> OnRewardComplete;
     Engine::BoundEvent<> OnRewardFail;
-    /// Whether the reward notification arrived for the current video; cleared by the next Show.
-    bool rewarded = false;
 
     bool Suggest() const { return suggest; }
     void SetSuggest(bool s) { suggest = s; }
@@ -46,6 +44,9 @@ private:
     void RewardBasedVideo_OnAdRewarded();
     void RewardBasedVideo_OnAdClosed();
     bool Allowed() const;
+
+    /// Whether the reward notification arrived for the current video; cleared by the next Show.
+    bool rewarded = false;
 };
 
 } // namespace Management

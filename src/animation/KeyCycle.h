@@ -13,7 +13,7 @@
 namespace Animations {
 
 /// Runs a target through its keys without end, one key at a time: each key's end starts the next, and the last
-/// is followed by the first. Key is a record with Do(Transform&), SetOwner and an OnComplete event.
+/// is followed by the first. Key is a MotionKey with Do(Transform&).
 template <class Key>
 class KeyCycle : public Engine::Component {
 public:

@@ -7,13 +7,7 @@ namespace Animations {
 
 void MovingKey::Do(Engine::Transform& transform) {
     const Engine::Vector3 to = point.Get() ? point->position() : transform.position();
-    // The record lives in its owner's list: the callback reaches it only while the owner exists.
-    Engine::Tweens::MoveTo(transform, to, time)
-        .SetEase(ease)
-        .SetDelay(delay)
-        .OnComplete([this, owner = owner_] {
-            if (!owner.WasSet() || owner.Get()) Complete();
-        });
+    Run(Engine::Tweens::MoveTo(transform, to, time));
 }
 
 void MovingKey::Describe(Engine::TypeBuilder<MovingKey>& t) {

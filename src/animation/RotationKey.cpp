@@ -8,18 +8,13 @@ namespace Animations {
 
 void RotationKey::Do(Engine::Transform& transform) {
     Engine::Transform* t = &transform;
-    Engine::Tween::To([] { return 0.0f; },
-                      [t, applied = 0.0f](float turned) mutable {
-                          t->SetRotation(Engine::Quaternion::Euler(0, 0, turned - applied) * t->rotation());
-                          applied = turned;
-                      },
-                      angle, time)
-        .SetEase(ease)
-        .SetDelay(delay)
-        .SetLink(&transform.gameObject())
-        .OnComplete([this, owner = owner_] {
-            if (!owner.WasSet() || owner.Get()) Complete();
-        });
+    Run(Engine::Tween::To([] { return 0.0f; },
+                          [t, applied = 0.0f](float turned) mutable {
+                              t->SetRotation(Engine::Quaternion::Euler(0, 0, turned - applied) * t->rotation());
+                              applied = turned;
+                          },
+                          angle, time)
+            .SetLink(&transform.gameObject()));
 }
 
 void RotationKey::Describe(Engine::TypeBuilder<RotationKey>& t) {

@@ -48,16 +48,25 @@ DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute,
 }
 
 std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
-    std::string s(text);
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0;
+    const std::string s(text);
+    const int length = static_cast<int>(s.size());
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, used = -1;
     double sec = 0;
     char sep = 0;
-    int n = std::sscanf(s.c_str(), "%4d-%2d-%2d%c%2d:%2d:%lf", &y, &mo, &d, &sep, &h, &mi, &sec);
-    if (n < 3) return std::nullopt;
-    if (n > 3 && sep != 'T' && sep != ' ') return std::nullopt;
-    if (n > 3 && n < 6) return std::nullopt;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || sec < 0 || sec >= 61)
-        return std::nullopt;
+    // Each form must use the whole text: "2026-01-01T10:00:00junk" is no date-time.
+    const bool whole = (std::sscanf(s.c_str(), "%4d-%2d-%2d%c%2d:%2d:%lf%n", &y, &mo, &d, &sep, &h, &mi, &sec, &used) == 7 &&
+                        used == length) ||
+                       (used = -1, sec = 0,
+                        std::sscanf(s.c_str(), "%4d-%2d-%2d%c%2d:%2d%n", &y, &mo, &d, &sep, &h, &mi, &used) == 6 &&
+                            used == length) ||
+                       (used = -1, sep = 'T', h = mi = 0,
+                        std::sscanf(s.c_str(), "%4d-%2d-%2d%n", &y, &mo, &d, &used) == 3 && used == length);
+    if (!whole || (sep != 'T' && sep != ' ')) return std::nullopt;
+    // Checked as a range, so a NaN second fails too.
+    if (mo < 1 || mo > 12 || h < 0 || h > 23 || mi < 0 || mi > 59 || !(sec >= 0 && sec < 61)) return std::nullopt;
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (d < 1 || d > kDays[mo - 1] + (mo == 2 && leap)) return std::nullopt;
     return FromParts(y, mo, d, h, mi, sec);
 }
 

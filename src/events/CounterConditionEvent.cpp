@@ -25,14 +25,7 @@ void CounterConditionEvent::Start() {
 }
 
 bool CounterConditionEvent::CheckCondition(int value) const {
-    switch (type) {
-    case ConditionType::Longer: return value > condition;
-    case ConditionType::LongerEqual: return value >= condition;
-    case ConditionType::Less: return value < condition;
-    case ConditionType::LessEqual: return value <= condition;
-    case ConditionType::Equal: return value == condition;
-    }
-    return false;
+    return Compare(ComparingOf(type), value, condition);
 }
 
 void CounterConditionEvent::Describe(Engine::TypeBuilder<CounterConditionEvent>& t) {

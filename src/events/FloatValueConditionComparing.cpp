@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "events/FloatValueConditionComparing.h"
 
-#include <cmath>
-
 namespace Events {
 
 bool FloatValueConditionComparing::Check(float value) {
@@ -15,15 +13,7 @@ bool FloatValueConditionComparing::Check(float value) {
 }
 
 bool FloatValueConditionComparing::CheckCondition(float value) const {
-    switch (comparingOperation) {
-    // Two NaNs count as equal; every ordered test with a NaN is false, as the comparisons give.
-    case ValueComparingOperation::Equal: return value == condition || (std::isnan(value) && std::isnan(condition));
-    case ValueComparingOperation::Less: return value < condition;
-    case ValueComparingOperation::Longer: return value > condition;
-    case ValueComparingOperation::LessEqual: return value <= condition;
-    case ValueComparingOperation::LongerEqual: return value >= condition;
-    }
-    return false;
+    return Compare(comparingOperation, value, condition);
 }
 
 void FloatValueConditionComparing::Describe(Engine::TypeBuilder<FloatValueConditionComparing>& t) {

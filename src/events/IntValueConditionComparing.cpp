@@ -13,14 +13,7 @@ bool IntValueConditionComparing::Check(int32_t value) {
 }
 
 bool IntValueConditionComparing::CheckCondition(int32_t value) const {
-    switch (comparingOperation) {
-    case ValueComparingOperation::Equal: return value == condition;
-    case ValueComparingOperation::Less: return value < condition;
-    case ValueComparingOperation::Longer: return value > condition;
-    case ValueComparingOperation::LessEqual: return value <= condition;
-    case ValueComparingOperation::LongerEqual: return value >= condition;
-    }
-    return false;
+    return Compare(comparingOperation, value, condition);
 }
 
 void IntValueConditionComparing::Describe(Engine::TypeBuilder<IntValueConditionComparing>& t) {

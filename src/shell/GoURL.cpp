@@ -16,7 +16,8 @@ Engine::TimedRoutine GoURL::Go() {
         leftApp = false;
         co_return;
     }
-    Engine::Application::OpenURL(webURL);
+    // A link without a web fallback has nothing more to open.
+    if (!webURL.empty()) Engine::Application::OpenURL(webURL);
 }
 
 void GoURL::Describe(Engine::TypeBuilder<GoURL>& t) {

@@ -1,6 +1,24 @@
 // SPDX-License-Identifier: MIT
 #include "sound/PlayRandomSound.h"
 
+#include "platform/audio/AudioSystem.h"
+
+#include <random>
+
+namespace {
+
+/// One generator for every player, so that players never pick in step. Where the picks are heard it starts from
+/// the device's entropy; silent runs start from a fixed seed and so pick the same clips every time.
+std::minstd_rand& Picker() {
+    static std::minstd_rand picker = [] {
+        const Engine::AudioSystem* audio = Engine::AudioSystem::Current();
+        return std::minstd_rand(audio && audio->heard() ? std::random_device{}() : 12345u);
+    }();
+    return picker;
+}
+
+} // namespace
+
 void PlayRandomSound::Start() {
     if (playOnStart) Play();
 }
@@ -10,7 +28,7 @@ void PlayRandomSound::Play() {
     if (!source || clips.empty()) return;
     if (DontPlayIfIsPlaying && source->isPlaying()) return;
     std::uniform_int_distribution<size_t> pick(0, clips.size() - 1);
-    source->SetClip(clips[pick(random_)]);
+    source->SetClip(clips[pick(Picker())]);
     if (fixedTime > 0) source->PlayScheduled(fixedTime);
     else source->Play();
 }

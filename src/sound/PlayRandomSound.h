@@ -8,7 +8,6 @@
 #include "platform/audio/AudioSource.h"
 
 #include <memory>
-#include <random>
 #include <vector>
 
 /// Plays a clip picked at random from a list on an audio source, at once or at a fixed time of the audio clock.
@@ -31,8 +30,4 @@ public:
     void Start() override;
 
     static void Describe(Engine::TypeBuilder<PlayRandomSound>& t);
-
-private:
-    // A fixed seed: headless runs pick the same clips every time.
-    std::minstd_rand random_{12345};
 };

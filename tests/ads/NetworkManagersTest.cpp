@@ -67,6 +67,28 @@ TEST_F(NetworkManagersTest, AClosedRequestBasedRewardedVideoIsGoneUntilRequested
     EXPECT_TRUE(net.IsRewardedVideoLoaded());
 }
 
+// No client lists these managers, so nothing initialises them; scene data may still call their operations.
+TEST_F(NetworkManagersTest, AManagerThatWasNeverInitialisedStaysInert) {
+    Load(RequestManager("Req", R"({"androidID": "aaaa-1"})") + "," + PlacementManager("Place"));
+    auto& req = Get<QFRequestAdsManager>("Req");
+    auto& place = Get<QFPlacementAdsManager>("Place");
+    req.LoadInterstitial();
+    req.LoadRewardedVideo();
+    place.OnAdsReady("video");
+    place.OnAdsDidStart("rewardedVideo");
+    place.OnAdsDidFinish("rewardedVideo", PlacementShowResult::Finished);
+    Seconds(1);
+    // The network answered the request, but the manager has no slots to tell.
+    EXPECT_EQ(Traced("interstitial aaaa... requested"), 1);
+    EXPECT_EQ(Traced("interstitial loaded"), 1);
+    EXPECT_FALSE(req.IsInterstitialLoaded());
+    req.ShowInterstitial();
+    place.ShowInterstitial();
+    Seconds(1);
+    EXPECT_EQ(Traced("on screen"), 0);
+    EXPECT_THAT(log.Texts(LogKind::Debug), IsEmpty());
+}
+
 TEST_F(NetworkManagersTest, BannersAreNotImplementedAndSayIt) {
     Load(RequestManager("Req") + "," + PlacementManager("Place"));
     Get<QFRequestAdsManager>("Req").ShowBanner();

@@ -59,6 +59,22 @@ TEST_F(RewardAnimationTest, OneAnimationPerWormEveryHalfSecondOfRealTimeWhilePau
     }
 }
 
+TEST_F(RewardAnimationTest, TheWormManagerFoundAtCreationReplacesTheCounterOfTheScene) {
+    // The panel comes before the worm manager in the scene, and names another counter of one worm.
+    Load(R"({"objects": [
+        {"name": "Reward", "components": [{"component": "Animations.RewardAnimation",
+            "counterEvent": {"ref": "Other", "component": "Events.CounterConditionEvent"},
+            "RewardPanel": [{"ref": "Reward/W0"}, {"ref": "Reward/W1"}, {"ref": "Reward/W2"}]}],
+         "children": [{"name": "W0", "components": [{"component": "Animation", "enabled": false}]},
+                      {"name": "W1", "components": [{"component": "Animation", "enabled": false}]},
+                      {"name": "W2", "components": [{"component": "Animation", "enabled": false}]}]},
+        {"name": "Other", "components": [{"component": "Events.CounterConditionEvent", "counter": 1}]},
+        {"name": "WormManager", "components": [{"component": "Events.CounterConditionEvent", "counter": 3}]}]})");
+    Get<Animations::RewardAnimation>("Reward").PlayRewardRoutine();
+    Advance(2);
+    EXPECT_EQ(Enabled(), "111");
+}
+
 TEST_F(RewardAnimationTest, WithoutAWormCounterNothingIsEnabled) {
     LoadPanel(3, "Counter");
     Get<Animations::RewardAnimation>("Reward").PlayRewardRoutine();

@@ -153,7 +153,9 @@ TEST(DateTimeTest, IsoTextRoundTrips) {
         EXPECT_EQ(t->ToIso(), c.out);
         EXPECT_EQ(DateTime::ParseIso(t->ToIso()), t);
     }
-    for (const char* bad : {"", "2024", "2024-13-01", "2024-01-01X10:00", "2024-01-01T10", "2024-01-01T25:00"})
+    for (const char* bad : {"", "2024", "2024-13-01", "2024-01-01X10:00", "2024-01-01T10", "2024-01-01T25:00",
+                            "2026-02-30T10:00:00", "2023-02-29", "2024-04-31", "2026-01-01T10:00:nan", "2026-01-01T10:00:inf",
+                            "2026-01-01T10:00:00junk", "2026-01-01junk"})
         EXPECT_FALSE(DateTime::ParseIso(bad).has_value()) << bad;
     EXPECT_EQ(DateTime::FromParts(2024, 3, 1).SecondsSince(DateTime::FromParts(2024, 2, 28)), 2 * 86400.0);
 }

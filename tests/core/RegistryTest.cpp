@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "core/BoundEvent.h"
 #include "core/registry/Records.h"
 #include "core/registry/TypeRegistry.h"
@@ -73,7 +76,7 @@ struct CounterData {
 class RegistryTest : public ::testing::Test {
 protected:
     RegistryTest() {
-        TypeRegistry::Global().Register<Counter>("Tests.Registry.Counter");
+        TypeRegistry::Global().Register<Counter>("Tests.Registry.Tally");
         TypeRegistry::Global().Register<LimitedCounter>("Tests.Registry.LimitedCounter");
     }
 
@@ -85,13 +88,13 @@ protected:
 };
 
 TEST_F(RegistryTest, TypesAreFoundByClassNameAndByDottedName) {
-    const TypeInfo* byClass = TypeRegistry::Global().Find("Counter");
+    const TypeInfo* byClass = TypeRegistry::Global().Find("Tally");
     ASSERT_NE(byClass, nullptr);
-    EXPECT_EQ(byClass, TypeRegistry::Global().Find("Tests.Registry.Counter"));
-    EXPECT_EQ(byClass->name, "Counter");
-    EXPECT_EQ(byClass->fullName, "Tests.Registry.Counter");
+    EXPECT_EQ(byClass, TypeRegistry::Global().Find("Tests.Registry.Tally"));
+    EXPECT_EQ(byClass->name, "Tally");
+    EXPECT_EQ(byClass->fullName, "Tests.Registry.Tally");
     EXPECT_EQ(byClass->kind, TypeKind::Component);
-    EXPECT_EQ(TypeRegistry::Global().Find("Registry.Counter"), nullptr);
+    EXPECT_EQ(TypeRegistry::Global().Find("Registry.Tally"), nullptr);
     Counter c;
     EXPECT_EQ(TypeRegistry::Global().TypeOf(c), byClass);
 }
@@ -151,6 +154,37 @@ TEST_F(RegistryTest, BaseIncludesWhatTheBaseDescribesOnTheDerivedInstance) {
     EXPECT_EQ(c.counterValue(), 3);
     EXPECT_EQ(c.limit, 3);
     EXPECT_EQ(TypeRegistry::Global().Find("LimitedCounter"), &type);
+}
+
+// Types of their own, so the registries below start from descriptions nobody else registered.
+class Mole : public Component {};
+class OtherMole : public Component {};
+class ThirdMole : public Component {};
+
+TEST(RegistryClashTest, ASecondNameOrATakenNameFailsAtRegistrationAndTheSameOneAgainIsANoOp) {
+    TypeRegistry registry;
+    const TypeInfo& mole = registry.Register<Mole>("Garden.Mole");
+    EXPECT_EQ(&registry.Register<Mole>("Garden.Mole"), &mole);
+    EXPECT_EQ(registry.All().size(), 1u);
+    struct Case {
+        std::function<void()> registration;
+        const char* message;
+    };
+    const Case cases[] = {
+        {[&] { registry.Register<Mole>("Garden.Vole"); }, "one type registered twice, as \"Garden.Mole\" and as \"Garden.Vole\""},
+        {[&] { registry.Register<OtherMole>("Field.Mole"); }, "\"Mole\" names both \"Garden.Mole\" and \"Field.Mole\""},
+        {[&] { registry.Register<ThirdMole>("Mole"); }, "\"Mole\" names both \"Garden.Mole\" and \"Mole\""},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.registration();
+            ADD_FAILURE() << "no failure for: " << c.message;
+        } catch (const std::logic_error& e) {
+            EXPECT_THAT(e.what(), ::testing::HasSubstr(c.message));
+        }
+    }
+    EXPECT_EQ(registry.All().size(), 1u);
+    EXPECT_EQ(registry.Find("Mole"), &mole);
 }
 
 TEST(RecordsTest, ToJsonIsCompactWithFieldsInDeclaredOrder) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "support/GameFixture.h"
 #include "support/InlineScene.h"
+#include "support/StandardServices.h"
 
 #include "events/EventInvoker.h"
 #include "events/EventsTypes.h"
@@ -46,6 +47,7 @@ constexpr const char* kDrop = R"({{"objects": [
 class PhysicalEventsTest : public GameTest {
 protected:
     PhysicalEventsTest() {
+        ProvideStandardServices(runtime);
         RegisterPhysicsTypes(TypeRegistry::Global());
         Events::RegisterEventsTypes(TypeRegistry::Global());
         runtime.SetFrameClock(std::make_unique<ManualFrameClock>(0.02));

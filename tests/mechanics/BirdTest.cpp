@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "support/GameFixture.h"
+#include "support/StandardServices.h"
 
 #include "core/Time.h"
 #include "mechanics/Bird.h"
@@ -18,6 +19,7 @@ namespace {
 class BirdTest : public GameTest {
 protected:
     BirdTest() {
+        ProvideStandardServices(runtime);
         runtime.SetFrameClock(std::make_unique<ManualFrameClock>(0.02));
         SceneObject& o = runtime.CreateObject("Bird");
         body = &o.AddComponent<Rigidbody2D>();

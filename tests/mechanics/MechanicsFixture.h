@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Recorder.h"
+#include "support/StandardServices.h"
 
 #include "GameTypes.h"
 #include "core/Runtime.h"
@@ -29,7 +30,8 @@ protected:
 
     MechanicsTest() {
         runtime.SetFrameClock(std::make_unique<ManualFrameClock>(0.02));
-        PhysicsWorld::Get()->SetAllowSleeping(false);
+        ProvideStandardServices(runtime);
+        runtime.Get<PhysicsWorld>().SetAllowSleeping(false);
     }
 
     /// Loads the scene text, its assets and templates from the mechanics fixture game; a test fails at once on

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// perch check over faulty games: each gives its one clear message, naming file and place, and exit status 1.
+// perch check over faulty games: each gives its one clear message, naming file, line and column, the objects and
+// the JSON pointer, and exit status 1.
 #include "support/PerchCommand.h"
 
 #include <gtest/gtest.h>
@@ -31,25 +32,32 @@ TEST_P(CheckCommandTest, ReportsTheOneProblemAndFails) {
 INSTANTIATE_TEST_SUITE_P(
     FaultyGames, CheckCommandTest,
     ::testing::Values(
-        Fault{"UnknownType", "scenes/Home.json: /objects/0/components/0/component: unknown type \"GameEventManager\", "
-                             "did you mean \"GameEventsManager\"?"},
-        Fault{"UnknownField", "scenes/Home.json: /objects/0/components/0/conditon: unknown field \"conditon\" of "
-                              "CounterConditionEvent, did you mean \"condition\"?"},
-        Fault{"WrongValueType", "scenes/Home.json: /objects/0/components/0/condition: expected an integer, got a string"},
-        Fault{"UnresolvedReference",
-              "scenes/Home.json: /objects/0/components/0/onClick/0/target: unresolved reference \"Dialogs/GameOver\""},
-        Fault{"UnknownOperation", "scenes/Home.json: /objects/1/components/0/onClick/0/call: no such operation \"Increse\" "
-                                  "on \"WormManager\", did you mean \"Increase\"?"},
-        Fault{"ArgumentMismatch", "scenes/Home.json: /objects/1/components/0/OnCount/0/call: argument type mismatch: "
-                                  "\"SetActive\" takes bool, event \"OnCount\" passes nothing; give it an \"arg\""},
+        Fault{"UnknownType", "scenes/Home.json:1:69: Managers (/objects/0/components/0/component): unknown type "
+                             "\"GameEventManager\", did you mean \"GameEventsManager\"?"},
+        Fault{"UnknownField", "scenes/Home.json:1:109: WormManager (/objects/0/components/0/conditon): unknown field "
+                              "\"conditon\" of CounterConditionEvent, did you mean \"condition\"?"},
+        Fault{"WrongValueType", "scenes/Home.json:1:110: WormManager (/objects/0/components/0/condition): expected an "
+                                "integer, got the string \"three\""},
+        Fault{"UnresolvedReference", "scenes/Home.json:2:30: Play (/objects/0/components/0/onClick/0/target): "
+                                     "unresolved reference \"Dialogs/GameOver\""},
+        Fault{"MisspeltReference",
+              "scenes/Home.json:10:42: UI/Dialog/Retry (/objects/0/children/1/children/0/components/0/onClick/0/target): "
+              "unresolved reference \"UI/GameOverDialg\", did you mean \"UI/GameOverDialog\"?"},
+        Fault{"UnknownOperation", "scenes/Home.json:4:91: Worm (/objects/1/components/0/onClick/0/call): no such "
+                                  "operation \"Increse\" on \"WormManager\", did you mean \"Increase\"?"},
+        Fault{"ArgumentMismatch", "scenes/Home.json:4:48: WormManager (/objects/1/components/0/OnCount/0/call): argument "
+                                  "type mismatch: \"SetActive\" takes bool, event \"OnCount\" passes nothing; give it "
+                                  "an \"arg\""},
+        Fault{"MisspeltObjects", "scenes/Home.json:1:14: /objectz: unknown key \"objectz\" of a scene, did you mean "
+                                 "\"objects\"?"},
         Fault{"Malformed", "scenes/Home.json: malformed JSON at line 3, column 3: syntax error while parsing array - "
                            "unexpected '{'; expected ']'"},
-        Fault{"MissingFile", "build.json: /scenes/1: no scene file \"scenes/Level1.json\""},
+        Fault{"MissingFile", "build.json:1:34: /scenes/1: no scene file \"scenes/Level1.json\""},
         Fault{"EmptyActionSequence",
-              "scenes/Home.json: /objects/0/components/0/actions: an action sequence needs at least one action"},
-        Fault{"KeyOutsideKeys", "scenes/Home.json: /objects/1/components/0/currentKeyID: currentKeyID 2 is outside the 1 keys"},
-        Fault{"UnknownShader", "data/faded.json: /shader: unknown value \"Greyscale\", did you mean \"Grayscale\"?"},
-        Fault{"TooFewLevels", "data/posterize.json: /levels: needs at least 2 levels per channel, got 1"}),
+              "scenes/Home.json:1:108: Blinker (/objects/0/components/0/actions): an action sequence needs at least one action"},
+        Fault{"KeyOutsideKeys", "scenes/Home.json:3:70: Rocker (/objects/1/components/0/currentKeyID): currentKeyID 2 is outside the 1 keys"},
+        Fault{"UnknownShader", "data/faded.json:1:33: /shader: unknown value \"Greyscale\", did you mean \"Grayscale\"?"},
+        Fault{"TooFewLevels", "data/posterize.json:1:66: /levels: needs at least 2 levels per channel, got 1"}),
     [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.game); });
 
 TEST(CheckCommandWarningTest, AForceAreaWithoutARayLengthIsAWarningThatDoesNotFailTheCheck) {
@@ -58,9 +66,9 @@ TEST(CheckCommandWarningTest, AForceAreaWithoutARayLengthIsAWarningThatDoesNotFa
     const RunResult run = RunPerch(fmt::format("check --game {}", Quote(dir)), errors);
     fs::remove(errors);
     EXPECT_EQ(WEXITSTATUS(run.status), 0);
-    EXPECT_EQ(run.errors, "scenes/Home.json: /objects/0/components/0/distanceBound: warning: RaycastForce's distanceBound lies on its "
+    EXPECT_EQ(run.errors, "scenes/Home.json:4:62: Fan (/objects/0/components/0/distanceBound): warning: RaycastForce's distanceBound lies on its "
                           "leftBound: its rays have no length and it pushes nothing\n"
-                          "scenes/Home.json: /objects/1/components/0/distanceBound: warning: RaycastForce has no distanceBound: its "
+                          "scenes/Home.json:7:7: Blower (/objects/1/components/0/distanceBound): warning: RaycastForce has no distanceBound: its "
                           "rays have no length and it pushes nothing\n");
     ASSERT_EQ(run.log.size(), 1u);
     EXPECT_EQ(run.log[0], fmt::format("perch check: {} is fine, with 2 warnings", dir.string()));
@@ -73,7 +81,7 @@ TEST(CheckSoundTest, AnUndecodableClipIsReportedWithWhereItIsNamed) {
     fs::remove(errors);
     EXPECT_EQ(WEXITSTATUS(run.status), 1);
     EXPECT_EQ(run.errors, fmt::format("sounds/tap.wav: cannot decode sound: Missing fmt chunk in WAVE file\n"
-                                      "scenes/Home.json: /objects/0/components/0/clip: cannot load \"sounds/tap.wav\"\n"
+                                      "scenes/Home.json:2:78: Speaker (/objects/0/components/0/clip): cannot load \"sounds/tap.wav\"\n"
                                       "perch check: 2 problems in {}\n",
                                       dir.string()));
 }

@@ -4,6 +4,7 @@
 // very long strings), its input script and a stored record go through the loaders; every run ends in a made scene or
 // in problems that name the file, with nothing of a faulty scene left behind.
 #include "support/ContentMutation.h"
+#include "support/ScopedDataDirectory.h"
 
 #include "core/Preferences.h"
 #include "core/PreferencesService.h"
@@ -29,6 +30,9 @@ protected:
         Engine::PreferencesFile::Open(runtime.Get<Engine::PreferencesService>().store(), copies_ / "data");
     }
     ~GameContentMutationTest() override { runtime.Get<Engine::PreferencesService>().store().Attach(nullptr, {}); }
+
+    // The level scenes report their start; the reports stay in this test's data directory.
+    ScopedDataDirectory scopedData{copies_ / "data"};
 };
 
 namespace fs = std::filesystem;

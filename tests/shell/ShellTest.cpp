@@ -28,7 +28,7 @@ namespace {
 
 class ShellTest : public GameTest {
 protected:
-    ShellTest() : input(InputSystem::Ensure(runtime)) {
+    ShellTest() : input(runtime.Provide(std::make_unique<InputSystem>(runtime))) {
         Perch::RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
         Application::SetTraceHook([this](const std::string& line) { opened.push_back(line.substr(line.find(' ') + 1)); });
     }
@@ -121,6 +121,16 @@ TEST_F(ShellTest, ALinkFallsBackToTheWebUnlessTheApplicationWasLeft) {
     both.OpenURL();
     runtime.RunFrames(90);
     EXPECT_THAT(Opened(), ElementsAre("market://details?id=x", "market://details?id=x", "https://example.org/x"));
+}
+
+TEST_F(ShellTest, AnAppLinkWithoutAWebLinkOpensNothingMoreAndStaysQuiet) {
+    Load(R"({"name": "Store", "components": [{"component": "GoURL", "apiURL": "market://details?id=x"}]})");
+    runtime.Frame();
+    ScopedLogCapture log;
+    Get<GoURL>("Store").OpenURL();
+    runtime.RunFrames(90);
+    EXPECT_THAT(Opened(), ElementsAre("market://details?id=x"));
+    EXPECT_THAT(log.Texts(LogKind::Error), IsEmpty());
 }
 
 TEST_F(ShellTest, TheWebFallbackWaitsWhileTheGameIsFrozen) {

@@ -91,6 +91,25 @@ TEST_F(PlayRandomSoundTest, EveryClipCanBePickedAndNoClipsPlayNothing) {
     EXPECT_FALSE(source->isPlaying());
 }
 
+TEST_F(PlayRandomSoundTest, TwoPlayersDoNotPickInStep) {
+    SceneObject& other = runtime.CreateObject("Other");
+    auto& otherSource = other.AddComponent<AudioSource>();
+    auto& otherPlayer = other.AddComponent<PlayRandomSound>();
+    otherPlayer.audioSource = &otherSource;
+    std::vector<std::string> mine, theirs;
+    for (PlayRandomSound* p : {player, &otherPlayer}) {
+        p->DontPlayIfIsPlaying = false;
+        p->clips = {Clip("a"), Clip("b"), Clip("c")};
+    }
+    for (int i = 0; i < 30; ++i) {
+        player->Play();
+        otherPlayer.Play();
+        mine.push_back(source->clip()->name());
+        theirs.push_back(otherSource.clip()->name());
+    }
+    EXPECT_NE(mine, theirs) << "a level's players would sound the same clips in the same order";
+}
+
 TEST_F(PlayRandomSoundTest, PlayOnStartPlaysAtTheFirstFrame) {
     player->clips = {Clip("a")};
     player->playOnStart = true;

@@ -3,6 +3,10 @@
 
 #include "core/Object.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 namespace Engine {
 
 TypeRegistry& TypeRegistry::Global() {
@@ -11,10 +15,22 @@ TypeRegistry& TypeRegistry::Global() {
 }
 
 void TypeRegistry::Add(TypeInfo& info, std::string_view dottedName) {
-    if (byCpp_.count(std::type_index(*info.cppType))) return;
-    info.fullName = std::string(dottedName);
     const auto dot = dottedName.rfind('.');
-    info.name = std::string(dot == std::string_view::npos ? dottedName : dottedName.substr(dot + 1));
+    const std::string shortName(dot == std::string_view::npos ? dottedName : dottedName.substr(dot + 1));
+    if (auto known = byCpp_.find(std::type_index(*info.cppType)); known != byCpp_.end()) {
+        // The registration lists are called again by every test fixture: the same registration is no news.
+        if (known->second->fullName == dottedName) return;
+        throw std::logic_error(fmt::format("type registry: one type registered twice, as \"{}\" and as \"{}\"",
+                                           known->second->fullName, dottedName));
+    }
+    for (const std::string& name : {shortName, std::string(dottedName)}) {
+        auto taken = byName_.find(name);
+        if (taken != byName_.end())
+            throw std::logic_error(fmt::format("type registry: \"{}\" names both \"{}\" and \"{}\"", name,
+                                               taken->second->fullName, dottedName));
+    }
+    info.fullName = std::string(dottedName);
+    info.name = shortName;
     byName_[info.name] = &info;
     byName_[info.fullName] = &info;
     byCpp_[std::type_index(*info.cppType)] = &info;

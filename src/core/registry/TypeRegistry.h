@@ -17,7 +17,9 @@ class TypeRegistry {
 public:
     static TypeRegistry& Global();
 
-    /// Adds T under its dotted name ("Events.CounterConditionEvent"); the class name is the last part.
+    /// Adds T under its dotted name ("Events.CounterConditionEvent"); the class name is the last part. The same
+    /// registration again is a no-op; T under a second name, or a name (dotted or short) already taken by another
+    /// type, throws std::logic_error: a list with a clash fails at start rather than losing a type.
     template <class T>
     const TypeInfo& Register(std::string_view dottedName) {
         auto& info = const_cast<TypeInfo&>(TypeInfoFor<T>());

@@ -4,6 +4,7 @@
 #include "core/registry/TypeInfo.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 
 namespace Engine {
@@ -49,11 +50,23 @@ std::string DidYouMean(std::string_view name, const std::vector<std::string>& ca
 std::string DescribeJson(const Json& j) {
     switch (j.type()) {
     case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return "a bool";
+    case Json::value_t::boolean: return j.get<bool>() ? "the bool true" : "the bool false";
     case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "an integer";
-    case Json::value_t::number_float: return "a number";
-    case Json::value_t::string: return "a string";
+    case Json::value_t::number_unsigned: return "the integer " + j.dump();
+    case Json::value_t::number_float: {
+        const double d = j.get<double>();
+        if (std::isnan(d)) return "the number nan";
+        if (std::isinf(d)) return d > 0 ? "the number inf" : "the number -inf";
+        return "the number " + j.dump();
+    }
+    case Json::value_t::string: {
+        // Echoed so the designer sees what was read, cut short where a long text would hide the message.
+        constexpr size_t kLongest = 40;
+        const std::string& s = j.get_ref<const std::string&>();
+        const Json shown = s.size() <= kLongest ? s : s.substr(0, kLongest);
+        // A cut may split a UTF-8 sequence; the replacement character stands in for its remains.
+        return "the string " + shown.dump(-1, ' ', false, Json::error_handler_t::replace) + (s.size() > kLongest ? "..." : "");
+    }
     case Json::value_t::array: return "an array";
     case Json::value_t::object: return "an object";
     default: return "a value";

@@ -51,7 +51,8 @@ std::string ClosestName(std::string_view name, const std::vector<std::string>& c
 /// Formats a "did you mean" suffix: `, did you mean "X"?` or empty.
 std::string DidYouMean(std::string_view name, const std::vector<std::string>& candidates);
 
-/// A short name of a JSON value's kind for messages ("a string", "a number", ...).
+/// A JSON value for messages: its kind and, for scalars, the value itself ("the string \"3\"", "the number 1.5",
+/// "an array").
 std::string DescribeJson(const Json& j);
 
 } // namespace Engine

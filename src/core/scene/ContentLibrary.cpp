@@ -111,6 +111,11 @@ void ContentLibrary::Release(const void* asset) {
     paths_.erase(it);
 }
 
+void ContentLibrary::ForgetAll() {
+    cache_.clear();
+    paths_.clear();
+}
+
 std::string ContentLibrary::PathOf(const void* asset) const {
     auto it = paths_.find(asset);
     return it == paths_.end() ? std::string() : it->second;

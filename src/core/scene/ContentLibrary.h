@@ -44,6 +44,9 @@ public:
     /// Forgets a loaded asset so that it is freed once its users drop it; a later load reads it again.
     void Release(const void* asset);
 
+    /// Forgets every loaded asset, so that each is read again at its next load (content changed on disk).
+    void ForgetAll();
+
     /// The content path an asset was loaded from, or empty.
     std::string PathOf(const void* asset) const;
 

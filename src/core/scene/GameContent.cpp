@@ -4,10 +4,14 @@
 #include "core/Log.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/registry/ValueType.h"
+#include "core/scene/ContentPlace.h"
 #include "core/scene/SceneLoader.h"
 #include "core/scene/Template.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <set>
 
 namespace Engine {
@@ -54,7 +58,8 @@ void GameContent::RegisterScenes(SceneManager& scenes) {
     for (const std::string& path : scenes_) {
         scenes.AddBuildScene(std::filesystem::path(path).stem().string(), [this, path](SceneBuilder& builder) {
             SceneLoader loader(library_);
-            const std::vector<ContentProblem> problems = loader.LoadScene(path, builder);
+            std::vector<ContentProblem> problems = loader.LoadScene(path, builder);
+            LocateProblems(problems, library_.root());
             for (const ContentProblem& p : problems) Log::Error(p.ToString());
             return problems.empty();
         });
@@ -63,7 +68,8 @@ void GameContent::RegisterScenes(SceneManager& scenes) {
 
 GameContent* LoadGame(const std::filesystem::path& dir, Runtime& runtime) {
     auto content = std::make_unique<GameContent>(dir);
-    const std::vector<ContentProblem> problems = content->ReadBuildSettings();
+    std::vector<ContentProblem> problems = content->ReadBuildSettings();
+    LocateProblems(problems, dir);
     if (!problems.empty()) {
         for (const ContentProblem& p : problems) Log::Error(p.ToString());
         return nullptr;
@@ -104,6 +110,44 @@ void CheckTree(const SceneObject& object, const std::string& file, const std::st
 }
 } // namespace
 
+void LocateProblems(std::vector<ContentProblem>& problems, const std::filesystem::path& dir) {
+    std::map<std::string, std::string> texts;
+    for (ContentProblem& p : problems) {
+        if (p.pointer.empty()) continue;
+        auto it = texts.find(p.file);
+        if (it == texts.end()) {
+            std::string text;
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(dir / p.file, ec)) {
+                std::ifstream in(dir / p.file, std::ios::binary);
+                text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }
+            it = texts.emplace(p.file, std::move(text)).first;
+        }
+        if (it->second.empty()) continue;
+        const ContentPlace place = ContentPlace::Find(it->second, p.pointer);
+        p.line = place.line;
+        p.column = place.column;
+        p.objects = place.objects;
+    }
+}
+
+std::vector<ContentProblem> CheckContentFile(const std::filesystem::path& dir, const std::string& path) {
+    ContentLibrary library(dir);
+    std::vector<ContentProblem> problems;
+    if (path.starts_with("templates/")) {
+        library.LoadTemplate(path, problems);
+    } else if (path.starts_with("data/")) {
+        library.Load(path, nullptr, problems);
+    } else {
+        SceneBuilder builder;
+        SceneLoader loader(library);
+        problems = loader.LoadScene(path, builder);
+    }
+    LocateProblems(problems, dir);
+    return problems;
+}
+
 std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir) {
     GameContent content(dir);
     std::vector<ContentProblem> all = content.ReadBuildSettings();
@@ -131,6 +175,7 @@ std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir) {
     std::set<std::string> seen;
     for (auto& p : all)
         if (seen.insert(p.ToString()).second) unique.push_back(std::move(p));
+    LocateProblems(unique, dir);
     return unique;
 }
 

@@ -46,6 +46,13 @@ private:
 /// each problem when build.json cannot be read.
 GameContent* LoadGame(const std::filesystem::path& dir, Runtime& runtime);
 
+/// Adds line, column and object names to problems whose file under dir holds their JSON pointer.
+void LocateProblems(std::vector<ContentProblem>& problems, const std::filesystem::path& dir);
+
+/// Checks one content file of the game in dir as CheckGame would (a scene, a template under templates/ or a data
+/// asset under data/), creating nothing; answers its problems, located.
+std::vector<ContentProblem> CheckContentFile(const std::filesystem::path& dir, const std::string& path);
+
 /// Reads every scene of the build list and every template (templates/) and data asset (data/) of the game in dir,
 /// creating nothing; answers every problem found, each once, and the warnings of the components' own checks.
 std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir);

@@ -50,7 +50,9 @@ std::vector<ContentProblem> SceneLoader::ReadScene(const Json& scene, const std:
     }
     auto objects = scene.find("objects");
     if (objects == scene.end() || !objects->is_array()) {
-        ctx.Error("a scene file lists its objects in \"objects\"");
+        // A misspelt "objects" was named above, with its suggestion; saying it is missing too would be the same
+        // fault twice.
+        if (problems.empty()) ctx.Error("a scene file lists its objects in \"objects\"");
         return problems;
     }
     pending_.clear();

@@ -46,6 +46,23 @@ std::string SceneReadContext::Pointer() const {
     return out;
 }
 
+namespace {
+void CollectPaths(const SceneObject& o, const std::string& prefix, std::vector<std::string>& out) {
+    const std::string path = prefix.empty() ? o.name() : prefix + "/" + o.name();
+    out.push_back(path);
+    for (const auto& child : o.children()) CollectPaths(*child, path, out);
+}
+} // namespace
+
+std::vector<std::string> SceneReadContext::ObjectPaths() const {
+    std::vector<std::string> out;
+    if (roots_)
+        for (const auto& r : *roots_) CollectPaths(*r, "", out);
+    if (holder_)
+        for (const auto& child : holder_->children()) CollectPaths(*child, ".", out);
+    return out;
+}
+
 SceneObject* SceneReadContext::FindObject(std::string_view path) const {
     if (path == ".") return holder_;
     if (path.starts_with("./")) return holder_ ? holder_->FindChild(path.substr(2)) : nullptr;
@@ -69,7 +86,7 @@ Object* SceneReadContext::ResolveReference(const Json& reference, const TypeInfo
     const std::string path = ref->get<std::string>();
     SceneObject* object = FindObject(path);
     if (!object) {
-        Error("unresolved reference \"" + path + "\"");
+        Error("unresolved reference \"" + path + "\"" + DidYouMean(path, ObjectPaths()));
         return nullptr;
     }
     const TypeInfo* named = nullptr;
@@ -160,7 +177,7 @@ void SceneReadContext::BindListener(BoundEventBase& event, const Json& entry) {
     SceneObject* object = FindObject(path);
     if (!object) {
         ReadScope s(*this, "target");
-        Error("unresolved reference \"" + path + "\"");
+        Error("unresolved reference \"" + path + "\"" + DidYouMean(path, ObjectPaths()));
         return;
     }
 

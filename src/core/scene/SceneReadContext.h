@@ -35,6 +35,8 @@ public:
     void SetHolder(SceneObject* holder) { holder_ = holder; }
     /// A pointer prefix for values read later, out of their nesting (a component configured after all objects exist).
     void SetBase(std::string pointer) { base_ = std::move(pointer); }
+    /// Every path FindObject answers, for near-miss suggestions.
+    std::vector<std::string> ObjectPaths() const;
     /// An object by path: "." (the holder), "./A/B" (below it), or "Root/A" from the roots, first match.
     SceneObject* FindObject(std::string_view path) const;
 

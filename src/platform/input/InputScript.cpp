@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -101,11 +102,16 @@ InputScript InputScript::Parse(std::string_view text, std::string source) {
 }
 
 InputScript InputScript::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    // A folder opens as an empty stream, and a script that does nothing would pass unnoticed.
+    const bool regular = std::filesystem::is_regular_file(path, ec);
+    std::ifstream in;
+    if (regular) in.open(path, std::ios::binary);
+    if (!regular || !in) {
         InputScript script;
         script.source_ = path;
-        script.errors_.push_back(fmt::format("{}: cannot read the input script", path));
+        script.errors_.push_back(fmt::format("{}: cannot read the input script{}", path,
+                                             !regular && std::filesystem::exists(path, ec) ? ": not a regular file" : ""));
         return script;
     }
     std::stringstream buffer;

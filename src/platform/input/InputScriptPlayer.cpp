@@ -49,7 +49,7 @@ void* FindInstance(const TypeInfo& type, SceneObject& o) {
 } // namespace
 
 InputScriptPlayer::InputScriptPlayer(Runtime& runtime, InputScript script)
-    : runtime_(runtime), input_(InputSystem::Ensure(runtime)), script_(std::move(script)) {}
+    : runtime_(runtime), input_(runtime.Get<InputSystem>()), script_(std::move(script)) {}
 
 void InputScriptPlayer::OnInput() {
     ++frame_;
@@ -65,7 +65,8 @@ void InputScriptPlayer::OnInput() {
     if (queued) input_.Dispatch();
 }
 
-void InputScriptPlayer::Fail(const InputAction& a, std::string_view message) const {
+void InputScriptPlayer::Fail(const InputAction& a, std::string_view message) {
+    ++failures_;
     Log::Errorf("{}:{}: {}", script_.source(), a.line, message);
 }
 

@@ -8,16 +8,6 @@
 
 namespace Engine {
 
-InputSystem& InputSystem::Ensure(Runtime& runtime) {
-    if (auto* s = runtime.Find<InputSystem>()) return *s;
-    return runtime.Provide(std::make_unique<InputSystem>(runtime));
-}
-
-InputSystem* InputSystem::Current() {
-    Runtime* r = Runtime::Current();
-    return r ? r->Find<InputSystem>() : nullptr;
-}
-
 void InputSystem::QueueKeyDown(KeyCode key) { queue_.push_back({Kind::KeyDown, key}); }
 
 void InputSystem::QueueKeyUp(KeyCode key) { queue_.push_back({Kind::KeyUp, key}); }

@@ -23,11 +23,6 @@ class InputSystem : public RuntimeService {
 public:
     explicit InputSystem(Runtime& runtime) : runtime_(runtime) {}
 
-    /// The runtime's input system, added on first use. Call it outside the frame's service passes.
-    static InputSystem& Ensure(Runtime& runtime);
-    /// The current runtime's input system, or null.
-    static InputSystem* Current();
-
     /// The screen in pixels, default 1080 x 1920; taps land at the centres of its halves.
     Vector2 screenSize() const { return screenSize_; }
     void SetScreenSize(Vector2 s) { screenSize_ = s; }

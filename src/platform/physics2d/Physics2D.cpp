@@ -5,18 +5,25 @@
 
 namespace Engine {
 
+namespace {
+PhysicsWorld* World() {
+    Runtime* r = Runtime::Current();
+    return r ? r->Find<PhysicsWorld>() : nullptr;
+}
+} // namespace
+
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask) {
-    const PhysicsWorld* w = PhysicsWorld::Find();
+    const PhysicsWorld* w = World();
     return w ? w->Raycast(origin, direction, distance, layerMask) : RaycastHit2D{};
 }
 
 Vector2 Physics2D::gravity() {
-    const PhysicsWorld* w = PhysicsWorld::Find();
+    const PhysicsWorld* w = World();
     return w ? w->gravity() : Vector2{0, -9.81f};
 }
 
 void Physics2D::SetGravity(Vector2 g) {
-    if (PhysicsWorld* w = PhysicsWorld::Get()) w->SetGravity(g);
+    if (PhysicsWorld* w = World()) w->SetGravity(g);
 }
 
 } // namespace Engine

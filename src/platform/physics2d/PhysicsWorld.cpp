@@ -107,18 +107,6 @@ PhysicsWorld::~PhysicsWorld() {
     world_.SetContactFilter(nullptr);
 }
 
-PhysicsWorld* PhysicsWorld::Find() {
-    Runtime* r = Runtime::Current();
-    return r ? r->Find<PhysicsWorld>() : nullptr;
-}
-
-PhysicsWorld* PhysicsWorld::Get() {
-    Runtime* r = Runtime::Current();
-    if (!r) return nullptr;
-    if (PhysicsWorld* w = r->Find<PhysicsWorld>()) return w;
-    return &r->Provide(std::make_unique<PhysicsWorld>());
-}
-
 Vector2 PhysicsWorld::gravity() const { return FromB2(world_.GetGravity()); }
 void PhysicsWorld::SetGravity(Vector2 g) { world_.SetGravity(ToB2(g)); }
 

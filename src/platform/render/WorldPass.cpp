@@ -158,7 +158,8 @@ void WorldPass::DrawDebug(const Affine2D& view) {
         const Vector2 points[2] = {{l.from.x, l.from.y}, {l.to.x, l.to.y}};
         canvas.DrawPolyline(points, false, stroke, l.color);
     }
-    PhysicsWorld* physics = PhysicsWorld::Find();
+    Runtime* runtime = Runtime::Current();
+    PhysicsWorld* physics = runtime ? runtime->Find<PhysicsWorld>() : nullptr;
     if (!physics) return;
     b2World& world = physics->box2d();
     std::vector<Vector2> points;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/sdk/AdSimulation.h"
 
+#include "core/Log.h"
 #include "platform/application/Application.h"
 
 #include <cmath>
@@ -22,16 +23,35 @@ std::optional<AdViewer> ParseViewer(std::string_view s) {
     return std::nullopt;
 }
 
-double NonNegative(double v, double fallback) { return std::isfinite(v) && v >= 0 ? v : fallback; }
+// A setting that is present but unusable keeps the default and says so, naming the file and the setting.
+void Problem(std::string_view key, std::string_view expected) {
+    Log::Errorf("build.json: /settings/{}: expected {}", key, expected);
+}
+
+double Seconds(std::string_view key, double fallback) {
+    if (!BuildSettings::Has(key)) return fallback;
+    const double v = BuildSettings::GetNumber(key, std::nan(""));
+    if (std::isfinite(v) && v >= 0) return v;
+    Problem(key, "a number of seconds, 0 or more");
+    return fallback;
+}
+
+template <class T>
+T Choice(std::string_view key, std::optional<T> (*parse)(std::string_view), std::string_view choices, T fallback) {
+    if (!BuildSettings::Has(key)) return fallback;
+    if (auto v = parse(BuildSettings::GetString(key))) return *v;
+    Problem(key, choices);
+    return fallback;
+}
 } // namespace
 
 AdSimulation AdSimulation::FromBuildSettings() {
     AdSimulation s;
-    s.latency = NonNegative(BuildSettings::GetNumber("adSimulationLatency", s.latency), s.latency);
-    s.duration = NonNegative(BuildSettings::GetNumber("adSimulationDuration", s.duration), s.duration);
-    s.refill = NonNegative(BuildSettings::GetNumber("adSimulationRefill", s.refill), s.refill);
-    if (auto f = ParseFill(BuildSettings::GetString("adSimulationFill"))) s.fill = *f;
-    if (auto v = ParseViewer(BuildSettings::GetString("adSimulationViewer"))) s.viewer = *v;
+    s.latency = Seconds("adSimulationLatency", s.latency);
+    s.duration = Seconds("adSimulationDuration", s.duration);
+    s.refill = Seconds("adSimulationRefill", s.refill);
+    s.fill = Choice("adSimulationFill", &ParseFill, "\"fill\", \"nofill\" or \"error\"", s.fill);
+    s.viewer = Choice("adSimulationViewer", &ParseViewer, "\"watch\", \"skip\" or \"close\"", s.viewer);
     return s;
 }
 

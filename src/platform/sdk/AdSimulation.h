@@ -28,7 +28,8 @@ struct AdSimulation {
     bool interactive = false;
 
     /// The build settings "adSimulationLatency", "adSimulationFill" (fill, nofill, error), "adSimulationViewer"
-    /// (watch, skip, close), "adSimulationDuration" and "adSimulationRefill"; defaults for the missing ones.
+    /// (watch, skip, close), "adSimulationDuration" and "adSimulationRefill"; defaults for the missing ones, and
+    /// for unusable ones after an error line naming the setting.
     static AdSimulation FromBuildSettings();
     /// Applies a run's mode: "fill", "nofill", "error", "slow" (filled after a long wait), or a viewer "watch",
     /// "skip", "close". Answers false for anything else.

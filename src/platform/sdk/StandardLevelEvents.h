@@ -5,8 +5,8 @@
 
 namespace Engine {
 
-/// What game code calls to report level events: forwards to the installed sink, else to a journal in the data
-/// directory (DataDirectory::Resolve()), made on first use. Main thread only.
+/// What game code calls to report level events: forwards to the installed sink (the perch command installs a
+/// journal in the player's data directory), else drops them. Main thread only.
 class StandardLevelEvents {
 public:
     /// Installs the sink reports go to (not owned; it must outlive its installation). Null restores the default.

@@ -80,7 +80,7 @@ TEST(ContentRegressionTest, NumbersOutOfTheFieldRangeAreProblemsNotConversions) 
         {"2147483648", ReadError<int32_t>, "2147483648 is out of range -2147483648 to 2147483647"},
         {"18446744073709551615", ReadError<int64_t>, "integer 18446744073709551615 is out of range"},
         {"-1", ReadError<uint32_t>, "-1 is out of range 0 to 4294967295"},
-        {"3.5", ReadError<int32_t>, "expected an integer, got a number"},
+        {"3.5", ReadError<int32_t>, "expected an integer, got the number 3.5"},
         {"2147483647", ReadError<int32_t>, ""},
         {"4.0", ReadError<int32_t>, ""},
         {"1e300", ReadError<float>, "number 1e+300 is out of range of a float"},
@@ -95,14 +95,14 @@ TEST(ContentRegressionTest, NumbersOutOfTheFieldRangeAreProblemsNotConversions) 
 
 TEST(ContentRegressionTest, ANotANumberFromAnInputScriptArgumentIsAProblem) {
     // An input script argument "nan" or "inf" parses as such a double; converting it to an integer was undefined.
-    for (const double d : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+    for (const auto& [d, shown] : {std::pair{std::nan(""), "nan"}, std::pair{HUGE_VAL, "inf"}, std::pair{-HUGE_VAL, "-inf"}}) {
         int32_t i = 0;
         float f = 0;
         Engine::PlainReadContext c;
         Engine::ValueTypeOf<int32_t>().Read(&i, Json(d), c);
         Engine::ValueTypeOf<float>().Read(&f, Json(d), c);
         ASSERT_EQ(c.errors.size(), 2u) << d;
-        EXPECT_EQ(c.errors[0], "expected an integer, got a number") << d;
+        EXPECT_EQ(c.errors[0], std::string("expected an integer, got the number ") + shown) << d;
         EXPECT_TRUE(c.errors[1].ends_with("is out of range of a float")) << c.errors[1];
     }
 }

@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "unknown type \"GameEventManager\", did you mean \"GameEventsManager\"?"},
         FaultCase{"faulty/UnknownField.json", "/objects/0/components/0/cont",
                   "unknown field \"cont\" of Counter, did you mean \"count\"?"},
-        FaultCase{"faulty/WrongValueType.json", "/objects/0/components/0/count", "expected an integer, got a string"},
+        FaultCase{"faulty/WrongValueType.json", "/objects/0/components/0/count", "expected an integer, got the string \"three\""},
         FaultCase{"faulty/UnresolvedReference.json", "/objects/0/components/0/target", "unresolved reference \"Nowhere\""},
         FaultCase{"faulty/UnknownOperation.json", "/objects/0/components/0/OnClick/0/call",
                   "no such operation \"SetActiv\" on \"A\", did you mean \"SetActive\"?"},
@@ -222,7 +222,7 @@ TEST_F(SceneLoaderTest, EveryProblemOfAFileIsReportedAtOnce) {
                          "inline.json: /objects/0/layer: a layer is 0 to 31, got 40",
                          "inline.json: /objects/1: an object needs a \"name\"",
                          "inline.json: /objects/1/nmae: unknown key \"nmae\" of an object, did you mean \"name\"?",
-                         "inline.json: /objects/0/components/0/count: expected an integer, got a bool",
+                         "inline.json: /objects/0/components/0/count: expected an integer, got the bool true",
                          "inline.json: /objects/0/components/0/mdoe: unknown field \"mdoe\" of Counter, did you mean \"mode\"?",
                      }));
     EXPECT_TRUE(builder.roots().empty());

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "support/Recorder.h"
+#include "support/StandardServices.h"
 #include "support/UiBuilder.h"
 
 #include "core/CoreTypes.h"
@@ -41,6 +42,7 @@ public:
 class InputScriptPlayerTest : public RuntimeTest {
 protected:
     InputScriptPlayerTest() {
+        ProvideStandardServices(runtime);
         RegisterCoreTypes(TypeRegistry::Global());
         RegisterUiTypes(TypeRegistry::Global());
         TypeRegistry::Global().Register<Score>("Testing.Score");

@@ -27,7 +27,7 @@ public:
 class KeyAndTapInputTest : public RuntimeTest {
 protected:
     UiBuilder ui{runtime};
-    InputSystem& input = InputSystem::Ensure(runtime);
+    InputSystem& input = runtime.Provide(std::make_unique<InputSystem>(runtime));
 };
 
 TEST_F(KeyAndTapInputTest, BackKeyIsReadableInTheFrameItWasDispatchedOnly) {

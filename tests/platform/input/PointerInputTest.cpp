@@ -40,7 +40,7 @@ protected:
 
     UiBuilder ui{runtime};
     Canvas& canvas = ui.MakeCanvas();
-    InputSystem& input = InputSystem::Ensure(runtime);
+    InputSystem& input = runtime.Provide(std::make_unique<InputSystem>(runtime));
     int backClicks = 0;
     int frontClicks = 0;
     Button* back = nullptr;

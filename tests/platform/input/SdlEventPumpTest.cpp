@@ -76,7 +76,7 @@ protected:
 
     UiBuilder ui{runtime};
     Canvas& canvas = ui.MakeCanvas();
-    InputSystem& input = InputSystem::Ensure(runtime);
+    InputSystem& input = runtime.Provide(std::make_unique<InputSystem>(runtime));
     std::unique_ptr<SdlRenderer> window = OpenDummyWindow();
     SdlEventPump pump{runtime, input, *window};
     Button* button = nullptr;
@@ -163,7 +163,7 @@ TEST_F(SdlEventPumpTest, ClosingTheWindowQuits) {
     EXPECT_TRUE(runtime.quitRequested());
 
     Runtime again;
-    SdlEventPump queued(again, InputSystem::Ensure(again), *window);
+    SdlEventPump queued(again, again.Provide(std::make_unique<InputSystem>(again)), *window);
     SDL_Event quit = Of(SDL_QUIT);
     ASSERT_EQ(SDL_PushEvent(&quit), 1) << SDL_GetError();
     queued.Poll();

@@ -42,7 +42,7 @@ class PhysicsTest : public RuntimeTest {
 protected:
     PhysicsTest() {
         runtime.SetFrameClock(std::make_unique<ManualFrameClock>(0.02));
-        world = PhysicsWorld::Get();
+        world = &runtime.Provide(std::make_unique<PhysicsWorld>());
     }
 
     /// A box collider of size at position; with a body of the given type unless isStatic.

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "platform/sdk/AdSimulator.h"
 
+#include "support/GameFixture.h"
+
+#include "core/Log.h"
 #include "core/Runtime.h"
 #include "core/SceneManager.h"
+#include "core/scene/GameContent.h"
 #include "platform/ui/Button.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 
 namespace Engine {
@@ -42,6 +48,31 @@ TEST(AdSimulatorTest, TheCardsCloseButtonRewardsOnlyAfterTheCountdown) {
         EXPECT_FALSE(ads.showing());
         EXPECT_EQ(runtime.scenes().FindObject("TestAdCard"), nullptr);
     }
+}
+
+using AdSimulationSettingsTest = Testing::GameTest;
+
+// A setting that is there but cannot be used keeps its default and is named on the error log, as a mode given
+// to `perch run --ads` is refused; missing settings keep their defaults quietly.
+TEST_F(AdSimulationSettingsTest, UnusableSettingsKeepTheirDefaultsAndAreNamed) {
+    std::filesystem::create_directories(dataDir / "game");
+    std::ofstream(dataDir / "game" / "build.json") << R"({"scenes": [], "settings": {
+        "adSimulationLatency": -1, "adSimulationDuration": "long", "adSimulationRefill": 2,
+        "adSimulationFill": "nofil", "adSimulationViewer": "skip"}})";
+    runtime.Provide(std::make_unique<GameContent>(dataDir / "game"));
+    ASSERT_TRUE(runtime.Find<GameContent>()->ReadBuildSettings().empty());
+    ScopedLogCapture log;
+    const AdSimulation defaults;
+    const AdSimulation s = AdSimulation::FromBuildSettings();
+    EXPECT_EQ(s.latency, defaults.latency);
+    EXPECT_EQ(s.duration, defaults.duration);
+    EXPECT_EQ(s.refill, 2);
+    EXPECT_EQ(s.fill, defaults.fill);
+    EXPECT_EQ(s.viewer, AdViewer::Skip);
+    EXPECT_THAT(log.Texts(LogKind::Error),
+                ::testing::ElementsAre("build.json: /settings/adSimulationLatency: expected a number of seconds, 0 or more",
+                                       "build.json: /settings/adSimulationDuration: expected a number of seconds, 0 or more",
+                                       R"(build.json: /settings/adSimulationFill: expected "fill", "nofill" or "error")"));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "support/ScopedDataDirectory.h"
+
 #include "platform/sdk/AnalyticsJournal.h"
 #include "platform/sdk/JournalLevelEvents.h"
 #include "platform/sdk/StandardLevelEvents.h"
@@ -46,6 +48,18 @@ TEST(StandardLevelEventsTest, EachReportIsOneJournalLineAndReachesTheTraceHook) 
         EXPECT_EQ(Lines(journal.File()).size(), 4u);
     }
     AnalyticsJournal::SetTraceHook({});
+    std::filesystem::remove_all(dir);
+}
+
+// Without an installed sink reports are dropped: only the perch command knows where the player's journal lives.
+TEST(StandardLevelEventsTest, WithoutASinkReportsReachNoDataDirectory) {
+    const auto dir = std::filesystem::temp_directory_path() / ("perch-analytics-" + std::to_string(std::random_device{}()));
+    {
+        Testing::ScopedDataDirectory scoped(dir);
+        StandardLevelEvents::LevelStart(1);
+        StandardLevelEvents::LevelFail(1);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / AnalyticsJournal::kFileName));
     std::filesystem::remove_all(dir);
 }
 

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+#include "Commands.h"
+
+namespace Perch {
+
+namespace {
+
+const OptionSpec kGame{"game", "DIR", "the game folder (default: game)"};
+const OptionSpec kScene{"scene", "N|NAME", "the scene to start, by build index or name (default: 0, the home scene)"};
+const OptionSpec kLevel{"level", "N", "the current level, set as the home screen would before the first scene loads"};
+const OptionSpec kFrames{"frames", "N", "frames to run (default: until quit; headless: past the input script, or 600)"};
+const OptionSpec kNow{"now", "ISO-DATETIME", "the local date-time the run starts at, e.g. 2026-12-23T10:00:00"};
+const OptionSpec kData{"data", "DIR", "the data directory (default: $PERCH_DATA, $XDG_DATA_HOME/perch or "
+                                      "~/.local/share/perch)"};
+const OptionSpec kInput{"input", "FILE", "an input script to play (see the README)"};
+const OptionSpec kWatch{"watch", "", "load the running scene again when a scene, template or data file changes "
+                                     "(after checking it)"};
+const OptionSpec kDebugDraw{"debug-draw", "", "draw debug lines, collider outlines and contact points"};
+const OptionSpec kProfile{"profile", "", "at exit, a table of the frame's phases (mean, p99, max per frame) and its "
+                                         "heap allocations"};
+const OptionSpec kTrace{"trace", "", "prefix log lines with frame and kind; show analytics reports and scene loads"};
+
+constexpr const char* kInputScriptHelp =
+    "An input script has one action a line: <frame> click PATH | toggle PATH | call PATH COMPONENT OPERATION [ARG]\n"
+    "| key escape | tap left|right | pause | resume | quit; # starts a comment.\n"
+    "Exit status: 0 when the run ended normally, 1 when the game, a scene or an input action failed, 2 on a\n"
+    "command-line error.\n";
+
+} // namespace
+
+const std::vector<CommandSpec>& PerchCommands() {
+    static const std::vector<CommandSpec> commands{
+        {"play", "", "Play the game in a window; without a display, play the game's demo.input headless in a fresh "
+                     "temporary data directory.",
+         {kGame, kScene, kLevel, kFrames, kNow, kData, kInput, kTrace, kWatch, kDebugDraw, kProfile},
+         "Controls: click (or touch) the buttons; the arrow keys (or A and D) tap the screen halves; Escape is the\n"
+         "phone's back button; P pauses; closing the window quits.\n"},
+        {"run", "", "Run the game headless on a manual clock, for checking a scene or an input script.",
+         {kGame, kScene, kLevel, kFrames,
+          {"dt", "SECONDS", "the frame time, more than 0 and at most 1 (default: 1/60)"},
+          kNow, kData, kInput, kTrace,
+          {"dump-objects", "FILE", "write every loaded object and component as JSON at the end"},
+          {"screenshot", "FILE", "draw the last frame into a PNG image"},
+          {"screen", "WxH", "the output's size in pixels (default: 1080x1920)"},
+          {"ads", "fill|nofill|error|slow", "how the simulated ad network answers (default: build.json's settings)"},
+          kWatch, kDebugDraw, kProfile},
+         kInputScriptHelp},
+        {"check", "", "Load every scene, template and data asset of a game and report every problem.", {kGame},
+         "Each problem names its file, the objects' path, the JSON pointer and the line and column.\n"
+         "Exit status: 0 when the content is fine, 1 when it has problems.\n"},
+        {"prefs", "[get KEY | set KEY int|float|string VALUE | delete KEY | clear]",
+         "Show or change the saved preferences; without words, the whole store as JSON with types.", {kData},
+         "int values are 32-bit whole numbers; float values are finite and fit a 32-bit float.\n"},
+        {"types", "[NAME]", "List every registered component and record type with its fields, properties, "
+                            "operations and events; with NAME, that type only.", {}, ""},
+        {"schema", "", "Write a JSON Schema of scene, template and data asset files to stdout, made from the registry.",
+         {},
+         "Point an editor at it (for example with \"$schema\" or the editor's schema settings) to check and complete\n"
+         "content files as they are typed.\n"},
+        {"demo", "", "A short run of the runtime alone, without game content.", {}, ""},
+        {"help", "[COMMAND]", "Show the commands, or one command's options.", {}, ""},
+    };
+    return commands;
+}
+
+} // namespace Perch
