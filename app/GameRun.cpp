@@ -14,6 +14,7 @@
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/ContentWatcher.h"
+#include "core/scene/ContentLibrary.h"
 #include "core/scene/GameContent.h"
 #include "core/scene/ObjectDump.h"
 #include "platform/application/Application.h"
@@ -267,7 +268,7 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
     }
     if (o.dumpObjects) {
         std::ofstream out(*o.dumpObjects);
-        if (out) out << DumpObjects(runtime.scenes(), &game->library()).dump(2) << '\n';
+        if (out) out << DumpObjects(runtime.scenes(), &game->library()).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
         if (!out.flush()) {
             Log::Errorf("perch: cannot write the object dump {}", o.dumpObjects->string());
             status = 1;
@@ -288,11 +289,12 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
 int CheckContent(const std::filesystem::path& gameDir) {
     RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
     auto problems = CheckGame(gameDir);
-    std::ifstream buildFile(gameDir / "build.json");
-    const Json build = Json::parse(buildFile, nullptr, false);
-    if (!build.is_discarded() && build.is_object() && build.contains("settings")) {
+    // build.json's own problems are already in the list; this second reading only adds the physics settings'.
+    std::vector<ContentProblem> again;
+    const std::optional<Json> build = ContentLibrary(gameDir).ReadJson("build.json", again);
+    if (build && build->is_object() && build->contains("settings") && (*build)["settings"].is_object()) {
         std::vector<std::string> physics;
-        PhysicsSettings::FromBuildSettings(build["settings"], physics);
+        PhysicsSettings::FromBuildSettings((*build)["settings"], physics);
         for (auto& p : physics) problems.push_back({"build.json", "", p});
     }
     size_t errors = 0;

@@ -38,6 +38,16 @@ int Usage() {
     return 2;
 }
 
+// Stored strings are bytes: one that is not UTF-8 is shown with replacement characters rather than refused.
+std::string Show(const Json& j, int indent = -1) { return j.dump(indent, ' ', false, Json::error_handler_t::replace); }
+
+// A change the command cannot make durable is a failure: the caller must not believe it was stored.
+int Saved(Engine::PreferencesStore& store) {
+    if (store.IsPersistent() && store.Flush()) return 0;
+    std::fputs("perch: nothing was stored: the preferences file cannot be written\n", stderr);
+    return 1;
+}
+
 } // namespace
 
 int RunPrefsCommand(const CommandLine& cl) {
@@ -50,14 +60,14 @@ int RunPrefsCommand(const CommandLine& cl) {
     if (w.empty()) {
         Json all = Json::object();
         for (const auto& e : store.Entries()) all[e.key] = EntryJson(e);
-        std::puts(all.dump(2).c_str());
+        std::puts(Show(all, 2).c_str());
         return 0;
     }
     const std::string& verb = w[0];
     if (verb == "get" && w.size() == 2) {
         for (const auto& e : store.Entries())
             if (e.key == w[1]) {
-                std::puts(EntryJson(e).dump().c_str());
+                std::puts(Show(EntryJson(e)).c_str());
                 return 0;
             }
         std::fprintf(stderr, "no key \"%s\"\n", w[1].c_str());
@@ -85,18 +95,15 @@ int RunPrefsCommand(const CommandLine& cl) {
             std::fprintf(stderr, "perch prefs: unknown type \"%s\": int, float or string\n", type.c_str());
             return 2;
         }
-        store.Flush();
-        return 0;
+        return Saved(store);
     }
     if (verb == "delete" && w.size() == 2) {
         store.DeleteKey(w[1]);
-        store.Flush();
-        return 0;
+        return Saved(store);
     }
     if (verb == "clear" && w.size() == 1) {
         store.DeleteAll();
-        store.Flush();
-        return 0;
+        return Saved(store);
     }
     return Usage();
 }

@@ -143,6 +143,21 @@ void BM_ParsePlainJson(benchmark::State& state) {
 }
 BENCHMARK(BM_ParsePlainJson)->Unit(benchmark::kMillisecond);
 
+// The content parser with its nesting bound, over n flat objects: the time per object stays the same as n grows.
+void BM_ParseContentJson(benchmark::State& state) {
+    std::string text = "{\"objects\": [";
+    for (int64_t i = 0; i < state.range(0); ++i)
+        text += (i ? ", " : "") + std::string("{\"name\": \"O\", \"position\": [1, 2, 0]}");
+    text += "]}";
+    for (auto _ : state) {
+        std::vector<ContentProblem> problems;
+        auto j = ContentLibrary::ParseJson(text, "scenes/Big.json", problems);
+        benchmark::DoNotOptimize(j);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ParseContentJson)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond);
+
 // Read, parse, create in limbo, set fields, resolve references, bind listeners and place with Awake/OnEnable;
 // then unload it (OnDisable, OnDestroy, freeing) by loading an empty scene.
 void BM_LoadScene(benchmark::State& state) {

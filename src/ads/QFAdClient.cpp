@@ -87,15 +87,15 @@ void QFAdClient::HideBanner() {
             manager->HideBanner();
 }
 
-void QFAdClient::ShowThroughFirstAvailable(std::string_view kind, bool (QFBaseAdManager::*available)(),
-                                          void (QFBaseAdManager::*show)()) {
+void QFAdClient::ShowThroughFirstAvailable(std::string_view kind, bool (*available)(IQFAdManager&),
+                                          void (*show)(IQFAdManager&)) {
     Engine::Log::Debugf("Try show {}", kind);
     for (const auto& m : adManagers) {
         QFBaseAdManager* manager = m.Get();
         if (!manager) continue;
-        if (manager->IsInitialized() && (manager->*available)()) {
+        if (manager->IsInitialized() && available(*manager)) {
             Engine::Log::Debugf("{} + can show {}", manager->adManagerIdentifier, kind);
-            (manager->*show)();
+            show(*manager);
             return;
         }
         Engine::Log::Debugf("{} + canNOT show {}", manager->adManagerIdentifier, kind);
@@ -103,11 +103,13 @@ void QFAdClient::ShowThroughFirstAvailable(std::string_view kind, bool (QFBaseAd
 }
 
 void QFAdClient::ShowInterstitial() {
-    ShowThroughFirstAvailable("interstitial", &QFBaseAdManager::IsInterstitialLoaded, &QFBaseAdManager::ShowInterstitial);
+    ShowThroughFirstAvailable(
+        "interstitial", [](IQFAdManager& m) { return m.IsInterstitialLoaded(); }, [](IQFAdManager& m) { m.ShowInterstitial(); });
 }
 
 void QFAdClient::ShowRewardedVideo() {
-    ShowThroughFirstAvailable("rewarded", &QFBaseAdManager::IsRewardedVideoLoaded, &QFBaseAdManager::ShowRewardedVideo);
+    ShowThroughFirstAvailable(
+        "rewarded", [](IQFAdManager& m) { return m.IsRewardedVideoLoaded(); }, [](IQFAdManager& m) { m.ShowRewardedVideo(); });
 }
 
 void QFAdClient::Describe(Engine::TypeBuilder<QFAdClient>& t) {

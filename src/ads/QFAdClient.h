@@ -41,8 +41,7 @@ private:
     /// The first initialised manager, or null.
     QFBaseAdManager* FirstInitialized() const;
     /// Logs the try, then shows through the first initialised manager that has the ad, logging each manager asked.
-    void ShowThroughFirstAvailable(std::string_view kind, bool (QFBaseAdManager::*available)(),
-                                   void (QFBaseAdManager::*show)());
+    void ShowThroughFirstAvailable(std::string_view kind, bool (*available)(IQFAdManager&), void (*show)(IQFAdManager&));
 
     static inline Engine::Ref<QFAdClient> instance;
 };

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
+#include "core/Log.h"
 #include "core/Preferences.h"
 #include "core/PreferencesService.h"
 #include "core/Runtime.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace Engine {
 namespace {
@@ -33,6 +36,54 @@ TEST(PreferencesTest, AStoreInMemoryOnlyNeverClaimsItsWritesAreDurable) {
     store.SetInt("a", 1);
     EXPECT_FALSE(store.Flush());
     EXPECT_EQ(store.GetInt("a"), 1);
+}
+
+// A backend whose saves fail while `failing` is set, recording what reached it.
+class FlakyBackend : public PreferencesBackend {
+public:
+    bool Save(bool clearFirst, const Changes& changes) override {
+        if (*failing) return false;
+        if (clearFirst) saved.clear();
+        for (const auto& [key, value] : changes) {
+            if (value) saved[key] = *value;
+            else saved.erase(key);
+        }
+        return true;
+    }
+    std::string LastError() const override { return "disk full"; }
+    std::string Location() const override { return "flaky"; }
+
+    bool* failing = nullptr;
+    std::map<std::string, PreferenceValue> saved;
+};
+
+TEST(PreferencesStoreTest, AFailedSaveIsSavedAgainAtTheNextFlush) {
+    bool failing = true;
+    auto owned = std::make_unique<FlakyBackend>();
+    FlakyBackend& backend = *owned;
+    backend.failing = &failing;
+    PreferencesStore store;
+    store.Attach(std::move(owned), {{"Old", PreferenceType::Int, 1}, {"Gone", PreferenceType::Int, 2}});
+
+    ScopedLogCapture log;
+    store.SetInt("LastCompletedLevel", 8);
+    store.DeleteKey("Gone");
+    EXPECT_FALSE(store.Flush());
+    store.SetString("Progress_8", "{}");
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(log.Texts(LogKind::Error).size(), 1u) << "a failing disk is reported once";
+
+    failing = false;
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(backend.saved, (std::map<std::string, PreferenceValue>{{"LastCompletedLevel", 8}, {"Progress_8", "{}"}}));
+
+    store.DeleteAll();
+    store.SetInt("After", 1);
+    failing = true;
+    EXPECT_FALSE(store.Flush());
+    failing = false;
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(backend.saved, (std::map<std::string, PreferenceValue>{{"After", 1}}));
 }
 
 TEST(PreferencesDeathTest, ARuntimeWithoutAStoreIsASetUpFault) {

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"run --game {game} --data {dir} --dt 0", 2, "--dt needs a number of seconds"},
         Refusal{"run --game {game} --data {dir} --now 2026-02-30T10:00:00", 2, "--now needs a valid ISO date-time"},
         Refusal{"run --game {game} --data {dir} --now 2026-02-01T10:00:nan", 2, "--now needs a valid ISO date-time"},
-        Refusal{"run --game {game} --data {dir} --input {dir}", 1, "cannot read the input script: not a regular file"},
+        Refusal{"run --game {game} --data {dir} --input {dir}", 1, "cannot read the input script: is not a regular file"},
         Refusal{"run --game {game} --data {dir} --frames 1 --dump-objects {dir}/missing/dump.json", 1,
                 "cannot write the object dump"},
         Refusal{"help nothing", 2, "unknown command \"nothing\""}),

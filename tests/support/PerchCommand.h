@@ -40,10 +40,12 @@ inline int Capture(const std::string& command, std::string& out) {
 }
 
 /// Runs the perch command with arguments (already quoted where needed), its error log going to errorFile.
-inline RunResult RunPerch(const std::string& arguments, const std::filesystem::path& errorFile) {
+/// With a time limit in seconds (0: none); a run that overstays it ends with status 124.
+inline RunResult RunPerch(const std::string& arguments, const std::filesystem::path& errorFile, int seconds = 0) {
     RunResult run;
     std::string text;
-    run.status = Capture(fmt::format("{} {} 2>{}", Quote(PERCH_COMMAND), arguments, Quote(errorFile)), text);
+    const std::string limit = seconds > 0 ? fmt::format("timeout -k 5 {} ", seconds) : "";
+    run.status = Capture(fmt::format("{}{} {} 2>{}", limit, Quote(PERCH_COMMAND), arguments, Quote(errorFile)), text);
     std::istringstream lines(text);
     for (std::string l; std::getline(lines, l);) run.log.push_back(l);
     std::stringstream errors;

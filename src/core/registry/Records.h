@@ -12,7 +12,7 @@ namespace Engine::Records {
 template <class R>
 std::string ToJson(const R& record) {
     WriteContext w;
-    return WriteRecordFields(TypeInfoFor<R>(), &record, w).dump();
+    return WriteRecordFields(TypeInfoFor<R>(), &record, w).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 /// Reads a record from JSON text: fields by name, a missing one keeps its value, unknown ones are ignored.

@@ -4,14 +4,12 @@
 #include "core/SceneManager.h"
 #include "core/SceneObject.h"
 #include "core/registry/TypeRegistry.h"
+#include "core/scene/ContentFile.h"
 #include "core/scene/SceneLoader.h"
 #include "core/scene/SceneReadContext.h"
 #include "core/scene/Template.h"
 
 #include <fmt/format.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace Engine {
 
@@ -19,6 +17,14 @@ ContentLibrary::ContentLibrary(std::filesystem::path root, const AssetLoaders& l
     : root_(std::move(root)), loaders_(loaders) {}
 
 ContentLibrary::~ContentLibrary() = default;
+
+std::optional<std::filesystem::path> ContentLibrary::Resolve(const std::string& path,
+                                                             std::vector<ContentProblem>& problems) const {
+    std::string error;
+    std::optional<std::filesystem::path> file = ContentFile::Resolve(root_, path, error);
+    if (!file) problems.push_back({path, "", error});
+    return file;
+}
 
 namespace {
 
@@ -43,14 +49,15 @@ private:
 } // namespace
 
 std::optional<Json> ContentLibrary::ReadJson(const std::string& path, std::vector<ContentProblem>& problems) const {
-    std::ifstream in(root_ / path, std::ios::binary);
-    if (!in) {
-        problems.push_back({path, "", "file not found"});
+    const std::optional<std::filesystem::path> file = Resolve(path, problems);
+    if (!file) return std::nullopt;
+    std::string error;
+    const std::optional<std::string> text = ContentFile::Read(*file, ContentFile::kMaxJsonBytes, error);
+    if (!text) {
+        problems.push_back({path, "", error});
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseJson(text.view(), path, problems);
+    return ParseJson(*text, path, problems);
 }
 
 std::optional<Json> ContentLibrary::ParseJson(std::string_view text, const std::string& path,
@@ -143,10 +150,11 @@ ContentLibrary::Entry ContentLibrary::LoadEntry(const std::string& path, const T
 }
 
 ContentLibrary::Entry ContentLibrary::LoadWithLoader(const std::string& path, const AssetLoaders::Loader& loader) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(root_ / path, ec)) return Entry{nullptr, nullptr, {{path, "", "file not found"}}};
+    Entry e;
+    const std::optional<std::filesystem::path> file = Resolve(path, e.problems);
+    if (!file) return e;
     std::string error;
-    std::shared_ptr<void> asset = loader.load(root_ / path, error);
+    std::shared_ptr<void> asset = loader.load(*file, error);
     if (!asset) return Entry{nullptr, nullptr, {{path, "", error.empty() ? "cannot be read" : error}}};
     return Entry{std::move(asset), loader.type, {}};
 }

@@ -31,6 +31,8 @@ public:
 
     /// The game directory content paths start from.
     const std::filesystem::path& root() const { return root_; }
+    /// The loaders of files other than JSON.
+    const AssetLoaders& loaders() const { return loaders_; }
 
     /// When on, reading scenes and templates also reports the configuration faults that the types' own checks find
     /// (`perch check`); play accepts those. Default off.
@@ -50,7 +52,8 @@ public:
     /// The content path an asset was loaded from, or empty.
     std::string PathOf(const void* asset) const;
 
-    /// Reads and parses a content file; answers nothing after adding a problem (missing file, malformed JSON).
+    /// Reads and parses a content file; answers nothing after adding a problem (missing file, a path leading out of
+    /// the game folder, not a regular file, too large, malformed JSON).
     std::optional<Json> ReadJson(const std::string& path, std::vector<ContentProblem>& problems) const;
     /// Parses the text of the content file at path as ReadJson does: nothing after adding a problem (malformed JSON,
     /// nested deeper than kMaxJsonDepth).
@@ -67,6 +70,7 @@ private:
         std::vector<ContentProblem> problems;
     };
 
+    std::optional<std::filesystem::path> Resolve(const std::string& path, std::vector<ContentProblem>& problems) const;
     Entry LoadEntry(const std::string& path, const TypeInfo* wanted);
     Entry LoadDataAsset(const std::string& path, const TypeInfo* wanted);
     Entry LoadTemplateEntry(const std::string& path);

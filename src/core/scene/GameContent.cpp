@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <functional>
 #include <set>
 
 namespace Engine {
@@ -80,13 +81,20 @@ GameContent* LoadGame(const std::filesystem::path& dir, Runtime& runtime) {
 }
 
 namespace {
-std::vector<std::string> JsonFilesIn(const std::filesystem::path& root, const std::string& folder) {
+// Content files under a folder of the game, sorted. Entries that cannot be examined (a symbolic link loop, a folder
+// without permission) are listed too, so that loading them reports why; nothing here throws.
+std::vector<std::string> FilesIn(const std::filesystem::path& root, const std::string& folder,
+                                 const std::function<bool(const std::string& extension)>& wanted) {
     std::vector<std::string> out;
     std::error_code ec;
     if (!std::filesystem::is_directory(root / folder, ec)) return out;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(root / folder, ec))
-        if (e.is_regular_file() && e.path().extension() == ".json")
-            out.push_back(std::filesystem::relative(e.path(), root).generic_string());
+    std::filesystem::recursive_directory_iterator it(root / folder, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::error_code statusError;
+        if (it->is_directory(statusError)) continue;
+        if (wanted(it->path().extension().string()))
+            out.push_back(it->path().lexically_relative(root).generic_string());
+    }
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -167,9 +175,14 @@ std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir) {
                 CheckTree(*builder.roots()[r], path, "/objects/" + std::to_string(r), all);
         for (auto& p : problems) all.push_back(std::move(p));
     }
-    for (const std::string& path : JsonFilesIn(dir, "templates"))
+    const auto json = [](const std::string& ext) { return ext == ".json"; };
+    for (const std::string& path : FilesIn(dir, "templates", json))
         if (auto t = content.library().LoadTemplate(path, all); t && t->prototype()) CheckTree(*t->prototype(), path, "/object", all);
-    for (const std::string& path : JsonFilesIn(dir, "data")) content.library().Load(path, nullptr, all);
+    for (const std::string& path : FilesIn(dir, "data", json)) content.library().Load(path, nullptr, all);
+    // Every image and other loaded file is decoded once, so a damaged one is found here rather than in play.
+    const auto loaded = [&content](const std::string& ext) { return content.library().loaders().Find(ext) != nullptr; };
+    for (const char* folder : {"sprites", "sounds", "resources", "data", "templates"})
+        for (const std::string& path : FilesIn(dir, folder, loaded)) content.library().Load(path, nullptr, all);
     // An asset named by several scenes reports its problems with each; list each once.
     std::vector<ContentProblem> unique;
     std::set<std::string> seen;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/audio/Mixer.h"
 
+#include "core/scene/ContentFile.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -85,7 +87,10 @@ Mix_Chunk* Mixer::Decode(const std::string& file, std::string& error) {
         error = "cannot start the sound decoder: " + error;
         return nullptr;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    const std::optional<std::string> bytes = ContentFile::Read(file, ContentFile::kMaxSoundBytes, error);
+    if (!bytes) return nullptr;
+    SDL_RWops* in = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    Mix_Chunk* chunk = in ? Mix_LoadWAV_RW(in, 1) : nullptr;
     if (!chunk) error = std::string("cannot decode sound: ") + Mix_GetError();
     return chunk;
 }

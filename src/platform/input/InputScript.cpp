@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/input/InputScript.h"
 
+#include "core/scene/ContentFile.h"
 #include "platform/sdk/AdSimulation.h"
 
 #include <fmt/format.h>
@@ -102,21 +103,15 @@ InputScript InputScript::Parse(std::string_view text, std::string source) {
 }
 
 InputScript InputScript::Load(const std::string& path) {
-    std::error_code ec;
-    // A folder opens as an empty stream, and a script that does nothing would pass unnoticed.
-    const bool regular = std::filesystem::is_regular_file(path, ec);
-    std::ifstream in;
-    if (regular) in.open(path, std::ios::binary);
-    if (!regular || !in) {
+    std::string error;
+    const std::optional<std::string> text = ContentFile::Read(path, ContentFile::kMaxScriptBytes, error);
+    if (!text) {
         InputScript script;
         script.source_ = path;
-        script.errors_.push_back(fmt::format("{}: cannot read the input script{}", path,
-                                             !regular && std::filesystem::exists(path, ec) ? ": not a regular file" : ""));
+        script.errors_.push_back(fmt::format("{}: cannot read the input script: {}", path, error));
         return script;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return Parse(buffer.str(), path);
+    return Parse(*text, path);
 }
 
 void InputScript::Fail(int line, std::string_view message) { errors_.push_back(fmt::format("{}:{}: {}", source_, line, message)); }

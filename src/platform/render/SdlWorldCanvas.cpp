@@ -11,6 +11,11 @@
 
 namespace Engine {
 
+SdlWorldCanvas::SdlWorldCanvas(SDL_Renderer* renderer, SpriteTextures& textures, const Affine2D& view)
+    : renderer_(renderer), textures_(textures), view_(view) {}
+
+SdlWorldCanvas::~SdlWorldCanvas() = default;
+
 namespace {
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }

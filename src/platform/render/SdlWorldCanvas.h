@@ -19,8 +19,9 @@ class SpriteTextures;
 class SdlWorldCanvas : public WorldCanvas {
 public:
     /// view maps world units to output pixels (origin top-left, y down).
-    SdlWorldCanvas(SDL_Renderer* renderer, SpriteTextures& textures, const Affine2D& view)
-        : renderer_(renderer), textures_(textures), view_(view) {}
+    SdlWorldCanvas(SDL_Renderer* renderer, SpriteTextures& textures, const Affine2D& view);
+    // Both out of line: SDL_Vertex is complete only in the source file, and clang needs it where they are made.
+    ~SdlWorldCanvas() override;
 
     void DrawSprite(const Sprite& sprite, const Affine2D& world, Color tint, bool flipX = false,
                     bool flipY = false) override;

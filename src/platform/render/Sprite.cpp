@@ -3,15 +3,15 @@
 
 #include "core/registry/TypeBuilder.h"
 #include "core/scene/AssetLoaders.h"
+#include "core/scene/ContentFile.h"
 #include "core/scene/ContentLibrary.h"
+#include "platform/render/PngHeader.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace Engine {
 
@@ -95,21 +95,22 @@ std::shared_ptr<Sprite> Sprite::View(const std::shared_ptr<Sprite>& sprite, cons
 }
 
 std::shared_ptr<Sprite> Sprite::Load(const std::string& file, std::string& error) {
-    SDL_Surface* s = IMG_Load(file.c_str());
-    if (!s) {
-        error = std::string("cannot decode image: ") + IMG_GetError();
-        return nullptr;
-    }
-    auto sprite = std::make_shared<Sprite>(s, file);
+    const std::optional<std::string> bytes = ContentFile::Read(file, ContentFile::kMaxImageBytes, error);
+    if (!bytes) return nullptr;
+    std::shared_ptr<Sprite> sprite = Decode(*bytes, file, error);
+    if (!sprite) return nullptr;
     std::filesystem::path meta(file);
     meta.replace_extension(".sprite.json");
     std::error_code ec;
-    if (std::filesystem::is_regular_file(meta, ec)) {
-        std::ifstream in(meta);
-        std::stringstream text;
-        text << in.rdbuf();
+    if (std::filesystem::exists(meta, ec)) {
+        std::string readError;
+        const std::optional<std::string> text = ContentFile::Read(meta, ContentFile::kMaxJsonBytes, readError);
+        if (!text) {
+            error = meta.filename().string() + ": " + readError;
+            return nullptr;
+        }
         std::vector<ContentProblem> problems;
-        const auto j = ContentLibrary::ParseJson(text.str(), meta.filename().string(), problems);
+        const auto j = ContentLibrary::ParseJson(*text, meta.filename().string(), problems);
         if (!j) {
             error = problems.empty() ? "cannot read " + meta.filename().string() : problems[0].ToString();
             return nullptr;
@@ -120,6 +121,17 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& file, std::string& error
         }
     }
     return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::Decode(std::string_view bytes, const std::string& path, std::string& error) {
+    if (!PngHeader::Read(bytes, error)) return nullptr;
+    SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* s = in ? IMG_LoadTyped_RW(in, 1, "PNG") : nullptr;
+    if (!s) {
+        error = std::string("cannot decode image: ") + IMG_GetError();
+        return nullptr;
+    }
+    return std::make_shared<Sprite>(s, path);
 }
 
 void Sprite::RegisterLoader(AssetLoaders& loaders) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct SDL_Surface;
@@ -46,8 +47,11 @@ public:
     Sprite(const Sprite&) = delete;
     Sprite& operator=(const Sprite&) = delete;
 
-    /// Reads an image file (PNG) and its metadata file, if any; null when either cannot be read.
+    /// Reads an image file (PNG, at most PngHeader::kMaxSide pixels a side) and its metadata file, if any; null,
+    /// with error, when either cannot be read.
     static std::shared_ptr<Sprite> Load(const std::string& file, std::string& error);
+    /// Decodes the bytes of a PNG file read from path, without its metadata.
+    static std::shared_ptr<Sprite> Decode(std::string_view bytes, const std::string& path, std::string& error);
     /// Installs the ".png" loader, so scene data {"asset": "sprites/bird.png"} and resources make sprites.
     static void RegisterLoader(AssetLoaders& loaders);
 

@@ -15,7 +15,8 @@ void AnalyticsReporter::Report(std::string name, Params params) {
     event["source"] = "analytics";
     event["event"] = std::move(name);
     Json p = Json::object();
-    for (auto& [key, value] : params) std::visit([&p, &key](const auto& v) { p[key] = v; }, value);
+    // Not a structured binding: clang before 16 cannot capture one.
+    for (auto& entry : params) std::visit([&p, &entry](const auto& v) { p[entry.first] = v; }, entry.second);
     event["params"] = std::move(p);
     buffer_.push_back(std::move(event));
 }

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cctype>
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -15,10 +16,11 @@ namespace {
 
 constexpr std::int64_t kApplicationId = 0x50524348; // "PRCH": marks the file as ours
 constexpr std::int64_t kSchemaVersion = 1;
+// Long enough for another process's commit (one fsync), short enough that a frame waiting on it is no hang.
+constexpr int kBusyTimeoutMs = 2000;
 
-// One transaction, so a crash while creating leaves an empty file that the next start creates again.
+// Run in one transaction, so a crash while creating leaves an empty file that the next start creates again.
 constexpr const char* kCreateSchema = R"sql(
-    BEGIN;
     CREATE TABLE prefs(
         key TEXT PRIMARY KEY NOT NULL,
         type INTEGER NOT NULL CHECK (type BETWEEN 0 AND 2),
@@ -26,7 +28,6 @@ constexpr const char* kCreateSchema = R"sql(
     ) WITHOUT ROWID;
     PRAGMA application_id = {};
     PRAGMA user_version = {};
-    COMMIT;
 )sql";
 
 constexpr const char* kUpsert =
@@ -86,6 +87,23 @@ bool DecodeRow(sqlite3_stmt* s, PreferenceEntry& entry) {
     return true;
 }
 
+// SQLite's messages (an integrity check's above all) may span lines; the error log keeps one line per entry.
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    return text;
+}
+
+// A path as the path part of a file: URI, every byte but the plainest percent-encoded.
+std::string UriPath(const std::string& path) {
+    std::string out;
+    for (const unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') out += static_cast<char>(c);
+        else out += fmt::format("%{:02X}", c);
+    }
+    return out;
+}
+
 std::filesystem::path WithSuffix(std::filesystem::path p, std::string_view suffix) {
     p += std::string(suffix);
     return p;
@@ -113,59 +131,133 @@ void PreferencesDatabase::Close() {
     db_ = nullptr;
 }
 
-PreferencesDatabase::OpenResult PreferencesDatabase::OpenAndLoad(const std::filesystem::path& file) {
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK)
-        return Failure("cannot open");
+bool PreferencesDatabase::Connect(const std::filesystem::path& file, bool immutable) {
+    Close();
+    readOnly_ = immutable;
+    int rc;
+    if (immutable) {
+        // A WAL store on a read-only medium: nothing can make its shared-memory file, and nothing can change it.
+        const std::string uri = "file:" + UriPath(std::filesystem::absolute(file).string()) + "?immutable=1";
+        rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    } else {
+        rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    }
+    if (rc != SQLITE_OK) return false;
+    // Another process (the game beside `perch prefs`) may hold the write lock for a commit: wait for it.
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // Until the file is known to be ours and sound, closing must not write into it: a file moved aside stays as found.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    readOnly_ = readOnly_ || sqlite3_db_readonly(db_, "main") == 1;
+    return true;
+}
 
-    // The header is checked before anything is written: a file that is not ours must be left exactly as found.
+int PreferencesDatabase::ReadHeader(Header& h) {
     Statement header = Prepare("SELECT (SELECT application_id FROM pragma_application_id), "
                                "(SELECT user_version FROM pragma_user_version), "
                                "(SELECT count(*) FROM sqlite_schema)");
-    if (!header || sqlite3_step(header.get()) != SQLITE_ROW) return Failure("cannot read");
-    const std::int64_t applicationId = sqlite3_column_int64(header.get(), 0);
-    const std::int64_t version = sqlite3_column_int64(header.get(), 1);
-    const std::int64_t objects = sqlite3_column_int64(header.get(), 2);
-    header.reset();
-    const bool fresh = applicationId == 0 && version == 0 && objects == 0;
-    if (!fresh && (applicationId != kApplicationId || version != kSchemaVersion))
+    if (!header) return sqlite3_errcode(db_);
+    const int rc = sqlite3_step(header.get());
+    if (rc != SQLITE_ROW) return rc;
+    h.applicationId = sqlite3_column_int64(header.get(), 0);
+    h.version = sqlite3_column_int64(header.get(), 1);
+    h.objects = sqlite3_column_int64(header.get(), 2);
+    return SQLITE_OK;
+}
+
+// Two first starts at once both find an empty file: the write lock makes one create the schema and the other find it.
+// Answers SQLite's result code; the message is kept in error_, since the rollback clears the connection's.
+int PreferencesDatabase::CreateSchemaIfFresh() {
+    if (!Exec("BEGIN IMMEDIATE")) {
+        error_ = OneLine(sqlite3_errmsg(db_));
+        return sqlite3_errcode(db_);
+    }
+    Header h;
+    int rc = ReadHeader(h);
+    if (rc == SQLITE_OK && h.Fresh() && !Exec(fmt::format(kCreateSchema, kApplicationId, kSchemaVersion).c_str()))
+        rc = sqlite3_errcode(db_);
+    if (rc == SQLITE_OK && !Exec("COMMIT")) rc = sqlite3_errcode(db_);
+    if (rc == SQLITE_OK) return rc;
+    error_ = OneLine(sqlite3_errmsg(db_));
+    if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+    return rc;
+}
+
+PreferencesDatabase::OpenResult PreferencesDatabase::OpenAndLoad(const std::filesystem::path& file) {
+    if (!Connect(file, false)) return Failure("cannot open");
+
+    // Nothing is written before the header and the content are checked: a file that is not ours stays as found.
+    Header h;
+    int rc = ReadHeader(h);
+    if (rc != SQLITE_OK && readOnly_ && (rc & 0xff) != SQLITE_NOTADB && (rc & 0xff) != SQLITE_CORRUPT) {
+        if (!Connect(file, true)) return Failure("cannot open");
+        rc = ReadHeader(h);
+    }
+    if (rc != SQLITE_OK) return Failure("cannot read");
+    // Checked before the schema is made, too: a file whose header says "empty" may still be damaged.
+    {
+        Statement check = Prepare("PRAGMA quick_check");
+        if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return Failure("cannot check");
+        if (std::string verdict = ColumnString(check.get(), 0); verdict != "ok")
+            return {OpenStatus::Unreadable, "damaged: " + OneLine(verdict), {}, {}};
+    }
+    if (h.Fresh() && !readOnly_) {
+        // Under the write lock the header still said empty, so a schema that cannot be made means a damaged file;
+        // so does a refusal to write into a file the medium lets us write (its header forbids writing).
+        if (const int created = CreateSchemaIfFresh(); created != SQLITE_OK)
+            return {IsContentError(created) || (created & 0xff) == SQLITE_READONLY ? OpenStatus::Unreadable
+                                                                                    : OpenStatus::Failed,
+                    "cannot create the schema: " + error_, {}, {}};
+        if (ReadHeader(h) != SQLITE_OK) return Failure("cannot read");
+    }
+    if (!h.Fresh() && (h.applicationId != kApplicationId || h.version != kSchemaVersion))
         return {OpenStatus::Unreadable,
-                fmt::format("not a preferences store (application id {}, schema version {})", applicationId, version),
+                fmt::format("not a preferences store (application id {}, schema version {})", h.applicationId,
+                            h.version),
+                {},
                 {}};
 
-    // WAL: a commit only appends to the log, so a crash mid-write never damages pages already committed.
-    // synchronous=FULL: every commit fsyncs the log, so a finished frame's writes survive power loss as well as a
-    // process crash; NORMAL would survive a crash but could drop the last committed frames on power loss, and stored
-    // progress must never be lost. The cost is one fsync per frame that wrote something, and such frames are rare.
-    Statement mode = Prepare("PRAGMA journal_mode = WAL");
-    if (!mode || sqlite3_step(mode.get()) != SQLITE_ROW) return Failure("cannot read");
-    if (ColumnString(mode.get(), 0) != "wal") return {OpenStatus::Failed, "cannot switch to WAL journaling", {}};
-    mode.reset();
-    if (!Exec("PRAGMA synchronous = FULL")) return Failure("cannot set synchronous mode");
-
-    if (fresh && !Exec(fmt::format(kCreateSchema, kApplicationId, kSchemaVersion).c_str()))
-        return Failure("cannot create the schema");
-
-    Statement check = Prepare("PRAGMA quick_check");
-    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return Failure("cannot check");
-    if (std::string verdict = ColumnString(check.get(), 0); verdict != "ok")
-        return {OpenStatus::Unreadable, "damaged: " + verdict, {}};
-    check.reset();
-
-    OpenResult result{OpenStatus::Ok, {}, {}};
-    Statement load = Prepare("SELECT key, type, value FROM prefs ORDER BY key");
-    if (!load) return Failure("cannot read");
-    int rc;
-    while ((rc = sqlite3_step(load.get())) == SQLITE_ROW) {
-        PreferenceEntry entry;
-        if (!DecodeRow(load.get(), entry))
-            return {OpenStatus::Unreadable, fmt::format("malformed entry \"{}\"", entry.key), {}};
-        result.entries.push_back(std::move(entry));
+    OpenResult result{OpenStatus::Ok, {}, {}, {}};
+    if (!h.Fresh()) {
+        Statement load = Prepare("SELECT key, type, value FROM prefs ORDER BY key");
+        if (!load) return Failure("cannot read");
+        while ((rc = sqlite3_step(load.get())) == SQLITE_ROW) {
+            PreferenceEntry entry;
+            // One bad row costs that key only: the good ones are the player's progress.
+            if (DecodeRow(load.get(), entry)) result.entries.push_back(std::move(entry));
+            else result.skipped.push_back(std::move(entry.key));
+        }
+        if (rc != SQLITE_DONE) return Failure("cannot read");
     }
-    if (rc != SQLITE_DONE) return Failure("cannot read");
-    load.reset();
 
-    begin_ = Prepare("BEGIN");
+    if (!readOnly_) {
+        // WAL: a commit only appends to the log, so a crash mid-write never damages pages already committed.
+        // synchronous=FULL: every commit fsyncs the log, so a finished frame's writes survive power loss as well as a
+        // process crash; NORMAL would survive a crash but could drop the last committed frames on power loss, and
+        // stored progress must never be lost. The cost is one fsync per frame that wrote something; such frames are
+        // rare.
+        // The switch takes the file's exclusive lock without waiting in SQLite's busy handler, so several first
+        // starts at once wait for one another here.
+        Statement mode = Prepare("PRAGMA journal_mode = WAL");
+        rc = mode ? sqlite3_step(mode.get()) : SQLITE_ERROR;
+        for (int waited = 0; (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; waited += 10) {
+            if (waited >= kBusyTimeoutMs) break;
+            sqlite3_reset(mode.get());
+            sqlite3_sleep(10);
+            rc = sqlite3_step(mode.get());
+        }
+        if (rc != SQLITE_ROW) {
+            if ((sqlite3_errcode(db_) & 0xff) != SQLITE_READONLY) return Failure("cannot switch to WAL journaling");
+            readOnly_ = true;
+        } else if (ColumnString(mode.get(), 0) != "wal") {
+            return {OpenStatus::Failed, "cannot switch to WAL journaling", {}, {}};
+        }
+    }
+    if (readOnly_) return result;
+    if (!Exec("PRAGMA synchronous = FULL")) return Failure("cannot set synchronous mode");
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+    begin_ = Prepare("BEGIN IMMEDIATE");
     commit_ = Prepare("COMMIT");
     rollback_ = Prepare("ROLLBACK");
     upsert_ = Prepare(kUpsert);
@@ -177,10 +269,10 @@ PreferencesDatabase::OpenResult PreferencesDatabase::OpenAndLoad(const std::file
 }
 
 PreferencesDatabase::OpenResult PreferencesDatabase::Failure(std::string_view what) const {
-    if (!db_) return {OpenStatus::Failed, fmt::format("{}: out of memory", what), {}};
+    if (!db_) return {OpenStatus::Failed, fmt::format("{}: out of memory", what), {}, {}};
     const int code = sqlite3_errcode(db_);
     return {IsContentError(code) ? OpenStatus::Unreadable : OpenStatus::Failed,
-            fmt::format("{}: {}", what, sqlite3_errmsg(db_)), {}};
+            fmt::format("{}: {}", what, OneLine(sqlite3_errmsg(db_))), {}, {}};
 }
 
 bool PreferencesDatabase::Exec(const char* sql) {
@@ -195,7 +287,7 @@ PreferencesDatabase::Statement PreferencesDatabase::Prepare(const char* sql) {
 
 bool PreferencesDatabase::Run(sqlite3_stmt* statement) {
     const int rc = sqlite3_step(statement);
-    if (rc != SQLITE_DONE) error_ = sqlite3_errmsg(db_);
+    if (rc != SQLITE_DONE) error_ = OneLine(sqlite3_errmsg(db_));
     sqlite3_reset(statement);
     return rc == SQLITE_DONE;
 }
@@ -229,6 +321,10 @@ bool PreferencesDatabase::Erase(std::string_view key) {
 bool PreferencesDatabase::Save(bool clearFirst, const Changes& changes) {
     if (!db_) {
         error_ = "the store is not open";
+        return false;
+    }
+    if (readOnly_) {
+        error_ = "the store is read-only";
         return false;
     }
     bool ok = Run(begin_.get()) && (!clearFirst || Run(eraseAll_.get()));

@@ -3,6 +3,7 @@
 
 #include "core/PreferencesBackend.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@ public:
         OpenStatus status;
         std::string reason;                  ///< why it is not Ok, for the error log
         std::vector<PreferenceEntry> entries; ///< everything stored, when Ok
+        std::vector<std::string> skipped;     ///< keys of rows that do not hold what their type says, left unread
     };
 
     PreferencesDatabase();
@@ -40,6 +42,8 @@ public:
     /// Closes the file; an uncommitted transaction is rolled back.
     void Close();
     bool IsOpen() const { return db_ != nullptr; }
+    /// True when the file can be read but not written (a read-only medium); every Save then fails.
+    bool IsReadOnly() const { return readOnly_; }
 
     bool Save(bool clearFirst, const Changes& changes) override;
     std::string LastError() const override { return error_; }
@@ -54,6 +58,13 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
+    struct Header {
+        std::int64_t applicationId = 0, version = 0, objects = 0;
+        bool Fresh() const { return applicationId == 0 && version == 0 && objects == 0; }
+    };
+    bool Connect(const std::filesystem::path& file, bool immutable);
+    int ReadHeader(Header& h);
+    int CreateSchemaIfFresh();
     OpenResult OpenAndLoad(const std::filesystem::path& file);
     OpenResult Failure(std::string_view what) const;
     bool Exec(const char* sql);
@@ -65,6 +76,7 @@ private:
     sqlite3* db_ = nullptr;
     std::filesystem::path file_;
     std::string error_;
+    bool readOnly_ = false;
     Statement begin_, commit_, rollback_, upsert_, erase_, eraseAll_;
 };
 

@@ -47,6 +47,10 @@ bool PreferencesFile::Open(PreferencesStore& store, const std::filesystem::path&
         store.Attach(std::move(database), {});
         return true;
     }
+    if (!result.skipped.empty())
+        Log::Errorf("Preferences: {}: {} malformed {} left unread (\"{}\"{}); the other keys are kept", file.string(),
+                    result.skipped.size(), result.skipped.size() == 1 ? "entry" : "entries", result.skipped.front(),
+                    result.skipped.size() > 1 ? ", ..." : "");
     store.Attach(std::move(database), std::move(result.entries));
     return true;
 }

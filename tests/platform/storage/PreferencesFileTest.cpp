@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PreferencesStoreTest : public ::testing::Test {
+class PreferencesFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "perch-prefs-XXXXXX").string();
@@ -81,7 +83,7 @@ void RunSql(const fs::path& file, const char* sql) {
     sqlite3_close(db);
 }
 
-TEST_F(PreferencesStoreTest, AbsentKeysAndWrongTypesReadTheDefault) {
+TEST_F(PreferencesFileTest, AbsentKeysAndWrongTypesReadTheDefault) {
     PreferencesStore store;
     ASSERT_TRUE(PreferencesFile::Open(store, dir_));
     EXPECT_EQ(store.GetInt("missing"), 0);
@@ -106,7 +108,7 @@ TEST_F(PreferencesStoreTest, AbsentKeysAndWrongTypesReadTheDefault) {
     EXPECT_EQ(store.GetFloat("s", 9.0f), 9.0f);
 }
 
-TEST_F(PreferencesStoreTest, WritingAnotherTypeReplacesTheValueAlsoOnDisk) {
+TEST_F(PreferencesFileTest, WritingAnotherTypeReplacesTheValueAlsoOnDisk) {
     {
         PreferencesStore store;
         ASSERT_TRUE(PreferencesFile::Open(store, dir_));
@@ -125,7 +127,7 @@ TEST_F(PreferencesStoreTest, WritingAnotherTypeReplacesTheValueAlsoOnDisk) {
     EXPECT_EQ(std::get<std::string>(entries[0].value), "now a string");
 }
 
-TEST_F(PreferencesStoreTest, HasKeyAndDeletesHoldAcrossReopen) {
+TEST_F(PreferencesFileTest, HasKeyAndDeletesHoldAcrossReopen) {
     {
         PreferencesStore store;
         ASSERT_TRUE(PreferencesFile::Open(store, dir_));
@@ -164,7 +166,7 @@ TEST_F(PreferencesStoreTest, HasKeyAndDeletesHoldAcrossReopen) {
     EXPECT_EQ(entries[0].key, "after");
 }
 
-TEST_F(PreferencesStoreTest, EveryValueSurvivesCloseAndReopenExactly) {
+TEST_F(PreferencesFileTest, EveryValueSurvivesCloseAndReopenExactly) {
     const std::vector<PreferenceEntry> written = {
         {"", PreferenceType::Int, 1},
         {"float.denormal", PreferenceType::Float, std::numeric_limits<float>::denorm_min()},
@@ -212,7 +214,7 @@ TEST_F(PreferencesStoreTest, EveryValueSurvivesCloseAndReopenExactly) {
     }
 }
 
-TEST_F(PreferencesStoreTest, WriteFlushedBeforeAKillSurvives) {
+TEST_F(PreferencesFileTest, WriteFlushedBeforeAKillSurvives) {
     ASSERT_TRUE(KilledInChild([this] {
         PreferencesStore store;
         if (!PreferencesFile::Open(store, dir_)) _exit(2);
@@ -227,7 +229,7 @@ TEST_F(PreferencesStoreTest, WriteFlushedBeforeAKillSurvives) {
     EXPECT_EQ(store.GetString("Name"), "perch");
 }
 
-TEST_F(PreferencesStoreTest, KillBeforeFlushLosesOnlyThatFramesWrites) {
+TEST_F(PreferencesFileTest, KillBeforeFlushLosesOnlyThatFramesWrites) {
     {
         PreferencesStore store;
         ASSERT_TRUE(PreferencesFile::Open(store, dir_));
@@ -263,7 +265,7 @@ struct UnreadableCase {
 
 void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
 
-class UnreadableStoreTest : public PreferencesStoreTest, public ::testing::WithParamInterface<UnreadableCase> {};
+class UnreadableStoreTest : public PreferencesFileTest, public ::testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(UnreadableStoreTest, IsMovedAsideReportedOnceAndReplacedByAWorkingStore) {
     GetParam().make(File());
@@ -275,6 +277,7 @@ TEST_P(UnreadableStoreTest, IsMovedAsideReportedOnceAndReplacedByAWorkingStore) 
         const auto errors = log.Texts(LogKind::Error);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find(File().string()), std::string::npos) << errors[0];
+        EXPECT_EQ(errors[0].find('\n'), std::string::npos) << errors[0];
 
         const auto aside = MovedAside();
         ASSERT_EQ(aside.size(), 1u);
@@ -302,14 +305,37 @@ INSTANTIATE_TEST_SUITE_P(
                            fs::create_directories(file.parent_path());
                            RunSql(file, "CREATE TABLE scores(name, points); INSERT INTO scores VALUES ('a', 1);");
                        }},
-        UnreadableCase{"DamagedEntry",
+        UnreadableCase{"DamagedPage",
                        [](const fs::path& file) {
                            {
                                PreferencesStore store;
                                PreferencesFile::Open(store, file.parent_path());
-                               store.SetFloat("Volume", 1.0f);
+                               for (int i = 0; i < 500; ++i) store.SetString(fmt::format("key{}", i), "value");
                            }
-                           RunSql(file, "UPDATE prefs SET value = 'loud' WHERE key = 'Volume';");
+                           // Scribble over the second page, a b-tree page of the table.
+                           std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+                           f.seekp(4096 + 8);
+                           f << std::string(64, '\xff');
+                       }},
+        UnreadableCase{"LooksEmptyButDamaged", // a header that says "no tables yet" over damaged pages
+                       [](const fs::path& file) {
+                           fs::create_directories(file.parent_path());
+                           fs::copy_file(fs::path(PERCH_SOURCE_DIR) /
+                                             "tests/platform/storage/files/looks-empty-but-damaged.sqlite3",
+                                         file);
+                       }},
+        UnreadableCase{"ForbidsWriting", // an empty store's header with a file format too new to write
+                       [](const fs::path& file) {
+                           fs::create_directories(file.parent_path());
+                           fs::copy_file(fs::path(PERCH_SOURCE_DIR) / "tests/platform/storage/files/forbids-writing.sqlite3",
+                                         file);
+                       }},
+        UnreadableCase{"EmptyHeaderDamagedFreelist", // must be checked before the schema is written into it
+                       [](const fs::path& file) {
+                           fs::create_directories(file.parent_path());
+                           fs::copy_file(fs::path(PERCH_SOURCE_DIR) /
+                                             "tests/platform/storage/files/empty-header-damaged-freelist.sqlite3",
+                                         file);
                        }},
         UnreadableCase{"Truncated",
                        [](const fs::path& file) {
@@ -322,7 +348,81 @@ INSTANTIATE_TEST_SUITE_P(
                        }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PreferencesStoreTest, RepeatedRecoveriesKeepEveryMovedAsideFile) {
+TEST_F(PreferencesFileTest, ARowOfTheWrongTypeCostsOnlyThatKey) {
+    {
+        PreferencesStore store;
+        ASSERT_TRUE(PreferencesFile::Open(store, dir_));
+        store.SetFloat("Volume", 1.0f);
+        store.SetInt("LastCompletedLevel", 6);
+        store.SetString("Name", "perch");
+    }
+    RunSql(File(), "UPDATE prefs SET value = 'loud' WHERE key = 'Volume';");
+    ScopedLogCapture log;
+    PreferencesStore store;
+    ASSERT_TRUE(PreferencesFile::Open(store, dir_));
+    const auto errors = log.Texts(LogKind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("\"Volume\""), std::string::npos) << errors[0];
+    EXPECT_TRUE(MovedAside().empty());
+    EXPECT_FALSE(store.HasKey("Volume"));
+    EXPECT_EQ(store.GetInt("LastCompletedLevel"), 6);
+    EXPECT_EQ(store.GetString("Name"), "perch");
+    // Writing the key again mends the row.
+    store.SetFloat("Volume", 0.5f);
+    ASSERT_TRUE(store.Flush());
+    PreferencesStore reopened;
+    ASSERT_TRUE(PreferencesFile::Open(reopened, dir_));
+    EXPECT_EQ(reopened.GetFloat("Volume"), 0.5f);
+}
+
+// A read-only medium, made by a read-only bind mount in a mount namespace of a child process; as an unprivileged
+// user without namespaces, a folder without write permission stands in for it.
+TEST_F(PreferencesFileTest, AStoreOnAReadOnlyMediumIsReadAndRefusesWrites) {
+    {
+        PreferencesStore store;
+        ASSERT_TRUE(PreferencesFile::Open(store, dir_));
+        store.SetInt("LastCompletedLevel", 5);
+        store.SetString("Name", "perch");
+    }
+    const std::string before = ReadBytes(File());
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(pipeFds[0]);
+        const bool mounted = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                             mount(dir_.c_str(), dir_.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+                             mount(nullptr, dir_.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        if (!mounted) {
+            if (geteuid() == 0) _exit(77);
+            fs::permissions(File(), fs::perms::owner_write, fs::perm_options::remove);
+            fs::permissions(dir_, fs::perms::owner_write, fs::perm_options::remove);
+        }
+        PreferencesStore store;
+        const bool opened = PreferencesFile::Open(store, dir_);
+        store.SetInt("LastCompletedLevel", 6);
+        const bool flushed = store.Flush();
+        const std::string report = fmt::format("{} {} {} {}", opened, store.GetString("Name"), flushed,
+                                               store.GetInt("LastCompletedLevel"));
+        if (write(pipeFds[1], report.data(), report.size()) < 0) _exit(2);
+        if (!mounted) fs::permissions(dir_, fs::perms::owner_write, fs::perm_options::add);
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    char buffer[256] = {};
+    const ssize_t n = read(pipeFds[0], buffer, sizeof buffer - 1);
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no way to make a read-only medium here";
+    ASSERT_GT(n, 0);
+    // Opened with its values, the write kept in memory and reported as not saved; the file as it was.
+    EXPECT_EQ(std::string(buffer, static_cast<size_t>(n)), "true perch false 6");
+    EXPECT_EQ(ReadBytes(File()), before);
+    EXPECT_TRUE(MovedAside().empty());
+}
+
+TEST_F(PreferencesFileTest, RepeatedRecoveriesKeepEveryMovedAsideFile) {
     ScopedLogCapture log;
     for (int i = 0; i < 3; ++i) {
         WriteBytes(File(), fmt::format("garbage number {} {}", i, std::string(4096, '?')));
@@ -333,7 +433,7 @@ TEST_F(PreferencesStoreTest, RepeatedRecoveriesKeepEveryMovedAsideFile) {
     EXPECT_EQ(MovedAside().size(), 3u);
 }
 
-TEST_F(PreferencesStoreTest, EmptyFileIsAFreshStoreNotACorruptOne) {
+TEST_F(PreferencesFileTest, EmptyFileIsAFreshStoreNotACorruptOne) {
     // What a crash right after the file was created leaves behind.
     WriteBytes(File(), "");
     ScopedLogCapture log;
@@ -348,7 +448,7 @@ TEST_F(PreferencesStoreTest, EmptyFileIsAFreshStoreNotACorruptOne) {
     EXPECT_EQ(reopened.GetInt("a"), 1);
 }
 
-TEST_F(PreferencesStoreTest, UnusableLocationKeepsTheFileAndWorksInMemory) {
+TEST_F(PreferencesFileTest, UnusableLocationKeepsTheFileAndWorksInMemory) {
     // A directory where the file should be, then a file where the directory should be: neither may be moved or
     // deleted, since nothing says their content is damaged.
     fs::create_directories(File());

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+// Image files: the header check and the decoder behind it never crash, and nothing larger than the header check
+// allows is ever decoded.
+#include "FuzzSupport.h"
+
+#include "platform/render/PngHeader.h"
+#include "platform/render/Sprite.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    std::string error;
+    const auto sprite = Engine::Sprite::Decode(bytes, "fuzz.png", error);
+    if (!sprite) {
+        PerchFuzz::Require(!error.empty());
+        return 0;
+    }
+    PerchFuzz::Require(sprite->width() > 0 && sprite->height() > 0);
+    PerchFuzz::Require(sprite->width() <= static_cast<int>(Engine::PngHeader::kMaxSide));
+    PerchFuzz::Require(sprite->height() <= static_cast<int>(Engine::PngHeader::kMaxSide));
+    return 0;
+}
