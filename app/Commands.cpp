@@ -16,6 +16,8 @@ const OptionSpec kInput{"input", "FILE", "an input script to play (see the READM
 const OptionSpec kWatch{"watch", "", "load the running scene again when a scene, template or data file changes "
                                      "(after checking it)"};
 const OptionSpec kDebugDraw{"debug-draw", "", "draw debug lines, collider outlines and contact points"};
+const OptionSpec kProfile{"profile", "", "at exit, a table of the frame's phases (mean, p99, max per frame) and its "
+                                         "heap allocations"};
 const OptionSpec kTrace{"trace", "", "prefix log lines with frame and kind; show analytics reports and scene loads"};
 
 constexpr const char* kInputScriptHelp =
@@ -30,7 +32,7 @@ const std::vector<CommandSpec>& PerchCommands() {
     static const std::vector<CommandSpec> commands{
         {"play", "", "Play the game in a window; without a display, play the game's demo.input headless in a fresh "
                      "temporary data directory.",
-         {kGame, kScene, kLevel, kFrames, kNow, kData, kInput, kTrace, kWatch, kDebugDraw,
+         {kGame, kScene, kLevel, kFrames, kNow, kData, kInput, kTrace, kWatch, kDebugDraw, kProfile,
           {"record", "FILE", "write the window session as an input script that replays it exactly (perch run --input)"}},
          "Controls: click (or touch) the buttons; the arrow keys (or A and D) tap the screen halves; Escape is the\n"
          "phone's back button; P pauses; closing the window quits.\n"},
@@ -42,7 +44,7 @@ const std::vector<CommandSpec>& PerchCommands() {
           {"screenshot", "FILE", "draw the last frame into a PNG image"},
           {"screen", "WxH", "the output's size in pixels (default: 1080x1920)"},
           {"ads", "fill|nofill|error|slow", "how the simulated ad network answers (default: build.json's settings)"},
-          kWatch, kDebugDraw},
+          kWatch, kDebugDraw, kProfile},
          kInputScriptHelp},
         {"check", "", "Load every scene, template and data asset of a game and report every problem.", {kGame},
          "Each problem names its file, the objects' path, the JSON pointer and the line and column.\n"

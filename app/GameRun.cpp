@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "GameRun.h"
 
+#include "AllocationCount.h"
 #include "ArgumentNumbers.h"
 #include "GameTypes.h"
 #include "TraceLogSink.h"
 
 #include "core/DataDirectory.h"
+#include "core/FrameProfiler.h"
 #include "core/Log.h"
 #include "core/PreferencesService.h"
 #include "core/Runtime.h"
@@ -133,6 +135,7 @@ std::optional<std::string> RunOptions::From(const CommandLine& cl, RunOptions& o
         if (*o.ads != "fill" && *o.ads != "nofill" && *o.ads != "error" && *o.ads != "slow")
             return "--ads needs one of fill, nofill, error, slow";
     }
+    o.profile = cl.Has("profile");
     return std::nullopt;
 }
 
@@ -264,6 +267,10 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
         return 1;
     }
 
+    // From the first frame on: the scene's load above is start-up, not a frame.
+    FrameProfiler profiler(&AllocationCount);
+    if (o.profile) runtime.SetProfiler(&profiler);
+
     if (renderer && renderer->window()) {
         SdlEventPump events(runtime, input, *renderer);
         auto due = std::chrono::steady_clock::now();
@@ -307,6 +314,8 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
             status = 1;
         }
     }
+    runtime.SetProfiler(nullptr);
+    if (o.profile) fmt::print("{}", profiler.Table());
     runtime.Shutdown();
     return status;
 }

@@ -40,6 +40,8 @@ struct RunOptions {
     int screenHeight = 1920;
     /// Draws debug lines, collider outlines and contact points (--debug-draw).
     bool debugDraw = false;
+    /// Prints a table of the frames' phases and allocations at exit (--profile).
+    bool profile = false;
 
     /// Reads the options of `perch run` or `perch play` (the parser has already refused unknown ones); answers an
     /// error message on failure.

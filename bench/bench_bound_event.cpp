@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Invoke and connect costs of BoundEvent against a std::function loop, sigc++ and Boost.Signals2 over the
-// same listeners.
+// same listeners: all of one class, alternating between two classes (as the listeners of a real event are), and
+// configured from scene data through the registry.
 #include <benchmark/benchmark.h>
 
 #include "core/BoundEvent.h"
 #include "core/Component.h"
+#include "core/registry/TypeBuilder.h"
+#include "core/registry/TypeInfo.h"
+#include "core/registry/TypeRegistry.h"
 
 #include <boost/signals2.hpp>
 #include <sigc++/sigc++.h>
@@ -21,66 +25,131 @@ class Sink : public Component {
 public:
     __attribute__((noinline)) void Take(int v) { sum += v; }
     long sum = 0;
+    static void Describe(TypeBuilder<Sink>& t) { t.Operation("Take", &Sink::Take); }
 };
 
-std::vector<std::unique_ptr<Sink>> MakeSinks(size_t n) {
-    std::vector<std::unique_ptr<Sink>> s;
-    for (size_t i = 0; i < n; ++i) s.push_back(std::make_unique<Sink>());
-    return s;
+// A second listener class with the same shape, so that mixed lists call two different functions.
+class OtherSink : public Component {
+public:
+    __attribute__((noinline)) void Take(int v) { sum -= v; }
+    long sum = 0;
+};
+
+// Argument 0: listener count; argument 1: 1 when listeners alternate between Sink and OtherSink.
+struct Sinks {
+    explicit Sinks(const benchmark::State& state) : mixed(state.range(1) != 0) {
+        for (int64_t i = 0; i < state.range(0); ++i) {
+            if (mixed && i % 2) others.push_back(std::make_unique<OtherSink>());
+            else sinks.push_back(std::make_unique<Sink>());
+        }
+    }
+    // Visits the listeners in list order: f(Sink*) or f(OtherSink*).
+    template <class F>
+    void Each(F&& f) {
+        size_t s = 0, o = 0;
+        for (size_t i = 0; i < sinks.size() + others.size(); ++i) {
+            if (mixed && i % 2) f(others[o++].get());
+            else f(sinks[s++].get());
+        }
+    }
+    bool mixed;
+    std::vector<std::unique_ptr<Sink>> sinks;
+    std::vector<std::unique_ptr<OtherSink>> others;
+};
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    for (int mixed : {0, 1})
+        for (int n : {1, 8, 64})
+            if (n > 1 || !mixed) b->Args({n, mixed});
 }
 
 void BM_BoundEventInvoke(benchmark::State& state) {
-    auto sinks = MakeSinks(static_cast<size_t>(state.range(0)));
+    Sinks s(state);
     IntEvent e;
-    for (auto& s : sinks) e.AddListener(s.get(), &Sink::Take);
+    s.Each([&](auto* p) { e.AddListener(p, &std::remove_pointer_t<decltype(p)>::Take); });
     int v = 0;
     for (auto _ : state) e.Invoke(++v);
-    benchmark::DoNotOptimize(sinks[0]->sum);
+    benchmark::DoNotOptimize(s.sinks[0]->sum);
 }
+BENCHMARK(BM_BoundEventInvoke)->Apply(Sizes);
 
 void BM_BoundEventInvokeFixed(benchmark::State& state) {
-    auto sinks = MakeSinks(static_cast<size_t>(state.range(0)));
+    Sinks s(state);
     IntEvent e;
-    for (auto& s : sinks) e.AddListener<&Sink::Take>(s.get());
+    s.Each([&](auto* p) { e.AddListener<&std::remove_pointer_t<decltype(p)>::Take>(p); });
     int v = 0;
     for (auto _ : state) e.Invoke(++v);
-    benchmark::DoNotOptimize(sinks[0]->sum);
+    benchmark::DoNotOptimize(s.sinks[0]->sum);
 }
+BENCHMARK(BM_BoundEventInvokeFixed)->Apply(Sizes);
 
 void BM_FunctionLoopInvoke(benchmark::State& state) {
-    auto sinks = MakeSinks(static_cast<size_t>(state.range(0)));
+    Sinks s(state);
     std::vector<std::function<void(int)>> fs;
-    for (auto& s : sinks) fs.emplace_back([p = s.get()](int v) { p->Take(v); });
+    s.Each([&](auto* p) { fs.emplace_back([p](int v) { p->Take(v); }); });
     int v = 0;
     for (auto _ : state) {
         ++v;
         for (auto& f : fs) f(v);
     }
-    benchmark::DoNotOptimize(sinks[0]->sum);
+    benchmark::DoNotOptimize(s.sinks[0]->sum);
 }
+BENCHMARK(BM_FunctionLoopInvoke)->Apply(Sizes);
+
+// Listeners as a scene file configures them: each a target and an operation found by name in the registry,
+// forwarding the event's argument.
+void BM_BoundEventInvokeConfigured(benchmark::State& state) {
+    static const bool registered = (TypeRegistry::Global().Register<Sink>("Bench.Sink"), true);
+    (void)registered;
+    Sinks s(state);
+    const OperationInfo* take = TypeInfoFor<Sink>().FindOperation("Take");
+    IntEvent e;
+    for (auto& p : s.sinks) {
+        ConfiguredListener l;
+        l.target = p->Handle();
+        l.self = p.get();
+        l.operation = take;
+        l.forwardsArgument = true;
+        e.AddConfigured(std::move(l));
+    }
+    int v = 0;
+    for (auto _ : state) e.Invoke(++v);
+    benchmark::DoNotOptimize(s.sinks[0]->sum);
+}
+BENCHMARK(BM_BoundEventInvokeConfigured)->Args({1, 0})->Args({8, 0})->Args({64, 0});
 
 void BM_SigcInvoke(benchmark::State& state) {
-    auto sinks = MakeSinks(static_cast<size_t>(state.range(0)));
+    Sinks s(state);
     sigc::signal<void(int)> sig;
-    for (auto& s : sinks) sig.connect(sigc::mem_fun(*s, &Sink::Take));
+    s.Each([&](auto* p) { sig.connect(sigc::mem_fun(*p, &std::remove_pointer_t<decltype(p)>::Take)); });
     int v = 0;
     for (auto _ : state) sig.emit(++v);
-    benchmark::DoNotOptimize(sinks[0]->sum);
+    benchmark::DoNotOptimize(s.sinks[0]->sum);
 }
+BENCHMARK(BM_SigcInvoke)->Apply(Sizes);
 
+using BoostSignal = boost::signals2::signal<void(int)>;
+// The same signal without the locking a single-threaded game does not need.
+using BoostSignalUnlocked = boost::signals2::signal_type<
+    void(int), boost::signals2::keywords::mutex_type<boost::signals2::dummy_mutex>>::type;
+
+template <class Signal>
 void BM_BoostInvoke(benchmark::State& state) {
-    auto sinks = MakeSinks(static_cast<size_t>(state.range(0)));
-    boost::signals2::signal<void(int)> sig;
-    for (auto& s : sinks) sig.connect([p = s.get()](int v) { p->Take(v); });
+    Sinks s(state);
+    Signal sig;
+    s.Each([&](auto* p) { sig.connect([p](int v) { p->Take(v); }); });
     int v = 0;
     for (auto _ : state) sig(++v);
-    benchmark::DoNotOptimize(sinks[0]->sum);
+    benchmark::DoNotOptimize(s.sinks[0]->sum);
 }
+BENCHMARK(BM_BoostInvoke<BoostSignal>)->Apply(Sizes);
+BENCHMARK(BM_BoostInvoke<BoostSignalUnlocked>)->Apply(Sizes);
 
 constexpr int kConnected = 64;
 
 void BM_BoundEventConnectDisconnect64(benchmark::State& state) {
-    auto sinks = MakeSinks(kConnected);
+    std::vector<std::unique_ptr<Sink>> sinks;
+    for (int i = 0; i < kConnected; ++i) sinks.push_back(std::make_unique<Sink>());
     IntEvent e;
     for (auto _ : state) {
         for (auto& s : sinks) e.AddListener(s.get(), &Sink::Take);
@@ -88,9 +157,11 @@ void BM_BoundEventConnectDisconnect64(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(e.ListenerCount());
 }
+BENCHMARK(BM_BoundEventConnectDisconnect64);
 
 void BM_SigcConnectDisconnect64(benchmark::State& state) {
-    auto sinks = MakeSinks(kConnected);
+    std::vector<std::unique_ptr<Sink>> sinks;
+    for (int i = 0; i < kConnected; ++i) sinks.push_back(std::make_unique<Sink>());
     sigc::signal<void(int)> sig;
     std::vector<sigc::connection> cs(kConnected);
     for (auto _ : state) {
@@ -99,10 +170,13 @@ void BM_SigcConnectDisconnect64(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(sig.size());
 }
+BENCHMARK(BM_SigcConnectDisconnect64);
 
+template <class Signal>
 void BM_BoostConnectDisconnect64(benchmark::State& state) {
-    auto sinks = MakeSinks(kConnected);
-    boost::signals2::signal<void(int)> sig;
+    std::vector<std::unique_ptr<Sink>> sinks;
+    for (int i = 0; i < kConnected; ++i) sinks.push_back(std::make_unique<Sink>());
+    Signal sig;
     std::vector<boost::signals2::connection> cs(kConnected);
     for (auto _ : state) {
         for (size_t i = 0; i < sinks.size(); ++i) cs[i] = sig.connect([p = sinks[i].get()](int v) { p->Take(v); });
@@ -110,15 +184,9 @@ void BM_BoostConnectDisconnect64(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(sig.num_slots());
 }
+BENCHMARK(BM_BoostConnectDisconnect64<BoostSignal>);
+BENCHMARK(BM_BoostConnectDisconnect64<BoostSignalUnlocked>);
 
 } // namespace
 
-BENCHMARK(BM_BoundEventInvoke)->Arg(1)->Arg(8)->Arg(64);
-BENCHMARK(BM_BoundEventInvokeFixed)->Arg(1)->Arg(8)->Arg(64);
-BENCHMARK(BM_FunctionLoopInvoke)->Arg(1)->Arg(8)->Arg(64);
-BENCHMARK(BM_SigcInvoke)->Arg(1)->Arg(8)->Arg(64);
-BENCHMARK(BM_BoostInvoke)->Arg(1)->Arg(8)->Arg(64);
-BENCHMARK(BM_BoundEventConnectDisconnect64);
-BENCHMARK(BM_SigcConnectDisconnect64);
-BENCHMARK(BM_BoostConnectDisconnect64);
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Our fixed step (FixedUpdate pass, Box2D step, pose write-back, contact dispatch) against b2World::Step alone
-// on an identical world built directly with Box2D.
+// Our fixed step (FixedUpdate pass, Box2D step, pose write-back, contact dispatch) against b2World::Step on an
+// identical world built directly with Box2D: alone where our side has no contact hooks, and with a hand-written
+// contact listener that hands out the same enters, stays and exits where ours has them.
 #include "core/Runtime.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/Collision2D.h"
@@ -11,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -81,6 +83,42 @@ public:
     int64_t count = 0;
 };
 
+// What a game written straight on Box2D would keep: per-body hooks reached through the body's user data, begins and
+// ends buffered during the step and handed out after it, and a stay for every touching contact.
+struct RawHooks {
+    __attribute__((noinline)) void Contact(int points) { count += points; }
+    int64_t count = 0;
+};
+
+class RawContacts : public b2ContactListener {
+public:
+    void BeginContact(b2Contact* c) override { enters_.push_back(c); }
+    void EndContact(b2Contact* c) override { exits_.push_back({Hooks(c->GetFixtureA()), Hooks(c->GetFixtureB())}); }
+
+    void Dispatch(b2World& world) {
+        for (auto [a, b] : exits_) {
+            if (a) a->Contact(1);
+            if (b) b->Contact(1);
+        }
+        for (b2Contact* c : enters_) Deliver(c);
+        std::sort(enters_.begin(), enters_.end());
+        for (b2Contact* c = world.GetContactList(); c; c = c->GetNext())
+            if (c->IsTouching() && !std::binary_search(enters_.begin(), enters_.end(), c)) Deliver(c);
+        enters_.clear();
+        exits_.clear();
+    }
+
+private:
+    static RawHooks* Hooks(b2Fixture* f) { return reinterpret_cast<RawHooks*>(f->GetBody()->GetUserData().pointer); }
+    static void Deliver(b2Contact* c) {
+        const int points = c->GetManifold()->pointCount;
+        if (RawHooks* a = Hooks(c->GetFixtureA())) a->Contact(points);
+        if (RawHooks* b = Hooks(c->GetFixtureB())) b->Contact(points);
+    }
+    std::vector<b2Contact*> enters_;
+    std::vector<std::pair<RawHooks*, RawHooks*>> exits_;
+};
+
 struct Scene {
     std::unique_ptr<Runtime> runtime;
     PhysicsWorld* world;
@@ -132,14 +170,28 @@ void BM_PyramidPerch(benchmark::State& state) {
     state.counters["bodies"] = static_cast<double>(boxes.size());
 }
 
+// Argument 1: with hooks on every box through RawContacts; 0: the step alone.
 void BM_SleepingHooksBox2D(benchmark::State& state) {
     const auto boxes = Stacks();
+    const bool hooks = state.range(0) != 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto world = DirectWorld(boxes, true);
+        RawContacts contacts;
+        std::vector<RawHooks> perBody(boxes.size() + 1);
+        if (hooks) {
+            size_t i = 0;
+            for (b2Body* b = world->GetBodyList(); b; b = b->GetNext())
+                if (b->GetType() == b2_dynamicBody) b->GetUserData().pointer = reinterpret_cast<uintptr_t>(&perBody[i++]);
+            world->SetContactListener(&contacts);
+        }
         state.ResumeTiming();
-        for (int i = 0; i < kSteps; ++i) world->Step(kDt, 8, 3);
+        for (int i = 0; i < kSteps; ++i) {
+            world->Step(kDt, 8, 3);
+            if (hooks) contacts.Dispatch(*world);
+        }
         state.PauseTiming();
+        benchmark::DoNotOptimize(perBody.data());
         world.reset();
         state.ResumeTiming();
     }
@@ -165,7 +217,7 @@ void BM_SleepingHooksPerch(benchmark::State& state) {
 
 BENCHMARK(BM_PyramidBox2D)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PyramidPerch)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SleepingHooksBox2D)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SleepingHooksBox2D)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SleepingHooksPerch)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Loading a generated scene of 5,000 objects with 3 components each (fields, a reference and a listener) against
-// parsing the same file alone: the loader should cost little beyond the JSON parse it cannot avoid.
+// Loading and unloading a generated scene of 5,000 objects with 3 components each (fields, a reference and a
+// listener) against reading, parsing and freeing the same file as the ordered JSON the loader reads: the loader
+// should cost little beyond the parse it cannot avoid.
 #include "core/BoundEvent.h"
 #include "core/Component.h"
 #include "core/CoreTypes.h"
@@ -120,6 +121,18 @@ void BM_ParseOrderedJson(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseOrderedJson)->Unit(benchmark::kMillisecond);
 
+// The parse as the content library makes it, with its guard against deep nesting.
+void BM_ParseContentLibrary(benchmark::State& state) {
+    const SceneFile& f = Scene();
+    for (auto _ : state) {
+        std::vector<ContentProblem> problems;
+        auto j = ContentLibrary::ParseJson(f.Read(), f.file, problems);
+        benchmark::DoNotOptimize(j);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.text.size()));
+}
+BENCHMARK(BM_ParseContentLibrary)->Unit(benchmark::kMillisecond);
+
 void BM_ParsePlainJson(benchmark::State& state) {
     const SceneFile& f = Scene();
     for (auto _ : state) {
@@ -145,7 +158,8 @@ void BM_ParseContentJson(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseContentJson)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond);
 
-// Read, parse, create in limbo, set fields, resolve references, bind listeners and place with Awake/OnEnable.
+// Read, parse, create in limbo, set fields, resolve references, bind listeners and place with Awake/OnEnable;
+// then unload it (OnDisable, OnDestroy, freeing) by loading an empty scene.
 void BM_LoadScene(benchmark::State& state) {
     RegisterBenchTypes();
     const SceneFile& f = Scene();
@@ -157,9 +171,7 @@ void BM_LoadScene(benchmark::State& state) {
     const int empty = runtime.scenes().AddBuildScene("Empty", [](SceneBuilder&) { return true; });
     for (auto _ : state) {
         if (!runtime.scenes().LoadSceneNow(big)) state.SkipWithError("the scene did not load");
-        state.PauseTiming();
         runtime.scenes().LoadSceneNow(empty);
-        state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.text.size()));
 }

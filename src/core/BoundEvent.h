@@ -114,12 +114,12 @@ public:
         l.target = static_cast<Object*>(target)->Handle();
         l.self = target;
         l.fn = detail::MemberFnBytes::From(m);
-        l.run = &RunBatch<MemberCall<T, R (T::*)(P...)>>;
+        l.call = &MemberCall<T, R (T::*)(P...)>;
         Mutable().runtime.push_back(l);
     }
 
     /// Adds a run-time listener with the member function fixed at compile time: the same identity as
-    /// AddListener(target, M), one direct call less per invoke.
+    /// AddListener(target, M), called directly rather than through a member pointer.
     template <auto M, class T>
     void AddListener(T* target) {
         static_assert(std::is_base_of_v<Object, T>, "listeners are objects, so destroyed ones can be skipped");
@@ -127,7 +127,7 @@ public:
         l.target = static_cast<Object*>(target)->Handle();
         l.self = target;
         l.fn = detail::MemberFnBytes::From(M);
-        l.run = &RunBatch<FixedCall<T, M>>;
+        l.call = &FixedCall<T, M>;
         Mutable().runtime.push_back(l);
     }
 
@@ -155,7 +155,7 @@ public:
         l.self = callable.get();
         const size_t key = ++nextKey_;
         l.fn = detail::MemberFnBytes::From(key);
-        l.run = owner ? &RunBatch<OwnedCallableCall> : &RunBatch<FreeCallableCall>;
+        l.call = owner ? &OwnedCallableCall : &FreeCallableCall;
         Lists& list = Mutable();
         list.runtime.push_back(l);
         list.callables.push_back(std::move(callable));
@@ -181,8 +181,7 @@ public:
         const Runtime* end = r + lists_.runtime.size();
         if (r == end) return;
         invokedIn_ = InvokeEpoch::current;
-        do r = r->run(r, end, a...);
-        while (r != end);
+        for (; r != end; ++r) r->call(*r, a...);
     }
 
     const ValueType* ArgType() const override { return ArgValueType(); }
@@ -196,7 +195,7 @@ public:
         if (lists.configured.empty()) {
             Runtime head;
             head.self = this;
-            head.run = &RunConfigured;
+            head.call = &RunConfigured;
             lists.runtime.insert(lists.runtime.begin(), head);
         }
         lists.configured.push_back(std::move(l));
@@ -213,13 +212,12 @@ public:
 
 private:
     using Callable = std::function<void(const Args&...)>;
-    // 40 bytes. `run` calls this entry and every following one of the same kind, checking each target's
-    // liveness, then answers the first entry of another kind: a run of listeners of one member function costs
-    // one indirect call in all, and each listener a direct one.
+    // 40 bytes. `call` checks the target's liveness and runs the listener: each listener costs one indirect
+    // call, whatever its class, and a listener fixed at compile time calls its member function directly from it.
     struct Runtime {
         ObjectHandle target;
         void* self = nullptr;
-        const Runtime* (*run)(const Runtime*, const Runtime*, const Args&...) = nullptr;
+        void (*call)(const Runtime&, const Args&...) = nullptr;
         // The member function, or for a callable its key.
         detail::MemberFnBytes fn;
     };
@@ -229,35 +227,18 @@ private:
         std::vector<std::shared_ptr<Callable>> callables;
     };
 
-    template <class Call>
-    static const Runtime* RunBatch(const Runtime* p, const Runtime* end, const Args&... a) {
-        const auto kind = p->run;
-        do {
-            Call::Invoke(*p, a...);
-            ++p;
-        } while (p != end && p->run == kind);
-        return p;
-    }
     template <class T, auto M>
-    struct FixedCall {
-        static void Invoke(const Runtime& e, const Args&... a) {
-            if (HandleTable::Alive(e.target)) (static_cast<T*>(e.self)->*M)(a...);
-        }
-    };
+    static void FixedCall(const Runtime& e, const Args&... a) {
+        if (HandleTable::Alive(e.target)) (static_cast<T*>(e.self)->*M)(a...);
+    }
     template <class T, class M>
-    struct MemberCall {
-        static void Invoke(const Runtime& e, const Args&... a) {
-            if (HandleTable::Alive(e.target)) (static_cast<T*>(e.self)->*e.fn.template As<M>())(a...);
-        }
-    };
-    struct OwnedCallableCall {
-        static void Invoke(const Runtime& e, const Args&... a) {
-            if (HandleTable::Alive(e.target)) (*static_cast<Callable*>(e.self))(a...);
-        }
-    };
-    struct FreeCallableCall {
-        static void Invoke(const Runtime& e, const Args&... a) { (*static_cast<Callable*>(e.self))(a...); }
-    };
+    static void MemberCall(const Runtime& e, const Args&... a) {
+        if (HandleTable::Alive(e.target)) (static_cast<T*>(e.self)->*e.fn.template As<M>())(a...);
+    }
+    static void OwnedCallableCall(const Runtime& e, const Args&... a) {
+        if (HandleTable::Alive(e.target)) (*static_cast<Callable*>(e.self))(a...);
+    }
+    static void FreeCallableCall(const Runtime& e, const Args&... a) { (*static_cast<Callable*>(e.self))(a...); }
 
     bool IsCallable(const Runtime& r) const {
         for (const auto& c : lists_.callables)
@@ -298,14 +279,13 @@ private:
         if (!lists_.configured.empty()) lists_.runtime.front().self = this;
     }
 
-    static const Runtime* RunConfigured(const Runtime* head, const Runtime*, const Args&... a) {
-        auto* self = static_cast<BoundEvent*>(head->self);
+    static void RunConfigured(const Runtime& head, const Args&... a) {
+        auto* self = static_cast<BoundEvent*>(head.self);
         self->invokedIn_ = InvokeEpoch::current;
         const ConfiguredListener* c = self->lists_.configured.data();
         const ConfiguredListener* end = c + self->lists_.configured.size();
         for (; c != end; ++c)
             if (HandleTable::Alive(c->target)) CallConfigured(*c, a...);
-        return head + 1;
     }
 
     Lists lists_;

@@ -3,6 +3,7 @@
 
 #include "core/BoundEvent.h"
 #include "core/DelayedCalls.h"
+#include "core/FrameProfiler.h"
 #include "core/Log.h"
 #include "core/Routines.h"
 #include "core/Scene.h"
@@ -160,10 +161,12 @@ void Runtime::RunFixedSteps() {
         ++steps;
         time_.inFixedStep = true;
         time_.deltaTime = fixedDt;
+        if (profiler_) profiler_->Enter(FrameProfiler::Phase::FixedUpdates);
         fixedUpdates_.ForEach([this](Component* c) {
             c->FixedUpdate();
             if (!c->hasFixedUpdate_) fixedUpdates_.Remove(c);
         });
+        if (profiler_) profiler_->Enter(FrameProfiler::Phase::Physics);
         for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnFixedStep(fixedDt);
         time_.inFixedStep = false;
         time_.deltaTime = frameDelta;
@@ -174,6 +177,11 @@ void Runtime::RunFixedSteps() {
 }
 
 void Runtime::Frame() {
+    using Phase = FrameProfiler::Phase;
+    const auto enter = [this](Phase p) {
+        if (profiler_) profiler_->Enter(p);
+    };
+    enter(Phase::Input);
     const double real = clock_->NextFrame();
     time_.frameCount++;
     time_.unscaledDeltaTime = static_cast<float>(real);
@@ -183,17 +191,23 @@ void Runtime::Frame() {
     dateTime_->Advance(real);
 
     for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnInput();
+    enter(Phase::Starts);
     RunStarts();
     if (time_.timeScale > 0) RunFixedSteps();
+    enter(Phase::Updates);
     updates_.ForEach([this](Component* c) {
         c->Update();
         if (!c->hasUpdate_) updates_.Remove(c);
     });
+    enter(Phase::Scheduling);
     delayed_->Run(time_.time);
     routines_->Run(time_.time, time_.realtime, time_.frameCount);
+    enter(Phase::Tweens);
     tweens_->Update(time_.deltaTime, time_.unscaledDeltaTime);
+    enter(Phase::Render);
     for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnRender();
 
+    enter(Phase::DestroysAndLoads);
     for (size_t i = 0; i < timedDestroys_.size();) {
         if (timedDestroys_[i].due <= time_.time + 1e-9) {
             if (Object* o = timedDestroys_[i].target.Get()) Destroy(o);
@@ -204,8 +218,10 @@ void Runtime::Frame() {
     }
     ProcessDestroys();
     scenes_.ProcessRequests();
+    enter(Phase::EndOfFrame);
     for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnEndOfFrame();
     InvokeEpoch::Advance();
+    if (profiler_) profiler_->EndFrame();
 }
 
 void Runtime::Destroy(Object* target, float delay) {

@@ -17,6 +17,7 @@
 namespace Engine {
 
 class DelayedCalls;
+class FrameProfiler;
 class Routines;
 class TweenEngine;
 
@@ -63,6 +64,8 @@ public:
 
     /// Runs one frame of the loop.
     void Frame();
+    /// Times every frame's phases from now on (null: no longer). Not owned.
+    void SetProfiler(FrameProfiler* profiler) { profiler_ = profiler; }
     void RunFrames(int n) {
         for (int i = 0; i < n && !quitRequested_; ++i) Frame();
     }
@@ -150,6 +153,7 @@ private:
     std::vector<std::unique_ptr<RuntimeService>> services_;
     std::vector<RuntimeService*> slots_;
     Runtime* previous_ = nullptr;
+    FrameProfiler* profiler_ = nullptr;
 
     ComponentList updates_{&Component::updateIndex_};
     ComponentList fixedUpdates_{&Component::fixedIndex_};

@@ -11,8 +11,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 namespace Engine {
 
 ContentLibrary::ContentLibrary(std::filesystem::path root, const AssetLoaders& loaders)
@@ -28,6 +26,28 @@ std::optional<std::filesystem::path> ContentLibrary::Resolve(const std::string& 
     return file;
 }
 
+namespace {
+
+// Builds the value as the library's own parser does, and stops at the first array or object nested past the
+// limit: the depth is counted as the parse goes, which a callback on every token would cost a fifth of the parse.
+class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+    using Base = nlohmann::detail::json_sax_dom_parser<Json>;
+
+public:
+    DepthLimitedBuilder(Json& root, int limit) : Base(root, true), limit_(limit) {}
+    bool start_object(std::size_t n) { return Deeper() && Base::start_object(n); }
+    bool start_array(std::size_t n) { return Deeper() && Base::start_array(n); }
+    bool end_object() { return --depth_, Base::end_object(); }
+    bool end_array() { return --depth_, Base::end_array(); }
+
+private:
+    bool Deeper() { return ++depth_ <= limit_; }
+    int depth_ = 0;
+    int limit_;
+};
+
+} // namespace
+
 std::optional<Json> ContentLibrary::ReadJson(const std::string& path, std::vector<ContentProblem>& problems) const {
     const std::optional<std::filesystem::path> file = Resolve(path, problems);
     if (!file) return std::nullopt;
@@ -40,40 +60,15 @@ std::optional<Json> ContentLibrary::ReadJson(const std::string& path, std::vecto
     return ParseJson(*text, path, problems);
 }
 
-namespace {
-
-// The deepest nesting of arrays and objects outside strings, in one pass: the parser's own per-value callback would
-// do the same at a cost that grows with the square of the file.
-int NestingDepth(std::string_view text) {
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
-} // namespace
-
 std::optional<Json> ContentLibrary::ParseJson(std::string_view text, const std::string& path,
                                               std::vector<ContentProblem>& problems) {
     // Readers of the parsed value recurse over its nesting; a bound keeps a hostile file from exhausting the stack.
-    if (NestingDepth(text) > kMaxJsonDepth) {
-        problems.push_back({path, "", fmt::format("nested deeper than {} levels", kMaxJsonDepth)});
-        return std::nullopt;
-    }
     try {
-        return Json::parse(text);
+        Json j;
+        DepthLimitedBuilder builder(j, kMaxJsonDepth);
+        // A malformed file throws; the builder's stop at the limit is the one way to answer false.
+        if (Json::sax_parse(text, &builder)) return j;
+        problems.push_back({path, "", fmt::format("nested deeper than {} levels", kMaxJsonDepth)});
     } catch (const Json::parse_error& e) {
         // The library's text already names line and column; keep that part and drop its exception prefix.
         std::string what = e.what();

@@ -25,9 +25,18 @@ void SceneReadContext::Enter(size_t index) { tokens_.push_back(std::to_string(in
 void SceneReadContext::Leave() { tokens_.pop_back(); }
 
 std::string SceneReadContext::Pointer() const {
-    std::string out = base_;
+    // Every component keeps its pointer for messages read later: one allocation each, and tokens copied whole.
+    size_t size = base_.size();
+    for (const auto& t : tokens_) size += t.size() + 1;
+    std::string out;
+    out.reserve(size);
+    out = base_;
     for (const auto& t : tokens_) {
         out += '/';
+        if (t.find_first_of("~/") == std::string::npos) {
+            out += t;
+            continue;
+        }
         for (char c : t) {
             if (c == '~') out += "~0";
             else if (c == '/') out += "~1";
@@ -177,7 +186,8 @@ void SceneReadContext::BindListener(BoundEventBase& event, const Json& entry) {
     const bool hasArgument = entry.contains("arg");
     const ValueType* eventArg = event.ArgType();
     const OperationInfo* op = nullptr;
-    std::vector<std::string> candidates;
+    // Where the operation was looked for; its names are gathered only for a message, as a hit needs none.
+    const TypeInfo* namedType = nullptr;
     if (auto componentKey = entry.find("component"); componentKey != entry.end()) {
         ReadScope s(*this, "component");
         const std::string name = componentKey->is_string() ? componentKey->get<std::string>() : std::string();
@@ -197,29 +207,36 @@ void SceneReadContext::BindListener(BoundEventBase& event, const Json& entry) {
             return;
         }
         op = type->FindOperation(call, hasArgument, eventArg);
-        candidates = type->OperationNames();
+        namedType = type;
         l.target = found->Handle();
         l.self = type->cast(found);
         l.componentType = type->fullName;
     } else {
         const TypeInfo& own = TypeInfoFor<SceneObject>();
-        candidates = own.OperationNames();
         if ((op = own.FindOperation(call, hasArgument, eventArg))) {
             l.target = object->Handle();
             l.self = object;
         }
         for (const auto& c : object->components()) {
+            if (op) break;
             const TypeInfo* type = TypeRegistry::Global().TypeOf(*c);
-            if (!type) continue;
-            if (!op && (op = type->FindOperation(call, hasArgument, eventArg))) {
+            if (type && (op = type->FindOperation(call, hasArgument, eventArg))) {
                 l.target = c->Handle();
                 l.self = type->cast(c.get());
                 l.componentType = type->fullName;
             }
-            for (auto& n : type->OperationNames()) candidates.push_back(n);
         }
     }
     if (!op) {
+        std::vector<std::string> candidates;
+        if (namedType) {
+            candidates = namedType->OperationNames();
+        } else {
+            candidates = TypeInfoFor<SceneObject>().OperationNames();
+            for (const auto& c : object->components())
+                if (const TypeInfo* type = TypeRegistry::Global().TypeOf(*c))
+                    for (auto& n : type->OperationNames()) candidates.push_back(n);
+        }
         ReadScope s(*this, "call");
         Error("no such operation \"" + call + "\" on \"" + path + "\"" + DidYouMean(call, candidates));
         return;

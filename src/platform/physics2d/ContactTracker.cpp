@@ -91,7 +91,6 @@ void ContactTracker::Dispatch() {
             it = pairs_.erase(it);
             continue;
         }
-        if (wanted && !p.trigger && !p.cache) p.cache = std::make_unique<Collision2D[]>(2);
         if (wanted) (p.touching ? stays_ : enters_).push_back(&p);
         p.touching = true;
         ++it;
@@ -126,7 +125,7 @@ size_t ContactTracker::TouchingPairs() const {
 
 void ContactTracker::DeliverPair(Kind kind, Pair& p) {
     // A live pair's raw pointers are good: a collider ends its pairs before it leaves the world.
-    Collision2D* cache = p.cache.get();
+    Collision2D* cache = p.trigger ? nullptr : p.cache.data();
     if (DeliverSide(kind, *p.ca, *p.cb, p.a, p.b, p.trigger, &p, cache, true)) return;
     if (p.dead) return;
     DeliverSide(kind, *p.cb, *p.ca, p.b, p.a, p.trigger, &p, cache ? cache + 1 : nullptr, false);

@@ -4,12 +4,13 @@
 #include "core/Ref.h"
 #include "core/math/Vector2.h"
 #include "platform/physics2d/Collision2D.h"
+#include "platform/physics2d/ContactPairPool.h"
 
 #include <box2d/b2_world_callbacks.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -58,7 +59,7 @@ private:
         // Stays between bodies that sleep do not change: each side's record is kept and handed out again.
         bool cachedA = false;
         bool cachedB = false;
-        std::unique_ptr<Collision2D[]> cache; // two records, [0] for a's side, [1] for b's
+        std::array<Collision2D, 2> cache; // [0] for a's side, [1] for b's; unused by triggers
     };
     enum class Kind { Enter, Stay, Exit };
     // An exit outlives its pair, so it holds the colliders by ref.
@@ -78,7 +79,10 @@ private:
     static bool Resting(const Collider2D& a, const Collider2D& b);
     static void FillCollision(Collision2D& out, Collider2D& self, Collider2D& incoming, const Pair* enterPair, bool selfIsA);
 
-    std::map<Key, Pair> pairs_;
+    using PairAllocator = ContactPairPool::Allocator<std::pair<const Key, Pair>>;
+    // Declared before the map it serves, so it outlives the map's nodes.
+    ContactPairPool pool_;
+    std::map<Key, Pair, std::less<Key>, PairAllocator> pairs_{PairAllocator(&pool_)};
     std::vector<Exit> exits_;
     std::vector<Pair*> enters_;
     std::vector<Pair*> stays_;

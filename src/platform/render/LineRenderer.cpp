@@ -14,10 +14,9 @@ void LineRenderer::SetPosition(int index, Vector3 p) {
 void LineRenderer::Draw(WorldCanvas& canvas) const {
     if (points_.size() < 2) return;
     const Affine2D world = useWorldSpace_ ? Affine2D{} : Affine2D::FromTransform(transform());
-    std::vector<Vector2> points;
-    points.reserve(points_.size());
-    for (const Vector3& p : points_) points.push_back(world.Apply({p.x, p.y}));
-    canvas.DrawPolyline(points, loop_, width_, color_);
+    drawn_.clear();
+    for (const Vector3& p : points_) drawn_.push_back(world.Apply({p.x, p.y}));
+    canvas.DrawPolyline(drawn_, loop_, width_, color_);
 }
 
 void LineRenderer::Describe(TypeBuilder<LineRenderer>& t) {

@@ -36,6 +36,8 @@ private:
     Color color_ = Color::White();
     bool loop_ = false;
     bool useWorldSpace_ = false;
+    // The points as last drawn, in world units: each draw reuses its memory.
+    mutable std::vector<Vector2> drawn_;
 };
 
 } // namespace Engine

@@ -170,7 +170,8 @@ void SdlRenderer::Draw(SceneManager& scenes) {
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     world_->Draw(output);
-    for (Graphic* g : GraphicRaycaster::DrawOrder(scenes)) {
+    GraphicRaycaster::DrawOrder(scenes, graphics_, canvases_);
+    for (Graphic* g : graphics_) {
         const Canvas* canvas = CanvasOf(*g);
         const Letterbox box(canvas ? canvas->referenceResolution() : output, output);
         if (const auto* image = dynamic_cast<const Image*>(g)) DrawImage(*image, box);

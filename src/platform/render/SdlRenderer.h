@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -16,6 +17,7 @@ union SDL_Event;
 
 namespace Engine {
 
+class Canvas;
 class Graphic;
 class Image;
 class SpriteTextures;
@@ -88,6 +90,9 @@ private:
     std::unique_ptr<SpriteTextures> sprites_;
     std::unique_ptr<WorldPass> world_;
     Color clearColor_{0.11f, 0.14f, 0.19f, 1};
+    // The UI's draw order, rebuilt every frame into the same memory.
+    std::vector<Graphic*> graphics_;
+    std::vector<Canvas*> canvases_;
 };
 
 } // namespace Engine

@@ -100,7 +100,8 @@ void SdlWorldCanvas::DrawPolyline(std::span<const Vector2> points, bool closed, 
     const size_t n = points.size();
     const size_t segments = closed ? n : n - 1;
     // Each point's miter: joined segments meet without gaps; a spike at a sharp corner is cut at twice the width.
-    std::vector<Vector2> offsets(n);
+    std::vector<Vector2>& offsets = offsets_;
+    offsets.resize(n);
     const float half = width / 2;
     for (size_t i = 0; i < n; ++i) {
         const bool hasPrev = closed || i > 0, hasNext = closed || i + 1 < n;

@@ -28,6 +28,10 @@ public:
     void FillPolygon(std::span<const Vector2> points, Color color) override;
     void DrawPolyline(std::span<const Vector2> points, bool closed, float width, Color color) override;
 
+    /// Draws through another view from now on, keeping the memory of earlier draws.
+    void SetView(const Affine2D& view) { view_ = view; }
+    const Affine2D& view() const { return view_; }
+
     /// The map from a sprite's pixels (x right, y down from its rectangle's top-left corner) to world units.
     static Affine2D SpritePixelsToLocal(const Sprite& sprite, bool flipX, bool flipY);
 
@@ -36,6 +40,7 @@ private:
     SpriteTextures& textures_;
     Affine2D view_;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<Vector2> offsets_;
 };
 
 } // namespace Engine

@@ -29,64 +29,58 @@ void Arc(std::vector<Vector2>& out, Vector2 centre, float radius, float start, f
     }
 }
 
-std::vector<Vector2> RoundedRectangle(Vector2 centre, Vector2 size, float radius) {
+void RoundedRectangle(std::vector<Vector2>& out, Vector2 centre, Vector2 size, float radius) {
     const float hw = std::abs(size.x) / 2, hh = std::abs(size.y) / 2;
     const float r = std::clamp(radius, 0.0f, std::min(hw, hh));
-    std::vector<Vector2> out;
-    if (r <= 0) return {{centre.x - hw, centre.y - hh}, {centre.x + hw, centre.y - hh},
-                        {centre.x + hw, centre.y + hh}, {centre.x - hw, centre.y + hh}};
+    if (r <= 0) {
+        out.insert(out.end(), {{centre.x - hw, centre.y - hh}, {centre.x + hw, centre.y - hh},
+                               {centre.x + hw, centre.y + hh}, {centre.x - hw, centre.y + hh}});
+        return;
+    }
     Arc(out, {centre.x + hw - r, centre.y - hh + r}, r, -kPi / 2, kPi / 2);
     Arc(out, {centre.x + hw - r, centre.y + hh - r}, r, 0, kPi / 2);
     Arc(out, {centre.x - hw + r, centre.y + hh - r}, r, kPi / 2, kPi / 2);
     Arc(out, {centre.x - hw + r, centre.y - hh + r}, r, kPi, kPi / 2);
-    return out;
 }
 
-std::vector<Vector2> Circle(Vector2 centre, float radius) {
-    std::vector<Vector2> out;
+void Circle(std::vector<Vector2>& out, Vector2 centre, float radius) {
     for (int i = 0; i < kCircleSegments; ++i) {
         const float t = 2 * kPi * float(i) / kCircleSegments;
         out.push_back({centre.x + radius * std::cos(t), centre.y + radius * std::sin(t)});
     }
-    return out;
+}
+
+void Offset(std::vector<Vector2>& out, const std::vector<Vector2>& points, Vector2 offset) {
+    for (const Vector2& p : points) out.push_back(p + offset);
 }
 
 } // namespace
 
-std::vector<Vector2> ShapeRenderer::LocalOutline(bool& closed) const {
+void ShapeRenderer::LocalOutline(std::vector<Vector2>& out, bool& closed) const {
     closed = true;
     switch (shape_) {
-    case ShapeKind::Rectangle: return RoundedRectangle(offset_, size_, 0);
-    case ShapeKind::RoundedRectangle: return RoundedRectangle(offset_, size_, radius_);
-    case ShapeKind::Circle: return Circle(offset_, radius_);
-    case ShapeKind::Capsule: return RoundedRectangle(offset_, size_, std::min(std::abs(size_.x), std::abs(size_.y)) / 2);
-    case ShapeKind::Polygon: {
-        std::vector<Vector2> out = points_;
-        for (auto& p : out) p += offset_;
-        return out;
-    }
+    case ShapeKind::Rectangle: return RoundedRectangle(out, offset_, size_, 0);
+    case ShapeKind::RoundedRectangle: return RoundedRectangle(out, offset_, size_, radius_);
+    case ShapeKind::Circle: return Circle(out, offset_, radius_);
+    case ShapeKind::Capsule: return RoundedRectangle(out, offset_, size_, std::min(std::abs(size_.x), std::abs(size_.y)) / 2);
+    case ShapeKind::Polygon: return Offset(out, points_, offset_);
     case ShapeKind::Collider:
-        if (const auto* box = GetComponent<BoxCollider2D>()) return RoundedRectangle(box->offset(), box->size(), 0);
-        if (const auto* circle = GetComponent<CircleCollider2D>()) return Circle(circle->offset(), circle->radius());
-        if (const auto* polygon = GetComponent<PolygonCollider2D>()) {
-            std::vector<Vector2> out = polygon->points();
-            for (auto& p : out) p += polygon->offset();
-            return out;
-        }
+        if (const auto* box = GetComponent<BoxCollider2D>()) return RoundedRectangle(out, box->offset(), box->size(), 0);
+        if (const auto* circle = GetComponent<CircleCollider2D>()) return Circle(out, circle->offset(), circle->radius());
+        if (const auto* polygon = GetComponent<PolygonCollider2D>()) return Offset(out, polygon->points(), polygon->offset());
         if (const auto* edge = GetComponent<EdgeCollider2D>()) {
             closed = false;
-            std::vector<Vector2> out = edge->points();
-            for (auto& p : out) p += edge->offset();
-            return out;
+            return Offset(out, edge->points(), edge->offset());
         }
-        return {};
+        return;
     }
-    return {};
 }
 
 void ShapeRenderer::Draw(WorldCanvas& canvas) const {
     bool closed = true;
-    std::vector<Vector2> outline = LocalOutline(closed);
+    std::vector<Vector2>& outline = outline_;
+    outline.clear();
+    LocalOutline(outline, closed);
     if (outline.size() < 2) return;
     const Affine2D world = Affine2D::FromTransform(transform());
     for (auto& p : outline) p = world.Apply(p);

@@ -43,8 +43,9 @@ public:
     float outlineWidth() const { return outlineWidth_; }
     void SetOutlineWidth(float w) { outlineWidth_ = w; }
 
-    /// The outline in the object's own units, and whether it is closed (an edge collider's is not).
-    std::vector<Vector2> LocalOutline(bool& closed) const;
+    /// Appends the outline in the object's own units to out, and says whether it is closed (an edge collider's is
+    /// not).
+    void LocalOutline(std::vector<Vector2>& out, bool& closed) const;
 
     void Draw(WorldCanvas& canvas) const override;
 
@@ -62,6 +63,8 @@ private:
     Color outlineColor_ = Color::Black();
     /// In the object's units; 0 draws no outline.
     float outlineWidth_ = 0;
+    // The outline as last drawn, in world units: each draw reuses its memory.
+    mutable std::vector<Vector2> outline_;
 };
 
 } // namespace Engine

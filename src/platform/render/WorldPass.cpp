@@ -2,6 +2,7 @@
 #include "platform/render/WorldPass.h"
 
 #include "core/SceneObject.h"
+#include "core/SortInPlace.h"
 #include "core/Transform.h"
 #include "platform/physics2d/PhysicsWorld.h"
 #include "platform/render/Camera.h"
@@ -70,11 +71,11 @@ bool WorldPass::CoversOutput() {
 
 void WorldPass::Draw(Vector2 output) {
     if (!Debug::lines().empty()) Debug::DropExpired();
-    std::vector<Camera*> cameras;
+    cameras_.clear();
     for (Camera* c : Camera::allCameras())
-        if (c->isLive()) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
-    for (Camera* c : cameras) DrawCamera(*c, output);
+        if (c->isLive()) cameras_.push_back(c);
+    StableSortInPlace(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    for (Camera* c : cameras_) DrawCamera(*c, output);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -91,22 +92,20 @@ void WorldPass::DrawCamera(const Camera& camera, Vector2 output) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     const float cameraZ = camera.transform().position().z;
-    struct Keyed {
-        Renderer2D* r;
-        float distance;
-    };
-    std::vector<Keyed> keyed;
+    keyed_.clear();
     for (Renderer2D* r : Renderer2D::live())
-        if (!Culled(camera, r->gameObject())) keyed.push_back({r, std::abs(r->transform().position().z - cameraZ)});
-    // live() is in creation order, so a stable sort leaves ties in it.
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (!Culled(camera, r->gameObject()))
+            keyed_.push_back({r, std::abs(r->transform().position().z - cameraZ), static_cast<uint32_t>(keyed_.size())});
+    // Ties stay in live() order, which is creation order; std::sort in place, as stable_sort would take a buffer.
+    std::sort(keyed_.begin(), keyed_.end(), [](const Keyed& a, const Keyed& b) {
         if (a.r->sortingLayer() != b.r->sortingLayer()) return a.r->sortingLayer() < b.r->sortingLayer();
         if (a.r->sortingOrder() != b.r->sortingOrder()) return a.r->sortingOrder() < b.r->sortingOrder();
-        return a.distance > b.distance;
+        if (a.distance != b.distance) return a.distance > b.distance;
+        return a.order < b.order;
     });
-    const Affine2D view = ViewOf(camera, output);
-    SdlWorldCanvas canvas(renderer_, textures_, view);
-    for (const Keyed& k : keyed) k.r->Draw(canvas);
+    canvas_.SetView(ViewOf(camera, output));
+    for (const Keyed& k : keyed_) k.r->Draw(canvas_);
+    const Affine2D& view = canvas_.view();
 
     PostProcess(camera, vp);
     if (Debug::drawingEnabled()) DrawDebug(view);
@@ -115,10 +114,10 @@ void WorldPass::DrawCamera(const Camera& camera, Vector2 output) {
 void WorldPass::PostProcess(const Camera& camera, const int vp[4]) {
     const Material* material = camera.material().get();
     if (material && material->shader == MaterialShader::None) material = nullptr;
-    std::vector<Component*> passes;
+    passes_.clear();
     for (const auto& c : camera.gameObject().components())
-        if (c->rendersImage() && c->isLive()) passes.push_back(c.get());
-    if (!material && passes.empty()) return;
+        if (c->rendersImage() && c->isLive()) passes_.push_back(c.get());
+    if (!material && passes_.empty()) return;
 
     SDL_RenderFlush(renderer_);
     source_ = RenderTexture(vp[2], vp[3]);
@@ -130,7 +129,7 @@ void WorldPass::PostProcess(const Camera& camera, const int vp[4]) {
         std::swap(source_, destination_);
         changed = true;
     }
-    for (Component* c : passes) {
+    for (Component* c : passes_) {
         destination_ = RenderTexture(vp[2], vp[3]);
         c->OnRenderImage(source_, destination_);
         // A component without a pass of its own has just said so; its untouched destination is not the frame.

@@ -4,6 +4,10 @@
 #include "core/math/Vector2.h"
 #include "platform/render/Affine2D.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/SdlWorldCanvas.h"
+
+#include <cstdint>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -11,6 +15,7 @@ struct SDL_Texture;
 namespace Engine {
 
 class Camera;
+class Component;
 class Renderer2D;
 class SpriteTextures;
 
@@ -21,7 +26,8 @@ class SpriteTextures;
 /// and contact points go on top of each camera's frame.
 class WorldPass {
 public:
-    WorldPass(SDL_Renderer* renderer, SpriteTextures& textures) : renderer_(renderer), textures_(textures) {}
+    WorldPass(SDL_Renderer* renderer, SpriteTextures& textures)
+        : renderer_(renderer), textures_(textures), canvas_(renderer, textures, Affine2D{}) {}
     ~WorldPass();
     WorldPass(const WorldPass&) = delete;
     WorldPass& operator=(const WorldPass&) = delete;
@@ -41,8 +47,19 @@ private:
     void PostProcess(const Camera& camera, const int viewport[4]);
     void DrawDebug(const Affine2D& view);
 
+    struct Keyed {
+        Renderer2D* r;
+        float distance;
+        uint32_t order; // in Renderer2D::live()
+    };
+
     SDL_Renderer* renderer_;
     SpriteTextures& textures_;
+    // What a frame fills anew every time, kept so that steady frames draw without allocating.
+    SdlWorldCanvas canvas_;
+    std::vector<Camera*> cameras_;
+    std::vector<Keyed> keyed_;
+    std::vector<Component*> passes_;
     RenderTexture source_;
     RenderTexture destination_;
     SDL_Texture* upload_ = nullptr;

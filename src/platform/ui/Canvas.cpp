@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/Canvas.h"
 
+#include "core/SortInPlace.h"
+
 #include "core/Scene.h"
 #include "core/SceneManager.h"
 #include "core/registry/TypeBuilder.h"
@@ -15,8 +17,8 @@ namespace {
 void RefreshTree(SceneObject& o) {
     if (!o.activeInHierarchy()) return;
     if (auto* rt = o.GetComponent<RectTransform>()) rt->Sync();
-    for (LayoutGroup* g : o.GetComponents<LayoutGroup>())
-        if (g->isLive()) g->ApplyLayout();
+    for (const auto& c : o.components())
+        if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->isLive()) g->ApplyLayout();
     for (auto& child : o.children()) RefreshTree(*child);
 }
 
@@ -39,11 +41,16 @@ void Canvas::RefreshLayout() { RefreshTree(gameObject()); }
 
 std::vector<Canvas*> Canvas::RootCanvases(SceneManager& scenes) {
     std::vector<Canvas*> out;
+    RootCanvases(scenes, out);
+    return out;
+}
+
+void Canvas::RootCanvases(SceneManager& scenes, std::vector<Canvas*>& out) {
+    out.clear();
     for (auto& scene : scenes.loadedScenes())
         for (auto& root : scene->roots()) CollectRootCanvases(*root, out);
     for (auto& root : scenes.survivors().roots()) CollectRootCanvases(*root, out);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
-    return out;
+    StableSortInPlace(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
 }
 
 void Canvas::RefreshAll(SceneManager& scenes) {

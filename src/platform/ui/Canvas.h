@@ -34,6 +34,8 @@ public:
 
     /// The live canvases not below another canvas, of every loaded scene and the survivors, back to front.
     static std::vector<Canvas*> RootCanvases(SceneManager& scenes);
+    /// The same into out (cleared first), so a frame's drawing reuses one list.
+    static void RootCanvases(SceneManager& scenes, std::vector<Canvas*>& out);
     /// Refreshes the layout of every root canvas.
     static void RefreshAll(SceneManager& scenes);
 

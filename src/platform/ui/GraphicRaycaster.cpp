@@ -11,19 +11,26 @@ namespace Engine {
 namespace {
 void CollectGraphics(SceneObject& o, std::vector<Graphic*>& out) {
     if (!o.activeInHierarchy()) return;
-    for (Graphic* g : o.GetComponents<Graphic>())
-        if (g->isLive()) out.push_back(g);
+    for (const auto& c : o.components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isLive()) out.push_back(g);
     for (auto& child : o.children()) CollectGraphics(*child, out);
 }
 } // namespace
 
 std::vector<Graphic*> GraphicRaycaster::DrawOrder(SceneManager& scenes) {
     std::vector<Graphic*> out;
-    for (Canvas* canvas : Canvas::RootCanvases(scenes)) {
+    std::vector<Canvas*> canvases;
+    DrawOrder(scenes, out, canvases);
+    return out;
+}
+
+void GraphicRaycaster::DrawOrder(SceneManager& scenes, std::vector<Graphic*>& out, std::vector<Canvas*>& canvases) {
+    out.clear();
+    Canvas::RootCanvases(scenes, canvases);
+    for (Canvas* canvas : canvases) {
         canvas->RefreshLayout();
         CollectGraphics(canvas->gameObject(), out);
     }
-    return out;
 }
 
 Graphic* GraphicRaycaster::Raycast(SceneManager& scenes, Vector2 screenPoint) {

@@ -7,6 +7,7 @@
 
 namespace Engine {
 
+class Canvas;
 class Graphic;
 class SceneManager;
 class Selectable;
@@ -18,6 +19,8 @@ public:
     /// Every live graphic below the root canvases, back to front: the order they are drawn in, so what is drawn on
     /// top is what a pointer hits. Refreshes layouts first.
     static std::vector<Graphic*> DrawOrder(SceneManager& scenes);
+    /// The same into out (cleared first); canvases is a list to reuse for the root canvases.
+    static void DrawOrder(SceneManager& scenes, std::vector<Graphic*>& out, std::vector<Canvas*>& canvases);
     /// The front-most live raycast-target graphic containing the screen point, or null. Refreshes layouts first.
     static Graphic* Raycast(SceneManager& scenes, Vector2 screenPoint);
     /// The widget a pointer at the screen point reaches: the nearest live Selectable on the front-most graphic's

@@ -33,7 +33,7 @@ int GridLayoutGroup::ColumnCount() const {
 }
 
 void GridLayoutGroup::ApplyLayout() {
-    const auto children = LayoutChildren();
+    const auto& children = LayoutChildren();
     if (children.empty()) return;
     const int count = static_cast<int>(children.size());
     const int columns = std::min(ColumnCount(), count);

@@ -14,7 +14,7 @@ void HorizontalLayoutGroup::SetSpacing(float s) {
 }
 
 void HorizontalLayoutGroup::ApplyLayout() {
-    const auto children = LayoutChildren();
+    const auto& children = LayoutChildren();
     if (children.empty()) return;
     Vector2 block{spacing_ * static_cast<float>(children.size() - 1), 0};
     for (RectTransform* c : children) {

@@ -6,12 +6,12 @@
 
 namespace Engine {
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-    std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
+    children_.clear();
     for (auto& child : gameObject().children())
         if (child->activeSelf())
-            if (auto* rt = child->GetComponent<RectTransform>()) out.push_back(rt);
-    return out;
+            if (auto* rt = child->GetComponent<RectTransform>()) children_.push_back(rt);
+    return children_;
 }
 
 Rect LayoutGroup::OwnRect() const {

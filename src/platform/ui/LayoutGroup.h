@@ -30,8 +30,8 @@ public:
 
 protected:
     LayoutGroup() = default;
-    /// The RectTransforms of the active children, in order.
-    std::vector<RectTransform*> LayoutChildren() const;
+    /// The RectTransforms of the active children, in order; valid until the next call.
+    const std::vector<RectTransform*>& LayoutChildren() const;
     /// The group's own rectangle in screen pixels.
     Rect OwnRect() const;
     /// The top-left corner of a block of this size, aligned in the group's rectangle by childAlignment.
@@ -41,6 +41,8 @@ protected:
 
 private:
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
+    // Layout runs every frame: the list of children is refilled in the same memory.
+    mutable std::vector<RectTransform*> children_;
 };
 
 } // namespace Engine

@@ -14,7 +14,7 @@ void VerticalLayoutGroup::SetSpacing(float s) {
 }
 
 void VerticalLayoutGroup::ApplyLayout() {
-    const auto children = LayoutChildren();
+    const auto& children = LayoutChildren();
     if (children.empty()) return;
     Vector2 block{0, spacing_ * static_cast<float>(children.size() - 1)};
     for (RectTransform* c : children) {
