@@ -46,6 +46,7 @@ TEST_F(ContactAllocationTest, PairsThatPartAndTouchAgainAllocateNothingOnceWarm)
     cycle();
     cycle();
     const int entersBefore = readers[0]->enters;
+    if (!Perch::AllocationCountAvailable()) GTEST_SKIP() << "allocations are not counted in this build";
     const uint64_t before = Perch::AllocationCount();
     for (int i = 0; i < 3; ++i) cycle();
     EXPECT_EQ(Perch::AllocationCount() - before, 0u);

@@ -52,6 +52,7 @@ TEST_F(DrawAllocationTest, AWarmFrameOfShapesLinesAndUiAllocatesNothing) {
         runtime.CreateObject("Label", &b).AddComponent<Text>().SetText("Go");
     }
     for (int i = 0; i < 3; ++i) renderer->Draw(runtime.scenes());
+    if (!Perch::AllocationCountAvailable()) GTEST_SKIP() << "allocations are not counted in this build";
     const uint64_t before = Perch::AllocationCount();
     for (int i = 0; i < 10; ++i) renderer->Draw(runtime.scenes());
     EXPECT_EQ(Perch::AllocationCount() - before, 0u);
