@@ -3,6 +3,7 @@
 
 #include "core/DelayedCalls.h"
 #include "core/Runtime.h"
+#include "core/registry/TypeBuilder.h"
 #include "platform/application/Application.h"
 
 MediationAds::MediationAds()

@@ -2,6 +2,7 @@
 #include "ads/QFAd.h"
 
 #include "core/Time.h"
+#include "core/registry/TypeBuilder.h"
 
 namespace QuillfenSDK::Ads {
 

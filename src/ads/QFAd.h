@@ -5,7 +5,7 @@
 #include "ads/QFAdSettings.h"
 #include "ads/QFAdState.h"
 #include "core/DateTime.h"
-#include "core/registry/TypeBuilder.h"
+#include "core/registry/TypeBuilderFwd.h"
 
 #include <limits>
 #include <memory>

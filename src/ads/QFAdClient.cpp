@@ -3,6 +3,7 @@
 
 #include "core/Log.h"
 #include "core/Runtime.h"
+#include "core/registry/TypeBuilder.h"
 
 namespace QuillfenSDK::Ads {
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ads/QFAdSettings.h"
 
+#include "core/registry/TypeBuilder.h"
+
 namespace QuillfenSDK::Ads {
 
 void QFAdSettings::Describe(Engine::TypeBuilder<QFAdSettings>& t) {

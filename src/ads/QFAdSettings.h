@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/registry/TypeBuilder.h"
+#include "core/registry/TypeBuilderFwd.h"
 
 #include <string>
 

@@ -2,6 +2,7 @@
 #include "ads/QFBaseAdManager.h"
 
 #include "core/DelayedCalls.h"
+#include "core/registry/TypeBuilder.h"
 
 namespace QuillfenSDK::Ads {
 

@@ -5,7 +5,7 @@
 #include "ads/QFAd.h"
 #include "ads/QFRewardedVideoAd.h"
 #include "core/Component.h"
-#include "core/registry/TypeBuilder.h"
+#include "core/registry/TypeBuilderFwd.h"
 
 #include <string>
 

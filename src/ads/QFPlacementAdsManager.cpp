@@ -2,6 +2,7 @@
 #include "ads/QFPlacementAdsManager.h"
 
 #include "core/Log.h"
+#include "core/registry/TypeBuilder.h"
 #include "platform/sdk/AdSimulator.h"
 #include "platform/sdk/PlacementAdsSdk.h"
 

@@ -3,6 +3,7 @@
 
 #include "core/Log.h"
 #include "core/Ref.h"
+#include "core/registry/TypeBuilder.h"
 #include "platform/application/Application.h"
 #include "platform/sdk/AdSimulator.h"
 #include "platform/sdk/RequestAdsSdk.h"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ads/QFRewardedVideoAd.h"
 
+#include "core/registry/TypeBuilder.h"
+
 namespace QuillfenSDK::Ads {
 
 void QFRewardedVideoAd::InitEvents() { adEvents = std::make_shared<QFRewardedVideoAdEvents>(); }

@@ -4,6 +4,7 @@
 #include "ads/QFAdClient.h"
 #include "core/Log.h"
 #include "core/Time.h"
+#include "core/registry/TypeBuilder.h"
 
 namespace Management {
 

@@ -6,6 +6,7 @@
 #include "core/Preferences.h"
 #include "core/RegionalDateFormat.h"
 #include "core/Time.h"
+#include "core/registry/TypeBuilder.h"
 
 namespace Management {
 

@@ -4,7 +4,7 @@
 #include "ads/ResetCoundDownMethod.h"
 #include "core/BoundEvent.h"
 #include "core/Component.h"
-#include "core/registry/TypeBuilder.h"
+#include "core/registry/TypeBuilderFwd.h"
 
 #include <cstdint>
 #include <string>

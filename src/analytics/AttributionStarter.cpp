@@ -2,6 +2,7 @@
 #include "analytics/AttributionStarter.h"
 
 #include "core/Runtime.h"
+#include "core/registry/TypeBuilder.h"
 #include "platform/application/Application.h"
 #include "platform/sdk/AttributionSdk.h"
 

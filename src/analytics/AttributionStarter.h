@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/Component.h"
-#include "core/registry/TypeBuilder.h"
+#include "core/registry/TypeBuilderFwd.h"
 
 /// Starts the attribution SDK at its first frame and tracks the login; survives scene loads. The developer key
 /// ("attributionDevKey") and the package identifier ("packageIdentifier") are build settings.

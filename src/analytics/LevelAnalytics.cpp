@@ -4,6 +4,7 @@
 #include "core/Scene.h"
 #include "core/SceneManager.h"
 #include "core/Time.h"
+#include "core/registry/TypeBuilder.h"
 #include "platform/sdk/AnalyticsReporter.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "core/Component.h"
 #include "core/DateTime.h"
 #include "core/Ref.h"
-#include "core/registry/TypeBuilder.h"
+#include "core/registry/TypeBuilderFwd.h"
 #include "events/CounterConditionEvent.h"
 
 #include <string>

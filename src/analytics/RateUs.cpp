@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "analytics/RateUs.h"
 
+#include "core/registry/TypeBuilder.h"
 #include "platform/application/Application.h"
 #include "platform/sdk/AnalyticsReporter.h"
 

@@ -2,6 +2,7 @@
 #include "animation/ActionSequence.h"
 
 #include "core/DelayedCalls.h"
+#include "core/registry/TypeBuilder.h"
 
 #include <fmt/format.h>
 

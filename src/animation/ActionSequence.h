@@ -3,7 +3,7 @@
 
 #include "animation/DelayedAction.h"
 #include "core/Component.h"
-#include "core/registry/TypeBuilder.h"
+#include "core/registry/TypeBuilderFwd.h"
 
 #include <cstdint>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "core/Ref.h"
 #include "core/SceneObject.h"
 #include "core/math/Vector3.h"
-#include "core/registry/TypeBuilder.h"
+#include "core/registry/TypeBuilderFwd.h"
 
 #include <vector>
 

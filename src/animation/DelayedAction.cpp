@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "animation/DelayedAction.h"
 
+#include "core/registry/TypeBuilder.h"
+
 namespace Animations {
 
 void DelayedAction::Describe(Engine::TypeBuilder<DelayedAction>& t) {

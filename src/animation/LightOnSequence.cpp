@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "animation/LightOnSequence.h"
 
+#include "core/registry/TypeBuilder.h"
 #include "core/tween/Tweens.h"
 
 #include <algorithm>

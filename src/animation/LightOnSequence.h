@@ -4,7 +4,7 @@
 #include "core/Component.h"
 #include "core/Ref.h"
 #include "core/math/Color.h"
-#include "core/registry/TypeBuilder.h"
+#include "core/registry/TypeBuilderFwd.h"
 #include "platform/ui/Image.h"
 
 #include <vector>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "animation/MovingKey.h"
 
+#include "core/registry/TypeBuilder.h"
 #include "core/tween/Tweens.h"
 
 namespace Animations {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "animation/MovingKeys.h"
 
+#include "core/registry/TypeBuilder.h"
+
 namespace Animations {
 
 void MovingKeys::Describe(Engine::TypeBuilder<MovingKeys>& t) { DescribeCycle(t); }

@@ -2,6 +2,7 @@
 #include "animation/MovingPath.h"
 
 #include "core/Log.h"
+#include "core/registry/TypeBuilder.h"
 #include "core/tween/Tweens.h"
 
 #include <charconv>

@@ -6,7 +6,7 @@
 #include "core/SceneObject.h"
 #include "core/Transform.h"
 #include "core/math/Vector3.h"
-#include "core/registry/TypeBuilder.h"
+#include "core/registry/TypeBuilderFwd.h"
 #include "core/tween/TweenHandle.h"
 
 #include <vector>

@@ -3,6 +3,7 @@
 
 #include "core/Scene.h"
 #include "core/SceneManager.h"
+#include "core/registry/TypeBuilder.h"
 
 #include <memory>
 #include <string_view>

@@ -4,7 +4,7 @@
 #include "core/Component.h"
 #include "core/Ref.h"
 #include "core/Routines.h"
-#include "core/registry/TypeBuilder.h"
+#include "core/registry/TypeBuilderFwd.h"
 #include "events/CounterConditionEvent.h"
 #include "platform/animation/Animation.h"
 

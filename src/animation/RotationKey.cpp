@@ -2,6 +2,7 @@
 #include "animation/RotationKey.h"
 
 #include "core/math/Quaternion.h"
+#include "core/registry/TypeBuilder.h"
 #include "core/tween/Tween.h"
 
 namespace Animations {

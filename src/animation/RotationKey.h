@@ -3,7 +3,7 @@
 
 #include "animation/MotionKey.h"
 #include "core/Transform.h"
-#include "core/registry/TypeBuilder.h"
+#include "core/registry/TypeBuilderFwd.h"
 
 namespace Animations {
 

@@ -2,6 +2,8 @@
 #include "core/BoundEvent.h"
 
 #include "core/SceneObject.h"
+#include "core/registry/Json.h"
+#include "core/registry/ValueType.h"
 #include "core/registry/TypeInfo.h"
 #include "core/registry/TypeRegistry.h"
 
@@ -11,7 +13,7 @@ void CallConfiguredListener(const ConfiguredListener& c, const void* eventArgume
     c.operation->call(c.self, c.forwardsArgument ? eventArgument : c.fixedArgument.get());
 }
 
-void BoundEventBase::ReadListeners(const Json& list, ReadContext& c) {
+void BoundEventBase::ReadListeners(const Json& list, const ValueType* argType, ReadContext& c) {
     if (!list.is_array()) {
         c.Error("expected an array of listeners, got " + DescribeJson(list));
         return;
@@ -19,7 +21,7 @@ void BoundEventBase::ReadListeners(const Json& list, ReadContext& c) {
     ClearConfigured();
     for (size_t i = 0; i < list.size(); ++i) {
         ReadScope s(c, i);
-        c.BindListener(*this, list[i]);
+        c.BindListener(*this, argType, list[i]);
     }
 }
 

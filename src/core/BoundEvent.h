@@ -3,8 +3,7 @@
 
 #include "core/Object.h"
 #include "core/Ref.h"
-#include "core/registry/Json.h"
-#include "core/registry/ValueTraits.h"
+#include "core/registry/JsonFwd.h"
 
 #include <cstring>
 #include <functional>
@@ -17,6 +16,10 @@
 namespace Engine {
 
 class SceneObject;
+class ValueType;
+class ReadContext;
+class WriteContext;
+class CopyContext;
 struct OperationInfo;
 
 /// A listener configured in scene data: a target, an operation found by name, and a fixed argument or the
@@ -33,14 +36,12 @@ struct ConfiguredListener {
     /// As written in scene data, for dumps and copies: the target object and the component type named, if any.
     Ref<Object> targetObject;
     std::string componentType;
-    Json argumentJson;
 };
 
 /// The type-independent face of every BoundEvent, used by the scene loader, copies and dumps.
 class BoundEventBase {
 public:
     virtual ~BoundEventBase() = default;
-    virtual const ValueType* ArgType() const = 0;
     virtual void AddConfigured(ConfiguredListener l) = 0;
     virtual const std::vector<ConfiguredListener>& Configured() const = 0;
     virtual void ClearConfigured() = 0;
@@ -48,8 +49,9 @@ public:
 
     /// Replaces the configured listeners with those of a scene-data listener array
     /// ([{"target", "component", "call", "arg"}, ...]); each entry is bound through the context, which reports
-    /// what it cannot bind.
-    void ReadListeners(const Json& list, ReadContext& c);
+    /// what it cannot bind. argType is the type the event passes (null for none): the registry knows it, so
+    /// the event need not.
+    void ReadListeners(const Json& list, const ValueType* argType, ReadContext& c);
     /// The configured listeners as scene data writes them: target path, component type, call and fixed argument.
     Json WriteListeners(WriteContext& w) const;
     /// Replaces the configured listeners with copies of source's, their targets remapped through c; listeners
@@ -184,11 +186,6 @@ public:
         for (; r != end; ++r) r->call(*r, a...);
     }
 
-    const ValueType* ArgType() const override { return ArgValueType(); }
-    static const ValueType* ArgValueType() {
-        if constexpr (sizeof...(Args) == 0) return nullptr;
-        else return &ValueTypeOf<std::remove_cvref_t<Args>...>();
-    }
     void AddConfigured(ConfiguredListener l) override {
         Lists& lists = Mutable();
         // The configured listeners run as one entry at the head of the run-time list: invoke is a single loop.
@@ -308,20 +305,6 @@ void BoundEvent<Args...>::CallConfigured(const ConfiguredListener& c, const Args
         CallConfiguredListener(c, arg);
     }
 }
-
-/// Every bound event is a value of the registry: records and lists may hold events, and scene data, copies and
-/// dumps reach their listeners wherever they are.
-template <class... Args>
-struct ValueTraits<BoundEvent<Args...>> {
-    static constexpr ValueKind kind = ValueKind::Event;
-    static std::string Name() {
-        if constexpr (sizeof...(Args) == 0) return "event";
-        else return "event of " + ValueTypeOf<std::remove_cvref_t<Args>...>().Name();
-    }
-    static void Read(BoundEvent<Args...>& d, const Json& j, ReadContext& c) { d.ReadListeners(j, c); }
-    static Json Write(const BoundEvent<Args...>& v, WriteContext& w) { return v.WriteListeners(w); }
-    static void Copy(BoundEvent<Args...>& d, const BoundEvent<Args...>& s, CopyContext& c) { d.CopyListeners(s, c); }
-};
 
 using IntEvent = BoundEvent<int>;
 using BoolEvent = BoundEvent<bool>;

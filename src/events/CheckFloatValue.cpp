@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "events/CheckFloatValue.h"
 
+#include "core/registry/TypeBuilder.h"
+
 namespace Events {
 
 void CheckFloatValue::Check(float value) {

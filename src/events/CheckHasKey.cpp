@@ -2,6 +2,7 @@
 #include "events/CheckHasKey.h"
 
 #include "core/Preferences.h"
+#include "core/registry/TypeBuilder.h"
 
 namespace Events {
 

@@ -2,6 +2,7 @@
 #include "events/CheckIntValue.h"
 
 #include "core/Log.h"
+#include "core/registry/TypeBuilder.h"
 
 namespace Events {
 

@@ -2,6 +2,7 @@
 #include "events/ConditionTimerEvent.h"
 
 #include "core/Time.h"
+#include "core/registry/TypeBuilder.h"
 
 namespace Events {
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "events/CounterConditionEvent.h"
 
+#include "core/registry/TypeBuilder.h"
+
 namespace Events {
 
 void CounterConditionEvent::SetCounter(int value) {

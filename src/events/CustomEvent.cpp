@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "events/CustomEvent.h"
 
+#include "core/registry/TypeBuilder.h"
+
 namespace Events::Custom {
 
 void CustomEvent::Describe(Engine::TypeBuilder<CustomEvent>& t) {

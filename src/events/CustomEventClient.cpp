@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "events/CustomEventClient.h"
 
+#include "core/registry/TypeBuilder.h"
 #include "events/CustomEventServer.h"
 
 namespace Events::Custom {

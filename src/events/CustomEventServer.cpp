@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "events/CustomEventServer.h"
 
+#include "core/registry/TypeBuilder.h"
+
 namespace Events::Custom {
 
 CustomEventServer* CustomEventServer::Registered(int id) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "events/CustomEvents.h"
 
+#include "core/registry/TypeBuilder.h"
+
 namespace Events::Custom {
 
 CustomEvent* CustomEvents::Find(const std::string& name) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "events/EventInvoker.h"
 
+#include "core/registry/TypeBuilder.h"
+
 namespace Events {
 
 void EventInvoker::Describe(Engine::TypeBuilder<EventInvoker>& t) {

@@ -3,7 +3,7 @@
 
 #include "core/BoundEvent.h"
 #include "core/Component.h"
-#include "core/registry/TypeBuilder.h"
+#include "core/registry/TypeBuilderFwd.h"
 
 namespace Events {
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "events/FloatValueConditionComparing.h"
 
+#include "core/registry/TypeBuilder.h"
+
 namespace Events {
 
 bool FloatValueConditionComparing::Check(float value) {

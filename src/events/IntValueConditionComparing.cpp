@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "events/IntValueConditionComparing.h"
 
+#include "core/registry/TypeBuilder.h"
+
 namespace Events {
 
 bool IntValueConditionComparing::Check(int32_t value) {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/BoundEvent.h"
-#include "core/registry/TypeBuilder.h"
+#include "core/registry/TypeBuilderFwd.h"
 #include "events/ValueComparingOperation.h"
 
 #include <cstdint>

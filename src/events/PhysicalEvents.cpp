@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "events/PhysicalEvents.h"
 
+#include "core/registry/TypeBuilder.h"
+
 #include <algorithm>
 
 namespace Events {

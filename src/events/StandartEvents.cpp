@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "events/StandartEvents.h"
 
+#include "core/registry/TypeBuilder.h"
+
 namespace Events {
 
 void StandartEvents::Describe(Engine::TypeBuilder<StandartEvents>& t) {

@@ -2,6 +2,7 @@
 #include "events/UIExtension.h"
 
 #include "core/CompositeFormat.h"
+#include "core/registry/TypeBuilder.h"
 
 namespace Events {
 

@@ -3,7 +3,7 @@
 
 #include "core/Component.h"
 #include "core/Ref.h"
-#include "core/registry/TypeBuilder.h"
+#include "core/registry/TypeBuilderFwd.h"
 #include "platform/ui/Text.h"
 
 #include <string>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "events/WaitForRealTimeEvent.h"
 
+#include "core/registry/TypeBuilder.h"
+
 namespace Management {
 
 void WaitForRealTimeEvent::InvokeEventAfterRealTime(float time) { Engine::StartRoutine(this, InvokeAfter(time)); }

@@ -4,7 +4,7 @@
 #include "core/BoundEvent.h"
 #include "core/Component.h"
 #include "core/Routines.h"
-#include "core/registry/TypeBuilder.h"
+#include "core/registry/TypeBuilderFwd.h"
 
 namespace Management {
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "mechanics/BasicLeftRightTapEvents.h"
 
+#include "core/registry/TypeBuilder.h"
+
 namespace Events::Control {
 
 void BasicLeftRightTapEvents::Describe(Engine::TypeBuilder<BasicLeftRightTapEvents>& t) {

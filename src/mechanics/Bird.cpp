@@ -2,9 +2,10 @@
 #include "mechanics/Bird.h"
 
 #include "core/Transform.h"
+#include "core/registry/TypeBuilder.h"
 #include "core/tween/Tweens.h"
-#include "platform/animation/SkeletonAnimation.h"
 #include "mechanics/RequiredComponent.h"
+#include "platform/animation/SkeletonAnimation.h"
 #include "platform/physics2d/Rigidbody2D.h"
 
 #include <cmath>

@@ -5,6 +5,7 @@
 #include "core/Time.h"
 #include "core/Transform.h"
 #include "core/math/Mathf.h"
+#include "core/registry/TypeBuilder.h"
 #include "mechanics/RequiredComponent.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"

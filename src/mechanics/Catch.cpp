@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "mechanics/Catch.h"
 
+#include "core/registry/TypeBuilder.h"
 #include "core/tween/Tween.h"
 #include "core/tween/Tweens.h"
 #include "platform/physics2d/Collider2D.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "mechanics/FitIncoming.h"
 
+#include "core/registry/TypeBuilder.h"
 #include "mechanics/FitManager.h"
 #include "mechanics/FitZone.h"
 #include "platform/physics2d/Collider2D.h"

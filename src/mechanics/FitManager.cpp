@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "mechanics/FitManager.h"
 
+#include "core/registry/TypeBuilder.h"
 #include "mechanics/FitIncoming.h"
 #include "mechanics/FitZone.h"
 

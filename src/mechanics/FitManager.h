@@ -4,7 +4,7 @@
 #include "core/BoundEvent.h"
 #include "core/Component.h"
 #include "core/Ref.h"
-#include "core/registry/TypeBuilder.h"
+#include "core/registry/TypeBuilderFwd.h"
 
 #include <vector>
 

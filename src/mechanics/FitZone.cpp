@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "mechanics/FitZone.h"
 
+#include "core/registry/TypeBuilder.h"
 #include "mechanics/FitManager.h"
 
 #include <algorithm>

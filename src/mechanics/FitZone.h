@@ -5,7 +5,7 @@
 #include "core/Ref.h"
 #include "core/Transform.h"
 #include "core/math/Vector2.h"
-#include "core/registry/TypeBuilder.h"
+#include "core/registry/TypeBuilderFwd.h"
 
 namespace Mechanics::Fit {
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "mechanics/Hammer.h"
 
+#include "core/registry/TypeBuilder.h"
 #include "core/tween/Tweens.h"
 
 void Hammer::Start() {

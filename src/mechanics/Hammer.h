@@ -7,7 +7,7 @@
 #include "core/Routines.h"
 #include "core/Transform.h"
 #include "core/math/Vector3.h"
-#include "core/registry/TypeBuilder.h"
+#include "core/registry/TypeBuilderFwd.h"
 #include "core/tween/Ease.h"
 
 /// A timed push-and-return cycle of a moving part, on scaled time: rest, push, return, rest again, `loops` times

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "mechanics/LeftRightTapEvents.h"
 
+#include "core/registry/TypeBuilder.h"
 #include "mechanics/LeftRightTapManager.h"
 
 namespace Events::Control {

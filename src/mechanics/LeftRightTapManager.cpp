@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "mechanics/LeftRightTapManager.h"
 
+#include "core/registry/TypeBuilder.h"
+
 namespace Events::Control {
 
 void LeftRightTapManager::Awake() { current_ = this; }

@@ -2,6 +2,7 @@
 #include "mechanics/ParticleCollisionForce.h"
 
 #include "core/Log.h"
+#include "core/registry/TypeBuilder.h"
 #include "platform/physics2d/Rigidbody2D.h"
 
 namespace Mechanics {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "mechanics/PlatformAttaching.h"
 
+#include "core/registry/TypeBuilder.h"
 #include "platform/physics2d/Collision2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
 

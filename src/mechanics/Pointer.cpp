@@ -2,6 +2,7 @@
 #include "mechanics/Pointer.h"
 
 #include "core/Runtime.h"
+#include "core/registry/TypeBuilder.h"
 #include "core/tween/Tweens.h"
 #include "mechanics/PointerManager.h"
 #include "mechanics/PointerTarget.h"

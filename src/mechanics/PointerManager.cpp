@@ -2,6 +2,7 @@
 #include "mechanics/PointerManager.h"
 
 #include "core/Runtime.h"
+#include "core/registry/TypeBuilder.h"
 #include "core/scene/Instantiate.h"
 #include "core/scene/Template.h"
 #include "mechanics/Pointer.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "mechanics/PointerTarget.h"
 
+#include "core/registry/TypeBuilder.h"
 #include "mechanics/PointerManager.h"
 
 #include <algorithm>

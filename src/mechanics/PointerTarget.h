@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/Component.h"
-#include "core/registry/TypeBuilder.h"
+#include "core/registry/TypeBuilderFwd.h"
 #include "platform/render/Sprite.h"
 
 #include <memory>

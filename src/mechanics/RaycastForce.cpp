@@ -3,6 +3,7 @@
 
 #include "core/Time.h"
 #include "core/math/Color.h"
+#include "core/registry/TypeBuilder.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/render/Debug.h"

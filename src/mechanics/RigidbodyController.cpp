@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "mechanics/RigidbodyController.h"
 
+#include "core/registry/TypeBuilder.h"
 #include "mechanics/RequiredComponent.h"
 #include "platform/physics2d/Rigidbody2D.h"
 

@@ -4,7 +4,7 @@
 #include "core/Component.h"
 #include "core/Ref.h"
 #include "core/math/Vector2.h"
-#include "core/registry/TypeBuilder.h"
+#include "core/registry/TypeBuilderFwd.h"
 
 namespace Engine {
 class Rigidbody2D;

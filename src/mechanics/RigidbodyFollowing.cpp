@@ -3,6 +3,7 @@
 
 #include "core/Log.h"
 #include "core/math/VectorFormat.h"
+#include "core/registry/TypeBuilder.h"
 #include "mechanics/RequiredComponent.h"
 #include "platform/physics2d/Rigidbody2D.h"
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "mechanics/Spawner.h"
 
+#include "core/registry/TypeBuilder.h"
 #include "core/scene/Instantiate.h"
 
 namespace Mechanics {

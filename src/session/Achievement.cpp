@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "session/Achievement.h"
 
+#include "core/registry/TypeBuilder.h"
+
 namespace Management::Achievements {
 
 void Achievement::SetCount(int value) {

@@ -4,7 +4,7 @@
 #include "platform/render/Sprite.h"
 
 #include "core/BoundEvent.h"
-#include "core/registry/TypeBuilder.h"
+#include "core/registry/TypeBuilderFwd.h"
 
 #include <string>
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "session/AchievementIcon.h"
 
+#include "core/registry/TypeBuilder.h"
+
 namespace UI {
 
 void AchievementIcon::SetState(AchievementState value) {

@@ -3,7 +3,7 @@
 
 #include "core/Ref.h"
 #include "core/math/Color.h"
-#include "core/registry/TypeBuilder.h"
+#include "core/registry/TypeBuilderFwd.h"
 #include "platform/ui/Image.h"
 #include "session/AchievementState.h"
 

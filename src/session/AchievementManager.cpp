@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "session/AchievementManager.h"
 
+#include "core/registry/TypeBuilder.h"
+
 namespace Management::Achievements {
 
 void AchievementManager::Awake() { current_ = this; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "session/AchievementTarget.h"
 
+#include "core/registry/TypeBuilder.h"
 #include "session/AchievementManager.h"
 
 namespace Management::Achievements {

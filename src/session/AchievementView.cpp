@@ -2,6 +2,7 @@
 #include "session/AchievementView.h"
 
 #include "core/CompositeFormat.h"
+#include "core/registry/TypeBuilder.h"
 #include "session/AchievementManager.h"
 #include "session/AchievementTarget.h"
 

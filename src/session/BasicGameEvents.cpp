@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "session/BasicGameEvents.h"
 
+#include "core/registry/TypeBuilder.h"
+
 namespace Events::Game {
 
 void BasicGameEvents::Describe(Engine::TypeBuilder<BasicGameEvents>& t) {

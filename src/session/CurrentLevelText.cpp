@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "session/CurrentLevelText.h"
 
+#include "core/registry/TypeBuilder.h"
 #include "session/LevelManager.h"
 
 #include <fmt/format.h>

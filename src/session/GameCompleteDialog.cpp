@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "session/GameCompleteDialog.h"
 
+#include "core/registry/TypeBuilder.h"
+
 namespace UI {
 
 void GameCompleteDialog::ContinueGame() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "session/GameEvents.h"
 
+#include "core/registry/TypeBuilder.h"
 #include "session/GameEventsManager.h"
 
 namespace Events::Game {

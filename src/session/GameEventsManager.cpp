@@ -5,6 +5,7 @@
 #include "core/Preferences.h"
 #include "core/Scene.h"
 #include "core/SceneManager.h"
+#include "core/registry/TypeBuilder.h"
 #include "platform/sdk/StandardLevelEvents.h"
 #include "session/LevelManager.h"
 

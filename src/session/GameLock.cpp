@@ -3,6 +3,7 @@
 
 #include "core/DelayedCalls.h"
 #include "core/Time.h"
+#include "core/registry/TypeBuilder.h"
 #include "core/tween/Tween.h"
 
 namespace Management {

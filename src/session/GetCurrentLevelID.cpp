@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "session/GetCurrentLevelID.h"
 
+#include "core/registry/TypeBuilder.h"
 #include "session/LevelManager.h"
 
 namespace Events {

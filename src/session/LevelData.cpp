@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "session/LevelData.h"
 
+#include "core/registry/TypeBuilder.h"
+
 namespace Management {
 
 void LevelData::Describe(Engine::TypeBuilder<LevelData>& t) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "session/LevelDataCollection.h"
 
+#include "core/registry/TypeBuilder.h"
+
 namespace Management {
 
 int LevelDataCollection::GetAllCollected() const {

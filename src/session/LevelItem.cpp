@@ -3,6 +3,7 @@
 
 #include "core/Preferences.h"
 #include "core/SceneManager.h"
+#include "core/registry/TypeBuilder.h"
 #include "session/LevelManager.h"
 #include "session/LevelStartView.h"
 #include "store/StoreCounterConditionData.h"

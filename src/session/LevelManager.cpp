@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "session/LevelManager.h"
 
-#include "core/scene/Instantiate.h"
 #include "core/Preferences.h"
 #include "core/Scene.h"
 #include "core/SceneManager.h"
+#include "core/registry/TypeBuilder.h"
+#include "core/scene/Instantiate.h"
 #include "session/LevelItem.h"
 #include "session/LevelStartView.h"
 

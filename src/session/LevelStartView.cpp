@@ -2,6 +2,7 @@
 #include "session/LevelStartView.h"
 
 #include "core/Preferences.h"
+#include "core/registry/TypeBuilder.h"
 #include "core/scene/Resources.h"
 #include "session/LevelItem.h"
 #include "session/LevelManager.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "session/LevelWormsManager.h"
 
+#include "core/registry/TypeBuilder.h"
 #include "session/LevelManager.h"
 
 #include <algorithm>

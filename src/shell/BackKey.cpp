@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/BackKey.h"
 
+#include "core/registry/TypeBuilder.h"
 #include "platform/input/Input.h"
 
 void BackKey::OnEnable() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/ColorDiscretization.h"
 
+#include "core/registry/TypeBuilder.h"
 #include "platform/render/RenderTexture.h"
 
 void ColorDiscretization::OnRenderImage(Engine::RenderTexture& source, Engine::RenderTexture& destination) {

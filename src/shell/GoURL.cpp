@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/GoURL.h"
 
+#include "core/registry/TypeBuilder.h"
 #include "platform/application/Application.h"
 
 void GoURL::OpenURL() { Engine::StartRoutine(this, Go()); }

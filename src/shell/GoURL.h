@@ -3,7 +3,7 @@
 
 #include "core/Component.h"
 #include "core/Routines.h"
-#include "core/registry/TypeBuilder.h"
+#include "core/registry/TypeBuilderFwd.h"
 
 #include <string>
 

@@ -2,6 +2,7 @@
 #include "shell/LoadAdditiveScene.h"
 
 #include "core/SceneManager.h"
+#include "core/registry/TypeBuilder.h"
 
 namespace Management {
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/Quit.h"
 
+#include "core/registry/TypeBuilder.h"
 #include "platform/application/Application.h"
 
 void Quit::CloseApplication() { Engine::Application::Quit(); }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "sound/PlayRandomSound.h"
 
+#include "core/registry/TypeBuilder.h"
 #include "platform/audio/AudioSystem.h"
 
 #include <random>

@@ -2,6 +2,7 @@
 #include "sound/SoundLayer.h"
 
 #include "core/Preferences.h"
+#include "core/registry/TypeBuilder.h"
 
 void SoundLayer::SetVolume(float value) {
     volume = value;

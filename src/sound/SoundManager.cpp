@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/Preferences.h"
 #include "core/Runtime.h"
+#include "core/registry/TypeBuilder.h"
 
 #include <fmt/format.h>
 

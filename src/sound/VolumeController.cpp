@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "sound/VolumeController.h"
 
+#include "core/registry/TypeBuilder.h"
 #include "core/tween/Tween.h"
 #include "sound/SoundLayer.h"
 #include "sound/SoundManager.h"

@@ -3,6 +3,7 @@
 
 #include "core/CompositeFormat.h"
 #include "core/SceneManager.h"
+#include "core/registry/TypeBuilder.h"
 #include "store/StoreCounterConditionData.h"
 
 namespace Store {

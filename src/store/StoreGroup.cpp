@@ -2,6 +2,7 @@
 #include "store/StoreGroup.h"
 
 #include "core/Preferences.h"
+#include "core/registry/TypeBuilder.h"
 #include "store/StoreObject.h"
 
 namespace Store {

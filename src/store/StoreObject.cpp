@@ -3,6 +3,7 @@
 
 #include "core/Preferences.h"
 #include "core/SceneManager.h"
+#include "core/registry/TypeBuilder.h"
 #include "store/StoreGroup.h"
 
 #include <fmt/format.h>

@@ -2,6 +2,7 @@
 #include "store/StoredBool.h"
 
 #include "core/Preferences.h"
+#include "core/registry/TypeBuilder.h"
 
 bool StoredBool::Value() const { return Engine::Preferences::GetInt(key) == 1; }
 

@@ -120,8 +120,9 @@ public:
     template <class C, class E>
     TypeBuilder& Event(std::string name, E C::*member) {
         auto self = self_;
-        info_.events.push_back({std::move(name), E::ArgValueType(),
-                                [self, member](void* p) -> BoundEventBase* { return &(static_cast<C*>(self(p))->*member); }});
+        info_.events.push_back({std::move(name), EventArgType(static_cast<const E*>(nullptr)), [self, member](void* p) {
+                                    return static_cast<BoundEventBase*>(&(static_cast<C*>(self(p))->*member));
+                                }});
         return *this;
     }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/registry/Json.h"
+#include "core/registry/JsonFwd.h"
 
 #include <memory>
 #include <string>
@@ -12,6 +12,7 @@ namespace Engine {
 class BoundEventBase;
 class Object;
 class TypeInfo;
+class ValueType;
 
 /// What a value needs while it is read from scene data: somewhere to report problems, and the scene around it
 /// to resolve references and assets. Problems are collected, never thrown.
@@ -28,8 +29,9 @@ public:
     virtual Object* ResolveReference(const Json& reference, const TypeInfo* type);
     /// Loads {"asset": path} as an instance of type; null after reporting a problem.
     virtual std::shared_ptr<void> LoadAsset(const Json& written, const TypeInfo& type);
-    /// Binds one listener {"target", "component", "call", "arg"} to event, which has no listener of it yet.
-    virtual void BindListener(BoundEventBase& event, const Json& entry);
+    /// Binds one listener {"target", "component", "call", "arg"} to event, which has no listener of it yet and
+    /// passes argType (null for nothing).
+    virtual void BindListener(BoundEventBase& event, const ValueType* argType, const Json& entry);
 };
 
 /// What a value needs to be written out: paths for references and assets.

@@ -87,7 +87,7 @@ void ReadRecordFields(const TypeInfo& type, void* dst, const Json& j, ReadContex
         if (!f) {
             if (const EventInfo* e = type.FindEvent(it.key())) {
                 ReadScope s(c, it.key());
-                e->address(dst)->ReadListeners(it.value(), c);
+                e->address(dst)->ReadListeners(it.value(), e->arg, c);
                 continue;
             }
             if (strict) {

@@ -7,6 +7,7 @@
 #include "core/math/Quaternion.h"
 #include "core/math/Vector2.h"
 #include "core/math/Vector3.h"
+#include "core/registry/Json.h"
 #include "core/registry/TypeInfo.h"
 #include "core/registry/ValueType.h"
 
@@ -57,6 +58,32 @@ struct ValueTraits {
 
 template <class T>
 const ValueType& ValueTypeOf();
+
+template <class... Args>
+class BoundEvent;
+
+/// The type a bound event passes its listeners, null for none.
+template <class... Args>
+const ValueType* EventArgType(const BoundEvent<Args...>*) {
+    if constexpr (sizeof...(Args) == 0) return nullptr;
+    else return &ValueTypeOf<std::remove_cvref_t<Args>...>();
+}
+
+/// Every bound event is a value of the registry: records and lists may hold events, and scene data, copies and
+/// dumps reach their listeners wherever they are.
+template <class... Args>
+struct ValueTraits<BoundEvent<Args...>> {
+    static constexpr ValueKind kind = ValueKind::Event;
+    static std::string Name() {
+        if constexpr (sizeof...(Args) == 0) return "event";
+        else return "event of " + ValueTypeOf<std::remove_cvref_t<Args>...>().Name();
+    }
+    static void Read(BoundEvent<Args...>& d, const Json& j, ReadContext& c) {
+        d.ReadListeners(j, EventArgType(&d), c);
+    }
+    static Json Write(const BoundEvent<Args...>& v, WriteContext& w) { return v.WriteListeners(w); }
+    static void Copy(BoundEvent<Args...>& d, const BoundEvent<Args...>& s, CopyContext& c) { d.CopyListeners(s, c); }
+};
 
 template <>
 struct ValueTraits<bool> {

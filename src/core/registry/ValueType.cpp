@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/registry/ValueType.h"
 
+#include "core/registry/Json.h"
 #include "core/registry/TypeInfo.h"
 
 #include <algorithm>
@@ -83,7 +84,7 @@ std::shared_ptr<void> ReadContext::LoadAsset(const Json&, const TypeInfo&) {
     return nullptr;
 }
 
-void ReadContext::BindListener(BoundEventBase&, const Json&) { Error("listeners cannot be bound here"); }
+void ReadContext::BindListener(BoundEventBase&, const ValueType*, const Json&) { Error("listeners cannot be bound here"); }
 
 Json WriteContext::ReferenceTo(const Object* target) { return target ? Json("<object>") : Json(nullptr); }
 

@@ -255,7 +255,7 @@ void SceneLoader::ConfigureComponent(const Pending& p, SceneReadContext& ctx) {
         if (const FieldInfo* f = p.type->FindField(key)) {
             f->type->Read(f->address(self), it.value(), ctx);
         } else if (const EventInfo* e = p.type->FindEvent(key)) {
-            e->address(self)->ReadListeners(it.value(), ctx);
+            e->address(self)->ReadListeners(it.value(), e->arg, ctx);
         } else {
             ctx.Error("unknown field \"" + key + "\" of " + p.type->name + DidYouMean(key, p.type->FieldNames()));
         }

@@ -151,7 +151,7 @@ std::string SceneReadContext::EventName() const {
     return out;
 }
 
-void SceneReadContext::BindListener(BoundEventBase& event, const Json& entry) {
+void SceneReadContext::BindListener(BoundEventBase& event, const ValueType* argType, const Json& entry) {
     if (!entry.is_object()) {
         Error("expected a listener {\"target\", \"call\"}, got " + DescribeJson(entry));
         return;
@@ -184,7 +184,7 @@ void SceneReadContext::BindListener(BoundEventBase& event, const Json& entry) {
     ConfiguredListener l;
     l.targetObject = Ref<Object>(object);
     const bool hasArgument = entry.contains("arg");
-    const ValueType* eventArg = event.ArgType();
+    const ValueType* eventArg = argType;
     const OperationInfo* op = nullptr;
     // Where the operation was looked for; its names are gathered only for a message, as a hit needs none.
     const TypeInfo* namedType = nullptr;
@@ -242,7 +242,7 @@ void SceneReadContext::BindListener(BoundEventBase& event, const Json& entry) {
         return;
     }
     l.operation = op;
-    const ValueType* passed = event.ArgType();
+    const ValueType* passed = argType;
     if (auto arg = entry.find("arg"); arg != entry.end()) {
         ReadScope s(*this, "arg");
         if (!op->param) {
@@ -253,7 +253,6 @@ void SceneReadContext::BindListener(BoundEventBase& event, const Json& entry) {
         const size_t before = problems_.size();
         op->param->Read(l.fixedArgument.get(), *arg, *this);
         if (problems_.size() != before) return;
-        l.argumentJson = *arg;
     } else if (op->param) {
         if (passed != op->param) {
             // A value scene data cannot write can only come from the event itself.

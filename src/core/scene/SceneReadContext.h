@@ -27,7 +27,7 @@ public:
     std::shared_ptr<void> LoadAsset(const Json& written, const TypeInfo& type) override;
     /// Finds the target object (by path, as references do), then the operation: on the named component, else the
     /// object's own operations first and then its components in order; binds a fixed "arg" or forwards the event's.
-    void BindListener(BoundEventBase& event, const Json& entry) override;
+    void BindListener(BoundEventBase& event, const ValueType* argType, const Json& entry) override;
 
     /// The roots paths start from (the scene's or the template's); null where no objects are around.
     void SetRoots(const std::vector<std::unique_ptr<SceneObject>>* roots) { roots_ = roots; }

@@ -125,10 +125,9 @@ size_t ContactTracker::TouchingPairs() const {
 
 void ContactTracker::DeliverPair(Kind kind, Pair& p) {
     // A live pair's raw pointers are good: a collider ends its pairs before it leaves the world.
-    Collision2D* cache = p.trigger ? nullptr : p.cache.data();
-    if (DeliverSide(kind, *p.ca, *p.cb, p.a, p.b, p.trigger, &p, cache, true)) return;
-    if (p.dead) return;
-    DeliverSide(kind, *p.cb, *p.ca, p.b, p.a, p.trigger, &p, cache ? cache + 1 : nullptr, false);
+    const Delivery d{kind, p.a, p.b, p.ca, p.cb, p.trigger, &p, p.trigger ? nullptr : p.cache.data()};
+    if (DeliverSide(d, true) || p.dead) return;
+    DeliverSide(d, false);
 }
 
 void ContactTracker::DeliverExit(const Exit& e) {
@@ -136,9 +135,10 @@ void ContactTracker::DeliverExit(const Exit& e) {
     Collider2D* a = e.a.Get();
     Collider2D* b = e.b.Get();
     if (!a || !b) return;
-    Collision2D record;
-    if (DeliverSide(Kind::Exit, *a, *b, e.a, e.b, e.trigger, nullptr, &record, true)) return;
-    DeliverSide(Kind::Exit, *b, *a, e.b, e.a, e.trigger, nullptr, &record, false);
+    std::array<Collision2D, 2> records;
+    const Delivery d{Kind::Exit, e.a, e.b, a, b, e.trigger, nullptr, e.trigger ? nullptr : records.data()};
+    if (DeliverSide(d, true)) return;
+    DeliverSide(d, false);
 }
 
 bool ContactTracker::Resting(const Collider2D& a, const Collider2D& b) {
@@ -147,74 +147,75 @@ bool ContactTracker::Resting(const Collider2D& a, const Collider2D& b) {
     return true;
 }
 
-bool ContactTracker::DeliverSide(Kind kind, Collider2D& self, Collider2D& incoming, const Ref<Collider2D>& selfRef,
-                                 const Ref<Collider2D>& incomingRef, bool trigger, Pair* pair, Collision2D* collision,
-                                 bool selfIsA) {
-    // Nothing was destroyed while the count stands, so the raw pointers below are still good; only a hook that
-    // destroys at once (a synchronous scene load) makes them be checked through their refs.
-    const uint64_t destroyedBefore = destroyed_;
+void ContactTracker::CollectReceivers(Collider2D& self) {
     // While no component was added or destroyed since the step's refresh, the cached lists are the lists.
-    const auto current = [&] { return destroyed_ == refreshedDestroyed_ && LastSequence() == refreshedSequence_; };
-    const auto bodyReceivers = [&]() -> const std::vector<ContactReceivers::Entry>* {
-        Rigidbody2D* rb = destroyed_ == destroyedBefore ? self.attachedBody_ : self.attachedRigidbody();
-        if (!rb || &rb->gameObject() == &self.gameObject()) return nullptr;
-        return current() ? &rb->receivers_.Cached() : &rb->receivers_.Of(rb->gameObject());
+    const bool current = destroyed_ == refreshedDestroyed_ && LastSequence() == refreshedSequence_;
+    const auto add = [&](ContactReceivers& r, const SceneObject& object) {
+        for (const ContactReceivers::Entry& e : current ? r.Cached() : r.Of(object)) receivers_.push_back(e.ref);
     };
-    const auto& own = current() ? self.receivers_.Cached() : self.receivers_.Of(self.gameObject());
-    if (own.empty()) {
-        const auto* body = bodyReceivers();
-        if (!body || body->empty()) return false;
-    }
-    bool gone = false;
-    auto check = [&] {
-        if (destroyed_ != destroyedBefore) gone = !selfRef || !incomingRef;
-    };
-    bool* cachedFlag = pair ? (selfIsA ? &pair->cachedA : &pair->cachedB) : nullptr;
-    bool filled = false;
-    if (pair && collision) {
-        // Sleeping (or static) bodies keep their contacts exactly, so last step's record still holds.
-        if (kind == Kind::Stay && *cachedFlag && Resting(self, incoming)) filled = true;
-        else *cachedFlag = false;
-    }
+    add(self.receivers_, self.gameObject());
+    Rigidbody2D* rb = current ? self.attachedBody_ : self.attachedRigidbody();
+    if (rb && &rb->gameObject() != &self.gameObject()) add(rb->receivers_, rb->gameObject());
+}
+
+bool ContactTracker::DeliverSide(const Delivery& d, bool selfIsA) {
+    Collider2D& self = selfIsA ? *d.ca : *d.cb;
+    Collider2D& incoming = selfIsA ? *d.cb : *d.ca;
+    const size_t first = receivers_.size();
+    CollectReceivers(self);
+    // Components added by a hook wait for the next delivery; destroyed ones are skipped through their refs.
+    const size_t end = receivers_.size();
+    if (first == end) return false;
+    Collision2D* record = d.records ? d.records + (selfIsA ? 0 : 1) : nullptr;
+    bool* cached = d.pair && record ? (selfIsA ? &d.pair->cachedA : &d.pair->cachedB) : nullptr;
+    // Sleeping (or static) bodies keep their contacts exactly, so last step's record still holds.
+    bool filled = d.kind == Kind::Stay && cached && *cached && Resting(self, incoming);
+    if (cached && !filled) *cached = false;
+    const uint64_t destroyedBefore = destroyed_;
     // The record is out while the hooks run, so a hook that changes the world makes it read its points first.
     bool handedOut = false;
-    auto run = [&](const std::vector<ContactReceivers::Entry>& list) {
-        // By index: a hook may add components, which rebuilds the list in place.
-        for (size_t i = 0; i < list.size() && !gone; ++i) {
-            Component* c = destroyed_ == destroyedBefore ? list[i].component : list[i].ref.Get();
-            if (!c || !c->isLive()) continue;
-            if (trigger) {
-                switch (kind) {
-                case Kind::Enter: c->OnTriggerEnter2D(incoming); break;
-                case Kind::Stay: c->OnTriggerStay2D(incoming); break;
-                case Kind::Exit: c->OnTriggerExit2D(incoming); break;
-                }
-                check();
-                continue;
-            }
+    bool gone = false;
+    // By index: a nested delivery appends to the list, which may move it.
+    for (size_t i = first; i < end && !gone; ++i) {
+        Component* c = receivers_[i].Get();
+        if (!c || !c->isLive()) continue;
+        if (d.trigger) {
+            RunTriggerHook(d.kind, *c, incoming);
+        } else {
             if (!filled) {
-                FillCollision(*collision, self, incoming, kind == Kind::Enter ? pair : nullptr, selfIsA);
+                FillCollision(*record, self, incoming, d.kind == Kind::Enter ? d.pair : nullptr, selfIsA);
                 filled = true;
-                if (cachedFlag && kind == Kind::Stay) *cachedFlag = true;
+                if (cached && d.kind == Kind::Stay) *cached = true;
             }
-            if (!handedOut && collision->filled_ != Collision2D::Filled::Points) {
-                handedOut_.push_back(collision);
+            if (!handedOut && record->filled_ != Collision2D::Filled::Points) {
+                handedOut_.push_back(record);
                 handedOut = true;
             }
-            switch (kind) {
-            case Kind::Enter: c->OnCollisionEnter2D(*collision); break;
-            case Kind::Stay: c->OnCollisionStay2D(*collision); break;
-            case Kind::Exit: c->OnCollisionExit2D(*collision); break;
-            }
-            check();
+            RunCollisionHook(d.kind, *c, *record);
         }
-    };
-    run(own);
-    if (!gone)
-        if (const auto* body = bodyReceivers()) run(*body);
-    // Nested deliveries (exits run from inside a hook) hand out and take back their records in stack order.
+        // Only a hook that destroys at once (a synchronous scene load) can take a collider from under us.
+        if (destroyed_ != destroyedBefore) gone = !d.a || !d.b;
+    }
+    // Nested deliveries hand out and take back their records, and their receivers, in stack order.
     if (handedOut) handedOut_.pop_back();
+    receivers_.erase(receivers_.begin() + static_cast<std::ptrdiff_t>(first), receivers_.end());
     return gone;
+}
+
+void ContactTracker::RunTriggerHook(Kind kind, Component& c, Collider2D& incoming) {
+    switch (kind) {
+    case Kind::Enter: c.OnTriggerEnter2D(incoming); break;
+    case Kind::Stay: c.OnTriggerStay2D(incoming); break;
+    case Kind::Exit: c.OnTriggerExit2D(incoming); break;
+    }
+}
+
+void ContactTracker::RunCollisionHook(Kind kind, Component& c, Collision2D& record) {
+    switch (kind) {
+    case Kind::Enter: c.OnCollisionEnter2D(record); break;
+    case Kind::Stay: c.OnCollisionStay2D(record); break;
+    case Kind::Exit: c.OnCollisionExit2D(record); break;
+    }
 }
 
 void ContactTracker::FillCollision(Collision2D& out, Collider2D& self, Collider2D& incoming, const Pair* enterPair, bool selfIsA) {

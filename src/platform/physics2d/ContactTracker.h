@@ -17,6 +17,7 @@
 namespace Engine {
 
 class Collider2D;
+class Component;
 
 /// Follows which collider pairs touch. Box2D reports begins and ends during the step (and when fixtures go);
 /// they are only counted here, and the hooks run after the step: exits, then enters, then stays, each in the
@@ -69,13 +70,28 @@ private:
         bool trigger;
     };
 
+    // One kind of hook for both sides of a pair. The raw colliders are good until a hook destroys one, which
+    // the refs tell.
+    struct Delivery {
+        Kind kind;
+        const Ref<Collider2D>& a;
+        const Ref<Collider2D>& b;
+        Collider2D* ca;
+        Collider2D* cb;
+        bool trigger;
+        Pair* pair;           // null for an exit, whose pair may be gone
+        Collision2D* records; // [0] for a's side, [1] for b's; null for a trigger
+    };
+
     static bool HasReceivers(Collider2D& c);
     void DeliverPair(Kind kind, Pair& pair);
     void DeliverExit(const Exit& e);
-    /// Runs one side's hooks with collision as its record (a pair's cached one, or the caller's; null for a
-    /// trigger); true when a hook destroyed one of the two colliders.
-    bool DeliverSide(Kind kind, Collider2D& self, Collider2D& incoming, const Ref<Collider2D>& selfRef,
-                     const Ref<Collider2D>& incomingRef, bool trigger, Pair* pair, Collision2D* collision, bool selfIsA);
+    /// Runs one side's hooks; true when a hook destroyed one of the two colliders.
+    bool DeliverSide(const Delivery& d, bool selfIsA);
+    /// Appends the components of self's object, then those of its body's object, to receivers_.
+    void CollectReceivers(Collider2D& self);
+    static void RunTriggerHook(Kind kind, Component& c, Collider2D& incoming);
+    static void RunCollisionHook(Kind kind, Component& c, Collision2D& record);
     static bool Resting(const Collider2D& a, const Collider2D& b);
     static void FillCollision(Collision2D& out, Collider2D& self, Collider2D& incoming, const Pair* enterPair, bool selfIsA);
 
@@ -86,6 +102,8 @@ private:
     std::vector<Exit> exits_;
     std::vector<Pair*> enters_;
     std::vector<Pair*> stays_;
+    // The receivers of the deliveries running, innermost last: a hook may start another delivery (an exit).
+    std::vector<Ref<Component>> receivers_;
     // Records in the hands of running hooks whose points are not read yet; they are read before a contact goes.
     std::vector<const Collision2D*> handedOut_;
     uint64_t destroyed_ = 0;

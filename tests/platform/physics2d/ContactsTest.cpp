@@ -139,6 +139,52 @@ TEST_F(ContactsTest, ReceiversAddedAndRemovedWhileBodiesRestAreSeenAtTheNextStep
     EXPECT_THAT(tagger.added->log, ::testing::IsEmpty());
 }
 
+// On its first enter, destroys a target at once, as a synchronous scene load does.
+class DestroyOnEnter : public Component {
+public:
+    void OnCollisionEnter2D(Collision2D&) override {
+        if (target && !done) {
+            done = true;
+            Runtime::Current()->DestroyNow(target);
+        }
+    }
+    Object* target = nullptr;
+    bool done = false;
+};
+
+TEST_F(ContactsTest, AReceiverDestroyedByAnEarlierHookOfTheSameDeliveryIsSkipped) {
+    // The receivers are collected before the first hook runs; the destroyed one must not be reached.
+    SceneObject& ground = Ground();
+    auto& groundCounter = ground.AddComponent<ContactCounter>();
+    SceneObject& box = Box("Box", {0, 2});
+    auto& destroyer = box.AddComponent<DestroyOnEnter>();
+    auto* victim = &box.AddComponent<ContactCounter>();
+    auto& survivor = box.AddComponent<ContactCounter>();
+    destroyer.target = victim;
+    runtime.RunFrames(80);
+    ASSERT_TRUE(destroyer.done);
+    EXPECT_EQ(box.GetComponent<ContactCounter>(), &survivor);
+    EXPECT_EQ(survivor.enter, 1);
+    EXPECT_EQ(groundCounter.enter, 1);
+    EXPECT_GT(survivor.stay, 10);
+}
+
+TEST_F(ContactsTest, AHookThatDestroysTheIncomingObjectEndsTheDelivery) {
+    SceneObject& ground = Ground();
+    auto& destroyer = ground.AddComponent<DestroyOnEnter>();
+    auto& groundCounter = ground.AddComponent<ContactCounter>();
+    SceneObject& box = Box("Box", {0, 2});
+    Ref<ContactCounter> boxCounter(&box.AddComponent<ContactCounter>());
+    destroyer.target = &box;
+    runtime.RunFrames(80);
+    ASSERT_TRUE(destroyer.done);
+    EXPECT_FALSE(boxCounter);
+    // The ground's later receiver and the box's side never ran, and the box's exit came while it still existed.
+    EXPECT_EQ(groundCounter.enter, 0);
+    EXPECT_EQ(groundCounter.stay, 0);
+    EXPECT_THAT(groundCounter.log, ::testing::ElementsAre("Exit:Box"));
+}
+
 TEST_F(ContactsTest, HooksReachTheBodysObjectFromAChildCollider) {
     Ground();
     SceneObject& body = runtime.CreateObject("Body");
