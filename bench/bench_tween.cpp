@@ -4,31 +4,15 @@
 #include <benchmark/benchmark.h>
 #include <tweeny.h>
 
+#include "AllocationCount.h"
 #include "core/Runtime.h"
 #include "core/tween/Ease.h"
 #include "core/tween/EaseCurve.h"
 #include "core/tween/Tween.h"
 #include "core/tween/TweenEngine.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstdint>
 #include <vector>
-
-namespace {
-std::atomic<long> allocations{0};
-} // namespace
-
-// Every heap allocation of the program passes here, so a region's count is the difference of two readings.
-// g++ sees these replacements inlined into their callers and takes malloc/free pairs for mismatched new/delete.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -148,11 +132,11 @@ void BM_StartTweensWarm(benchmark::State& state) {
     std::vector<float> values(kTweens, 0.0f);
     start(values);
     runtime.tweens().KillAll();
-    long made = 0;
+    uint64_t made = 0;
     for (auto _ : state) {
-        const long before = allocations.load(std::memory_order_relaxed);
+        const uint64_t before = Perch::AllocationCount();
         start(values);
-        made += allocations.load(std::memory_order_relaxed) - before;
+        made += Perch::AllocationCount() - before;
         state.PauseTiming();
         runtime.tweens().KillAll();
         state.ResumeTiming();

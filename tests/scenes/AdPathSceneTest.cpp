@@ -2,10 +2,10 @@
 // The level fixture under tests/scenes/ads played through the perch command: a game over offers a rewarded video
 // from the simulated networks, and what the viewer does with it decides whether the player is revived.
 #include "support/PerchCommand.h"
+#include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,14 +20,6 @@ const fs::path kGame = fs::path(PERCH_SOURCE_DIR) / "tests/scenes/ads";
 
 class AdPathSceneTest : public ::testing::Test {
 protected:
-    AdPathSceneTest()
-        : work_(fs::temp_directory_path() /
-                fmt::format("perch-ads-{}-{}", ::testing::UnitTest::GetInstance()->current_test_info()->name(), getpid())) {
-        fs::remove_all(work_);
-        fs::create_directories(work_);
-    }
-    ~AdPathSceneTest() override { fs::remove_all(work_); }
-
     /// Plays the level scene with the input script and options, in a fresh data directory, dumping the objects.
     RunResult Play(const std::string& script, const std::string& options = "") {
         fs::remove_all(work_ / "data");
@@ -53,7 +45,7 @@ protected:
                                               [&](const std::string& l) { return l.find(part) != std::string::npos; }));
     }
 
-    fs::path work_;
+    const TempDirectory work_{"perch-ads"};
     Json dump_;
 };
 

@@ -2,6 +2,7 @@
 // Bad outside input through the perch command: each gives a clear message and a non-zero exit, never a crash or a
 // hang, and what was stored before is still there afterwards.
 #include "support/PerchCommand.h"
+#include "support/TempDirectory.h"
 
 #include "core/PreferencesStore.h"
 #include "platform/storage/PreferencesFile.h"
@@ -10,7 +11,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -51,22 +51,19 @@ void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
 class BadInputCommandTest : public ::testing::TestWithParam<BadInput> {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "perch-bad-input-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        base_ = pattern;
         fs::copy(fs::path(PERCH_SOURCE_DIR) / "game", base_ / "game", fs::copy_options::recursive);
         fs::create_directories(base_ / "outside");
         Engine::PreferencesStore store;
         ASSERT_TRUE(Engine::PreferencesFile::Open(store, base_ / "data"));
         store.SetInt("LastCompletedLevel", 3);
     }
+    // A case may take the data folder's rights away; they come back so that the folder can go.
     void TearDown() override {
         std::error_code ec;
         fs::permissions(base_ / "data", fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(base_, ec);
     }
 
-    fs::path base_;
+    const TempDirectory base_{"perch-bad-input"};
 };
 
 TEST_P(BadInputCommandTest, IsRefusedWithAClearMessage) {
@@ -154,9 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrefsCommandTest, AStringThatIsNotUtf8IsStoredAndShown) {
-    std::string pattern = (fs::temp_directory_path() / "perch-prefs-utf8-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
+    const TempDirectory dir("perch-prefs-utf8");
     const RunResult set = RunPerch(fmt::format("prefs --data {} set S string \"$(printf '\\377\\376')\"", Quote(dir / "data")),
                                    dir / "errors.txt");
     EXPECT_EQ(WEXITSTATUS(set.status), 0) << set.errors;
@@ -166,7 +161,6 @@ TEST(PrefsCommandTest, AStringThatIsNotUtf8IsStoredAndShown) {
     std::string text;
     for (const auto& l : all.log) text += l + "\n";
     EXPECT_NE(text.find("\"type\": \"string\""), std::string::npos) << text;
-    fs::remove_all(dir);
 }
 
 } // namespace

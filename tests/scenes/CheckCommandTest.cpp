@@ -2,9 +2,9 @@
 // perch check over faulty games: each gives its one clear message, naming file, line and column, the objects and
 // the JSON pointer, and exit status 1.
 #include "support/PerchCommand.h"
+#include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -22,9 +22,8 @@ class CheckCommandTest : public ::testing::TestWithParam<Fault> {};
 
 TEST_P(CheckCommandTest, ReportsTheOneProblemAndFails) {
     const fs::path dir = fs::path(PERCH_SOURCE_DIR) / "tests/scenes/check" / GetParam().game;
-    const fs::path errors = fs::temp_directory_path() / fmt::format("perch-check-{}-{}.txt", GetParam().game, getpid());
-    const RunResult run = RunPerch(fmt::format("check --game {}", Quote(dir)), errors);
-    fs::remove(errors);
+    const TempDirectory work("perch-check");
+    const RunResult run = RunPerch(fmt::format("check --game {}", Quote(dir)), work / "errors.txt");
     EXPECT_EQ(WEXITSTATUS(run.status), 1);
     EXPECT_EQ(run.errors, fmt::format("{}\nperch check: 1 problem in {}\n", GetParam().message, dir.string()));
 }
@@ -62,9 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CheckCommandWarningTest, AForceAreaWithoutARayLengthIsAWarningThatDoesNotFailTheCheck) {
     const fs::path dir = fs::path(PERCH_SOURCE_DIR) / "tests/scenes/check/ForceAreaWithoutLength";
-    const fs::path errors = fs::temp_directory_path() / fmt::format("perch-check-warning-{}.txt", getpid());
-    const RunResult run = RunPerch(fmt::format("check --game {}", Quote(dir)), errors);
-    fs::remove(errors);
+    const TempDirectory work("perch-check-warning");
+    const RunResult run = RunPerch(fmt::format("check --game {}", Quote(dir)), work / "errors.txt");
     EXPECT_EQ(WEXITSTATUS(run.status), 0);
     EXPECT_EQ(run.errors, "scenes/Home.json:4:62: Fan (/objects/0/components/0/distanceBound): warning: RaycastForce's distanceBound lies on its "
                           "leftBound: its rays have no length and it pushes nothing\n"
@@ -76,9 +74,8 @@ TEST(CheckCommandWarningTest, AForceAreaWithoutARayLengthIsAWarningThatDoesNotFa
 
 TEST(CheckSoundTest, AnUndecodableClipIsReportedWithWhereItIsNamed) {
     const fs::path dir = fs::path(PERCH_SOURCE_DIR) / "tests/scenes/check/BrokenSound";
-    const fs::path errors = fs::temp_directory_path() / fmt::format("perch-check-sound-{}.txt", getpid());
-    const RunResult run = RunPerch(fmt::format("check --game {}", Quote(dir)), errors);
-    fs::remove(errors);
+    const TempDirectory work("perch-check-sound");
+    const RunResult run = RunPerch(fmt::format("check --game {}", Quote(dir)), work / "errors.txt");
     EXPECT_EQ(WEXITSTATUS(run.status), 1);
     EXPECT_EQ(run.errors, fmt::format("sounds/tap.wav: cannot decode sound: Missing fmt chunk in WAVE file\n"
                                       "scenes/Home.json:2:78: Speaker (/objects/0/components/0/clip): cannot load \"sounds/tap.wav\"\n"

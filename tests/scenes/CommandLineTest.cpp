@@ -2,6 +2,7 @@
 // The perch command's own line: refused options and values give a clear message and their exit status (2 for a
 // command-line error, 1 for a run that failed), never a silent success.
 #include "support/PerchCommand.h"
+#include "support/TempDirectory.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -21,14 +22,6 @@ const fs::path kGame = fs::path(PERCH_SOURCE_DIR) / "game";
 /// A temporary folder per test for data, scripts and the error log.
 class CommandLineTest : public ::testing::Test {
 protected:
-    CommandLineTest()
-        : dir_(fs::temp_directory_path() /
-               fmt::format("perch-cli-{}-{}", ::testing::UnitTest::GetInstance()->current_test_info()->name(), getpid())) {
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    ~CommandLineTest() override { fs::remove_all(dir_); }
-
     /// Runs perch with {game} and {dir} in the arguments replaced by the game folder and the test's folder.
     RunResult Perch(std::string arguments) {
         for (const auto& [key, value] : {std::pair{"{game}", Quote(kGame)}, std::pair{"{dir}", Quote(dir_)}})
@@ -43,7 +36,7 @@ protected:
         return out;
     }
 
-    fs::path dir_;
+    const TempDirectory dir_{"perch-cli"};
 };
 
 struct Refusal {

@@ -3,6 +3,7 @@
 // buttons, the bird jumps, the camera follows it inside its bounds, and a tag-filtered goal trigger fires a
 // custom event that counts the goal and locks the bird's right taps.
 #include "support/PerchCommand.h"
+#include "support/TempDirectory.h"
 #include "support/Pixels.h"
 
 #include <SDL.h>
@@ -10,7 +11,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,12 +25,6 @@ const fs::path kFlight = fs::path(PERCH_SOURCE_DIR) / "tests/scenes/flight";
 
 class FlightSceneTest : public ::testing::Test {
 protected:
-    FlightSceneTest() : work_(fs::temp_directory_path() / fmt::format("perch-flight-{}", getpid())) {
-        fs::remove_all(work_);
-        fs::create_directories(work_);
-    }
-    ~FlightSceneTest() override { fs::remove_all(work_); }
-
     /// Plays the scene with its input script for frames frames; answers the object dump.
     Json Play(int frames, const std::string& extra = "") {
         const RunResult run =
@@ -56,7 +50,7 @@ protected:
     static double X(const Json& o) { return o["position"][0].get<double>(); }
     static double Y(const Json& o) { return o["position"][1].get<double>(); }
 
-    fs::path work_;
+    const TempDirectory work_{"perch-flight"};
 };
 
 TEST_F(FlightSceneTest, RightTapsCarryTheBirdIntoTheGoalWhichLocksThem) {

@@ -2,6 +2,7 @@
 // Whole-game flows: the perch command plays game/ headless from an input script, and the tests read what a player
 // would leave behind: the traced log, the analytics journal, the preferences store and the final objects.
 #include "support/PerchCommand.h"
+#include "support/TempDirectory.h"
 
 #include "core/PreferencesStore.h"
 #include "platform/storage/PreferencesFile.h"
@@ -9,7 +10,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -40,17 +40,8 @@ const fs::path kGame = fs::path(PERCH_SOURCE_DIR) / "game";
 /// A fresh data directory per test, and perch runs over it.
 class GameFlowTest : public ::testing::Test {
 protected:
-    GameFlowTest()
-        : base_(fs::temp_directory_path() /
-                fmt::format("perch-flow-{}-{}", ::testing::UnitTest::GetInstance()->current_test_info()->name(), getpid())),
-          data_(base_ / "data"), work_(base_ / "work") {
-        fs::remove_all(base_);
-        fs::create_directories(work_);
-    }
-    ~GameFlowTest() override {
-        store_.reset();
-        fs::remove_all(base_);
-    }
+    GameFlowTest() { fs::create_directories(work_); }
+    ~GameFlowTest() override { store_.reset(); }
 
     /// Plays the game from the home scene with the input script, tracing, and dumps the objects at the end.
     RunResult Play(const std::string& script) {
@@ -126,9 +117,9 @@ protected:
         return Component(Object(path), "Button")["fields"].value("interactable", false);
     }
 
-    fs::path base_;
-    fs::path data_;
-    fs::path work_;
+    const TempDirectory base_{"perch-flow"};
+    const fs::path data_ = base_ / "data";
+    const fs::path work_ = base_ / "work";
     Json dump_;
     std::unique_ptr<Engine::PreferencesStore> store_;
 };

@@ -4,13 +4,14 @@
 #include "core/PreferencesStore.h"
 #include "platform/storage/PreferencesFile.h"
 #include "store/StoreCounterConditionData.h"
+#include "support/SqliteIntegrity.h"
+#include "support/TempDirectory.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,25 +27,10 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string IntegrityCheck(const fs::path& file) {
-    sqlite3* db = nullptr;
-    std::string verdict = "cannot open";
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr);
-        verdict = s && sqlite3_step(s) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(s, 0))
-                                                     : sqlite3_errmsg(db);
-        sqlite3_finalize(s);
-    }
-    sqlite3_close(db);
-    return verdict;
-}
+using namespace Perch::Testing;
 
 TEST(GameRunCrashTest, AKilledGameLeavesASoundStore) {
-    std::string pattern = (fs::temp_directory_path() / "perch-game-kill-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path base = pattern;
+    const TempDirectory base("perch-game-kill");
     const char* env = std::getenv("PERCH_CRASH_TRIALS");
     const int trials = env && std::atoi(env) > 0 ? std::atoi(env) : 12;
     std::mt19937 random(std::random_device{}());
@@ -91,7 +77,6 @@ TEST(GameRunCrashTest, AKilledGameLeavesASoundStore) {
             }
         }
     }
-    fs::remove_all(base);
 }
 
 } // namespace

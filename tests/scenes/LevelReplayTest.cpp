@@ -2,6 +2,7 @@
 // Every level can be won: each game/replays/LevelN.input, played headless from a fresh game, completes level N and
 // leaves its worms in the store. A level changed so that its replay no longer wins fails here.
 #include "support/PerchCommand.h"
+#include "support/TempDirectory.h"
 
 #include "core/PreferencesStore.h"
 #include "platform/storage/PreferencesFile.h"
@@ -9,7 +10,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -58,13 +58,7 @@ int LevelsInBuild() {
 
 class LevelReplayTest : public ::testing::TestWithParam<Replay> {
 protected:
-    LevelReplayTest()
-        : base_(fs::temp_directory_path() / fmt::format("perch-replay-{}-{}", GetParam().level, getpid())) {
-        fs::remove_all(base_);
-        fs::create_directories(base_);
-    }
-    ~LevelReplayTest() override { fs::remove_all(base_); }
-    fs::path base_;
+    const TempDirectory base_{"perch-replay"};
 };
 
 TEST_P(LevelReplayTest, CompletesItsLevelFromAFreshGame) {

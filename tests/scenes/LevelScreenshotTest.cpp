@@ -2,6 +2,7 @@
 // Every level draws its own world: a screenshot of each level's first frames differs clearly from every other
 // level's below the HUD (which shows the same bar everywhere). Not a golden image: art may change, sameness may not.
 #include "support/PerchCommand.h"
+#include "support/TempDirectory.h"
 #include "support/Pixels.h"
 
 #include <SDL.h>
@@ -9,7 +10,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -48,9 +48,7 @@ double Difference(SDL_Surface* a, SDL_Surface* b) {
 }
 
 TEST(LevelScreenshotTest, EveryLevelDrawsSomethingDifferentFromEveryOther) {
-    const fs::path base = fs::temp_directory_path() / fmt::format("perch-levelshots-{}", getpid());
-    fs::remove_all(base);
-    fs::create_directories(base);
+    const TempDirectory base("perch-levelshots");
     const auto build = nlohmann::json::parse(std::ifstream(kGame / "build.json"));
     const int levels = static_cast<int>(build["scenes"].size()) - 1;
     ASSERT_GT(levels, 1);
@@ -73,7 +71,6 @@ TEST(LevelScreenshotTest, EveryLevelDrawsSomethingDifferentFromEveryOther) {
         for (int j = i + 1; j < levels; ++j)
             EXPECT_GT(Difference(shots[static_cast<size_t>(i)].get(), shots[static_cast<size_t>(j)].get()), 0.02)
                 << "level " << i + 1 << " looks like level " << j + 1;
-    fs::remove_all(base);
 }
 
 } // namespace

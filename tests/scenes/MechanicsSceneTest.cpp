@@ -2,10 +2,10 @@
 // A small level played by taps through the perch command: a force area lifts the bird onto a moving platform that it
 // rides into a fit zone, a hammer pounds, and a pointer shows an off-screen worm.
 #include "support/PerchCommand.h"
+#include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,12 +18,6 @@ using namespace Perch::Testing;
 
 class MechanicsSceneTest : public ::testing::Test {
 protected:
-    MechanicsSceneTest() : work(fs::temp_directory_path() / fmt::format("perch-mechanics-{}", getpid())) {
-        fs::remove_all(work);
-        fs::create_directories(work);
-    }
-    ~MechanicsSceneTest() override { fs::remove_all(work); }
-
     /// Plays the flight scene headless for frames with an input script; answers the object dump.
     Json Play(const fs::path& input, int frames) {
         const fs::path game = fs::path(PERCH_SOURCE_DIR) / "tests/scenes/mechanics";
@@ -45,7 +39,7 @@ protected:
 
     fs::path Replay() const { return fs::path(PERCH_SOURCE_DIR) / "tests/scenes/mechanics/replays/Flight.input"; }
 
-    fs::path work;
+    const TempDirectory work{"perch-mechanics"};
 };
 
 TEST_F(MechanicsSceneTest, TheFanLiftsTheBirdOntoThePlatformThatCarriesItIntoTheGoal) {

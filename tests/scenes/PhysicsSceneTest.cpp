@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // A scene file with bodies run through the perch command: the object dump shows where physics left them.
 #include "support/PerchCommand.h"
+#include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,9 +22,7 @@ Json ObjectAt(const Json& dump, const std::string& path) {
 }
 
 TEST(PhysicsSceneTest, DumpShowsBodiesWhereTheStepsLeftThem) {
-    const fs::path work = fs::temp_directory_path() / fmt::format("perch-physics-{}", getpid());
-    fs::remove_all(work);
-    fs::create_directories(work);
+    const TempDirectory work("perch-physics");
     const fs::path game = fs::path(PERCH_SOURCE_DIR) / "tests/scenes/physics";
     const RunResult run = RunPerch(fmt::format("run --game {} --data {} --frames 180 --dump-objects {}", Quote(game),
                                                Quote(work / "data"), Quote(work / "dump.json")),
@@ -42,7 +40,6 @@ TEST(PhysicsSceneTest, DumpShowsBodiesWhereTheStepsLeftThem) {
     EXPECT_LT(ObjectAt(dump, "Ghost")["position"][1].get<double>(), -10);
     // Kinematic bodies are never moved by gravity.
     EXPECT_NEAR(ObjectAt(dump, "Platform")["position"][1].get<double>(), 1, 1e-6);
-    fs::remove_all(work);
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "support/PerchCommand.h"
+#include "support/TempDirectory.h"
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -14,13 +14,11 @@ using namespace Perch::Testing;
 namespace {
 
 TEST(ProfileCommandTest, ARunEndsWithATableOfEveryPhaseAndTheAllocations) {
-    const fs::path dir = fs::temp_directory_path() / fmt::format("perch-profile-{}", getpid());
-    fs::create_directories(dir);
+    const TempDirectory dir("perch-profile");
     const RunResult run = RunPerch(
         fmt::format("run --game {} --scene 1 --frames 30 --profile --data {} --screenshot {}",
                     Quote(fs::path(PERCH_SOURCE_DIR) / "tests/scenes/world"), Quote(dir / "data"), Quote(dir / "shot.png")),
         dir / "errors.txt");
-    fs::remove_all(dir);
     ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.errors;
     const auto at = std::find(run.log.begin(), run.log.end(), "profile of 30 frames, per frame:");
     ASSERT_NE(at, run.log.end());
@@ -32,12 +30,10 @@ TEST(ProfileCommandTest, ARunEndsWithATableOfEveryPhaseAndTheAllocations) {
 }
 
 TEST(ProfileCommandTest, WithoutTheOptionNoTableIsPrinted) {
-    const fs::path dir = fs::temp_directory_path() / fmt::format("perch-profile-off-{}", getpid());
-    fs::create_directories(dir);
+    const TempDirectory dir("perch-profile-off");
     const RunResult run = RunPerch(fmt::format("run --game {} --scene 1 --frames 3 --data {}",
                                                Quote(fs::path(PERCH_SOURCE_DIR) / "tests/scenes/world"), Quote(dir)),
                                    dir / "errors.txt");
-    fs::remove_all(dir);
     EXPECT_EQ(WEXITSTATUS(run.status), 0);
     for (const auto& l : run.log) EXPECT_EQ(l.find("profile of"), std::string::npos) << l;
 }

@@ -2,10 +2,10 @@
 // perch schema, checked by a JSON Schema validator from the system (python3-jsonschema): it accepts every content
 // file of the game and rejects a misspelt field or a value of the wrong kind.
 #include "support/PerchCommand.h"
+#include "support/TempDirectory.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -30,13 +30,11 @@ for name in sys.argv[2:]:
 
 class SchemaTest : public ::testing::Test {
 protected:
-    SchemaTest() : dir_(fs::temp_directory_path() / fmt::format("perch-schema-{}", getpid())) {
-        fs::create_directories(dir_);
+    SchemaTest() {
         std::ofstream(dir_ / "validate.py") << kValidator;
         const RunResult run = RunPerch(fmt::format("schema > {}", Quote(dir_ / "schema.json")), dir_ / "stderr.txt");
         EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.errors;
     }
-    ~SchemaTest() override { fs::remove_all(dir_); }
 
     /// The validator's verdict line per file.
     std::string Validate(const std::vector<fs::path>& files) {
@@ -58,7 +56,7 @@ protected:
         return out;
     }
 
-    fs::path dir_;
+    const TempDirectory dir_{"perch-schema"};
 };
 
 TEST_F(SchemaTest, AcceptsEveryContentFileOfTheGame) {

@@ -4,15 +4,14 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "support/PerchCommand.h"
 #include "support/Pixels.h"
+#include "support/TempDirectory.h"
 
 namespace {
 
@@ -20,31 +19,20 @@ namespace fs = std::filesystem;
 using Engine::Testing::BrightBounds;
 using Engine::Testing::PixelAt;
 using Engine::Testing::Rgb;
-
-std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
+using namespace Perch::Testing;
 
 class ScreenshotTest : public ::testing::Test {
 protected:
-    ScreenshotTest() : base_(fs::temp_directory_path() / fmt::format("perch-shot-{}", getpid())) {
-        fs::remove_all(base_);
-        fs::create_directories(base_);
-    }
-    ~ScreenshotTest() override { fs::remove_all(base_); }
-
     /// Runs the home scene for 30 frames (or what extra says) with a screenshot to file; answers the exit status,
     /// errors in errors.
     int Run(const fs::path& file, std::string& errors, const std::string& extra = "--game '" PERCH_SOURCE_DIR "/game' --frames 30") {
-        const fs::path err = base_ / "stderr";
-        const std::string command = fmt::format("{} run {} --data {} --screenshot {} > /dev/null 2> {}",
-                                                Quote(PERCH_COMMAND), extra, Quote(base_ / "data"), Quote(file), Quote(err));
-        const int status = std::system(command.c_str());
-        std::stringstream s;
-        s << std::ifstream(err).rdbuf();
-        errors = s.str();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const RunResult run = RunPerch(fmt::format("run {} --data {} --screenshot {}", extra, Quote(base_ / "data"), Quote(file)),
+                                       base_ / "stderr");
+        errors = run.errors;
+        return WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1;
     }
 
-    fs::path base_;
+    const TempDirectory base_{"perch-shot"};
 };
 
 TEST_F(ScreenshotTest, TheHomeScreenIsDrawnAtTheScreenSize) {

@@ -3,6 +3,7 @@
 // later home scene's toggle drives the sound manager that survived from the first, and what the layers set is what
 // the headless mixer's trace says.
 #include "support/PerchCommand.h"
+#include "support/TempDirectory.h"
 
 #include "core/PreferencesStore.h"
 #include "platform/storage/PreferencesFile.h"
@@ -10,7 +11,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,14 +25,6 @@ using namespace Perch::Testing;
 
 class SoundToggleTest : public ::testing::Test {
 protected:
-    SoundToggleTest()
-        : dir_(fs::temp_directory_path() /
-               fmt::format("perch-sound-{}-{}", ::testing::UnitTest::GetInstance()->current_test_info()->name(), getpid())) {
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    ~SoundToggleTest() override { fs::remove_all(dir_); }
-
     /// Plays the game from the home scene with the input script over this test's data directory.
     RunResult Play(const std::string& script) {
         std::ofstream(dir_ / "script.input") << script;
@@ -62,7 +54,7 @@ protected:
         return store.GetFloat("AudioVolume", -1);
     }
 
-    fs::path dir_;
+    const TempDirectory dir_{"perch-sound"};
     Json dump_;
 };
 

@@ -3,10 +3,11 @@
 // there afterwards, and the file passes SQLite's integrity check.
 #include "core/PreferencesStore.h"
 #include "platform/storage/PreferencesFile.h"
+#include "support/SqliteIntegrity.h"
+#include "support/TempDirectory.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,31 +26,6 @@ namespace fs = std::filesystem;
 
 class PreferencesProcessesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "perch-prefs-procs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-
-    static std::string IntegrityCheck(const fs::path& dir) {
-        sqlite3* db = nullptr;
-        std::string verdict = "cannot open";
-        if (sqlite3_open_v2((dir / PreferencesFile::kFileName).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
-            SQLITE_OK) {
-            sqlite3_stmt* s = nullptr;
-            sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr);
-            verdict = s && sqlite3_step(s) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(s, 0))
-                                                         : sqlite3_errmsg(db);
-            sqlite3_finalize(s);
-        }
-        sqlite3_close(db);
-        return verdict;
-    }
-
     static bool MovedAsideAny(const fs::path& dir) {
         for (const auto& e : fs::directory_iterator(dir))
             if (e.path().filename().string().find(".corrupt-") != std::string::npos) return true;
@@ -92,7 +68,7 @@ protected:
         return env && std::atoi(env) > 0 ? std::atoi(env) : fallback;
     }
 
-    fs::path root_;
+    const Perch::Testing::TempDirectory root_{"perch-prefs-procs"};
 };
 
 TEST_F(PreferencesProcessesTest, TwoWritersLoseNoAcknowledgedWrite) {
@@ -113,7 +89,7 @@ TEST_F(PreferencesProcessesTest, TwoWritersLoseNoAcknowledgedWrite) {
     ASSERT_TRUE(PreferencesFile::Open(store, dir));
     for (int writer = 0; writer < 2; ++writer)
         for (int i = 0; i < kWrites; ++i) EXPECT_EQ(store.GetInt(fmt::format("w{}-{}", writer, i), -1), i);
-    EXPECT_EQ(IntegrityCheck(dir), "ok");
+    EXPECT_EQ(Perch::Testing::IntegrityCheck(dir / PreferencesFile::kFileName), "ok");
 }
 
 TEST_F(PreferencesProcessesTest, FirstStartsAtOnceShareOneNewStore) {
@@ -166,7 +142,7 @@ TEST_F(PreferencesProcessesTest, AKillAtAnyInstantLosesNoAcknowledgedWrite) {
 
         PreferencesStore store;
         ASSERT_TRUE(PreferencesFile::Open(store, dir)) << "trial " << trial;
-        ASSERT_EQ(IntegrityCheck(dir), "ok") << "trial " << trial;
+        ASSERT_EQ(Perch::Testing::IntegrityCheck(dir / PreferencesFile::kFileName), "ok") << "trial " << trial;
         ASSERT_FALSE(MovedAsideAny(dir)) << "trial " << trial;
         // The last acknowledged frame is there; at most the frame being saved at the kill is there as well.
         const int before = lastFrame[trial % 2];
