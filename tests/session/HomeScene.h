@@ -24,6 +24,7 @@
 #include "session/SessionTypes.h"
 #include "support/Recorder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -42,9 +43,11 @@ protected:
         Engine::RegisterUiTypes(registry);
         Management::RegisterSessionTypes(registry);
         RegisterLevelSelectionTypes(registry);
+        // A parameterised test's name ("Name/0") would otherwise make a nested folder whose parent stays behind.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
         dir = std::filesystem::temp_directory_path() /
-              ("perch-home-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              ("perch-home-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + name);
         std::filesystem::remove_all(dir);
         store = &runtime.Get<Engine::PreferencesService>().store();
         Engine::PreferencesFile::Open(*store, dir);
