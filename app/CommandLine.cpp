@@ -55,8 +55,8 @@ std::optional<std::string> CommandLine::Parse(int argc, const char* const* argv,
     int i = 1;
     out.command = fallback;
     if (i < argc && argv[i][0] != '-') out.command = argv[i++];
-    const CommandSpec* spec = FindCommand(commands, out.command);
-    if (!spec) {
+    const CommandSpec* known = FindCommand(commands, out.command);
+    if (!known) {
         std::vector<std::string> names;
         for (const auto& c : commands) names.push_back(c.name);
         return fmt::format("unknown command \"{}\"{}", out.command, Suggest(out.command, names, ""));
@@ -88,10 +88,10 @@ std::optional<std::string> CommandLine::Parse(int argc, const char* const* argv,
             value = name.substr(eq + 1);
             name.resize(eq);
         }
-        const OptionSpec* option = spec->Option(name);
+        const OptionSpec* option = known->Option(name);
         if (!option) {
             std::vector<std::string> names{"help", "version"};
-            for (const auto& o : spec->options) names.push_back(o.name);
+            for (const auto& o : known->options) names.push_back(o.name);
             return fmt::format("unknown option {}{}", a.substr(0, a.find('=')), Suggest(name, names, "--"));
         }
         if (option->value.empty()) {

@@ -30,9 +30,9 @@ std::string CommandList() {
 }
 
 int UsageError(const std::string& command, const std::string& message) {
-    const Perch::CommandSpec* spec = Perch::FindCommand(Perch::PerchCommands(), command);
-    std::fprintf(stderr, "perch%s%s: %s\n", spec ? " " : "", spec ? command.c_str() : "", message.c_str());
-    if (spec) std::fprintf(stderr, "%s\nRun 'perch %s --help' for its options.\n", spec->Usage().c_str(), command.c_str());
+    const Perch::CommandSpec* known = Perch::FindCommand(Perch::PerchCommands(), command);
+    std::fprintf(stderr, "perch%s%s: %s\n", known ? " " : "", known ? command.c_str() : "", message.c_str());
+    if (known) std::fprintf(stderr, "%s\nRun 'perch %s --help' for its options.\n", known->Usage().c_str(), command.c_str());
     else std::fputs("Run 'perch --help' for the commands.\n", stderr);
     return 2;
 }
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
         std::printf("perch %s\n", PERCH_VERSION);
         return 0;
     }
-    const Perch::CommandSpec& spec = *Perch::FindCommand(Perch::PerchCommands(), cl.command);
+    const Perch::CommandSpec& known = *Perch::FindCommand(Perch::PerchCommands(), cl.command);
     const bool topLevel = argc < 2 || argv[1][0] == '-';
     if (cl.help || cl.command == "help") {
         if (cl.command == "help" && !cl.words.empty()) {
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
         } else if (topLevel || cl.command == "help") {
             std::fputs(CommandList().c_str(), stdout);
         } else {
-            std::fputs(spec.Help().c_str(), stdout);
+            std::fputs(known.Help().c_str(), stdout);
         }
         return 0;
     }

@@ -11,7 +11,7 @@ namespace Engine {
 namespace {
 
 // A width or precision from scene data is an allocation size: one above the cap, or one taken from an argument
-// ("{0:{1}}"), makes the format malformed. Digit runs in a field's spec are read conservatively: a fill digit beside
+// ("{0:{1}}"), makes the format malformed. Digit runs in a field's format are read conservatively: a fill digit beside
 // a width only makes the number larger.
 bool SpecsWithinCaps(std::string_view format) {
     for (std::size_t i = 0; i < format.size(); ++i) {
