@@ -3,9 +3,7 @@
 
 #include "core/BoundEvent.h"
 
-#include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 namespace Engine {
@@ -13,13 +11,19 @@ namespace Engine {
 bool ParseColorText(std::string_view text, Color& out) {
     if (text.size() != 7 && text.size() != 9) return false;
     if (text[0] != '#') return false;
+    // Hex digits only: neither a sign nor a space is one ("#-1-1-1").
+    auto digit = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
     unsigned v[4] = {0, 0, 0, 255};
     for (size_t i = 0; i < (text.size() - 1) / 2; ++i) {
-        const std::string part(text.substr(1 + i * 2, 2));
-        // strtoul alone would also take a sign or a space ("#-1-1-1").
-        if (!std::isxdigit(static_cast<unsigned char>(part[0])) || !std::isxdigit(static_cast<unsigned char>(part[1])))
-            return false;
-        v[i] = static_cast<unsigned>(std::strtoul(part.c_str(), nullptr, 16));
+        const int high = digit(text[1 + i * 2]);
+        const int low = digit(text[2 + i * 2]);
+        if (high < 0 || low < 0) return false;
+        v[i] = static_cast<unsigned>(high * 16 + low);
     }
     out = {v[0] / 255.0f, v[1] / 255.0f, v[2] / 255.0f, v[3] / 255.0f};
     return true;

@@ -134,7 +134,7 @@ struct ValueTraits<std::string> {
     static constexpr ValueKind kind = ValueKind::String;
     static std::string Name() { return "string"; }
     static void Read(std::string& d, const Json& j, ReadContext& c) {
-        if (j.is_string()) d = j.get<std::string>();
+        if (j.is_string()) d = j.get_ref<const std::string&>();
         else c.Error("expected a string, got " + DescribeJson(j));
     }
     static Json Write(const std::string& v, WriteContext&) { return v; }
@@ -212,7 +212,7 @@ struct ValueTraits<Color> {
     static std::string Name() { return "Color"; }
     static void Read(Color& d, const Json& j, ReadContext& c) {
         if (j.is_string()) {
-            if (!ParseColorText(j.get<std::string>(), d)) c.Error("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+            if (!ParseColorText(j.get_ref<const std::string&>(), d)) c.Error("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
             return;
         }
         float v[4] = {0, 0, 0, 1};

@@ -13,6 +13,8 @@
 
 namespace Engine {
 
+using namespace std::string_view_literals;
+
 namespace {
 const std::vector<std::string>& ObjectKeys() {
     static const std::vector<std::string> keys = {"name",  "tag",      "layer",    "active",    "position",
@@ -58,6 +60,7 @@ std::vector<ContentProblem> SceneLoader::ReadScene(const Json& scene, const std:
         return problems;
     }
     pending_.clear();
+    pointers_.clear();
     {
         ReadScope s(ctx, "objects");
         for (size_t i = 0; i < objects->size(); ++i) {
@@ -78,6 +81,7 @@ std::unique_ptr<SceneObject> SceneLoader::ReadObjectTree(const Json& object, con
     const size_t before = problems.size();
     SceneReadContext ctx(file, problems, &library_);
     pending_.clear();
+    pointers_.clear();
     {
         ReadScope s(ctx, "object");
         CreateObject(object, nullptr, builder, ctx);
@@ -94,6 +98,7 @@ void SceneLoader::Drop(SceneBuilder& builder, size_t keepRoots) {
     auto& roots = builder.roots();
     roots.erase(roots.begin() + static_cast<std::ptrdiff_t>(keepRoots), roots.end());
     pending_.clear();
+    pointers_.clear();
 }
 
 const Json* SceneLoader::ExpandPlacement(const Json& placement, SceneReadContext& ctx) {
@@ -155,35 +160,36 @@ void SceneLoader::CreateObject(const Json& j, SceneObject* parent, SceneBuilder&
 
     const Json* children = nullptr;
     for (auto it = j.begin(); it != j.end(); ++it) {
-        const std::string& key = it.key();
+        // Keys compare as views: the length first, and no strlen of the literal.
+        const std::string_view key = it.key();
         const Json& v = it.value();
-        if (key == "name") continue;
+        if (key == "name"sv) continue;
         ReadScope s(ctx, key);
-        if (key == "tag") {
+        if (key == "tag"sv) {
             std::string tag;
             if (ReadValue(v, tag, ctx)) o.SetTag(std::move(tag));
-        } else if (key == "layer") {
+        } else if (key == "layer"sv) {
             int layer = 0;
             if (ReadValue(v, layer, ctx)) {
                 if (layer < 0 || layer > 31) ctx.Error("a layer is 0 to 31, got " + std::to_string(layer));
                 else o.SetLayer(layer);
             }
-        } else if (key == "active") {
+        } else if (key == "active"sv) {
             bool active = true;
             if (ReadValue(v, active, ctx)) o.SetActive(active);
-        } else if (key == "position") {
+        } else if (key == "position"sv) {
             Vector3 p;
             if (ReadValue(v, p, ctx)) o.transform().SetLocalPosition(p);
-        } else if (key == "rotation") {
+        } else if (key == "rotation"sv) {
             Quaternion q;
             if (ReadValue(v, q, ctx)) o.transform().SetLocalRotation(q);
-        } else if (key == "scale") {
+        } else if (key == "scale"sv) {
             Vector3 sc{1, 1, 1};
             if (ReadValue(v, sc, ctx)) o.transform().SetLocalScale(sc);
-        } else if (key == "children") {
+        } else if (key == "children"sv) {
             if (v.is_array()) children = &v;
             else ctx.Error("expected an array of objects, got " + DescribeJson(v));
-        } else if (key == "components") {
+        } else if (key == "components"sv) {
             if (!v.is_array()) {
                 ctx.Error("expected an array of components, got " + DescribeJson(v));
                 continue;
@@ -193,7 +199,7 @@ void SceneLoader::CreateObject(const Json& j, SceneObject* parent, SceneBuilder&
                 CreateComponent(v[i], o, ctx);
             }
         } else {
-            ctx.Error("unknown key \"" + key + "\" of an object" + DidYouMean(key, ObjectKeys()));
+            ctx.Error("unknown key \"" + it.key() + "\" of an object" + DidYouMean(it.key(), ObjectKeys()));
         }
     }
     // Components before children: creation order is update order, depth first with components in file order.
@@ -234,7 +240,9 @@ void SceneLoader::CreateComponent(const Json& j, SceneObject& object, SceneReadC
         bool e = true;
         if (ReadValue(*enabled, e, ctx)) c.SetEnabled(e);
     }
-    pending_.push_back({&c, type, &j, &object, ctx.Pointer()});
+    const size_t at = pointers_.size();
+    ctx.AppendPointer(pointers_);
+    pending_.push_back({&c, type, &j, &object, at, pointers_.size() - at});
 }
 
 void SceneLoader::Configure(SceneReadContext& ctx) {
@@ -242,15 +250,16 @@ void SceneLoader::Configure(SceneReadContext& ctx) {
     ctx.SetBase({});
     ctx.SetHolder(nullptr);
     pending_.clear();
+    pointers_.clear();
 }
 
 void SceneLoader::ConfigureComponent(const Pending& p, SceneReadContext& ctx) {
-    ctx.SetBase(p.pointer);
+    ctx.SetBase(std::string_view(pointers_).substr(p.pointerAt, p.pointerSize));
     ctx.SetHolder(p.holder);
     void* self = p.type->cast(p.component);
     for (auto it = p.json->begin(); it != p.json->end(); ++it) {
         const std::string& key = it.key();
-        if (key == "component" || key == "enabled") continue;
+        if (std::string_view(key) == "component"sv || std::string_view(key) == "enabled"sv) continue;
         ReadScope s(ctx, key);
         if (const FieldInfo* f = p.type->FindField(key)) {
             f->type->Read(f->address(self), it.value(), ctx);

@@ -48,7 +48,9 @@ private:
         const TypeInfo* type;
         const Json* json;
         SceneObject* holder;
-        std::string pointer;
+        // The component's JSON pointer, as a span of pointers_.
+        size_t pointerAt;
+        size_t pointerSize;
     };
 
     void CreateObject(const Json& j, SceneObject* parent, SceneBuilder& builder, SceneReadContext& ctx);
@@ -61,6 +63,8 @@ private:
 
     ContentLibrary& library_;
     std::vector<Pending> pending_;
+    // The pending components' pointers end to end: one buffer rather than a string each.
+    std::string pointers_;
     // Expanded placements; pending components point into them until configured. A deque never moves its elements.
     std::deque<Json> placed_;
     // Templates being expanded now, outermost first: a template that places itself is refused, not recursed into.

@@ -10,6 +10,7 @@
 #include "core/scene/Template.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace Engine {
 
@@ -18,32 +19,30 @@ SceneReadContext::SceneReadContext(std::string file, std::vector<ContentProblem>
 
 void SceneReadContext::Error(std::string message) { problems_.push_back({file_, Pointer(), std::move(message)}); }
 
-void SceneReadContext::Enter(std::string_view key) { tokens_.emplace_back(key); }
-
-void SceneReadContext::Enter(size_t index) { tokens_.push_back(std::to_string(index)); }
-
-void SceneReadContext::Leave() { tokens_.pop_back(); }
-
-std::string SceneReadContext::Pointer() const {
-    // Every component keeps its pointer for messages read later: one allocation each, and tokens copied whole.
-    size_t size = base_.size();
-    for (const auto& t : tokens_) size += t.size() + 1;
-    std::string out;
-    out.reserve(size);
-    out = base_;
-    for (const auto& t : tokens_) {
-        out += '/';
-        if (t.find_first_of("~/") == std::string::npos) {
-            out += t;
-            continue;
-        }
-        for (char c : t) {
-            if (c == '~') out += "~0";
-            else if (c == '/') out += "~1";
-            else out += c;
-        }
+void SceneReadContext::Enter(std::string_view key) {
+    marks_.push_back(path_.size());
+    path_ += '/';
+    if (key.find_first_of("~/") == std::string_view::npos) {
+        path_ += key;
+        return;
     }
-    return out;
+    for (char c : key) {
+        if (c == '~') path_ += "~0";
+        else if (c == '/') path_ += "~1";
+        else path_ += c;
+    }
+}
+
+void SceneReadContext::Enter(size_t index) {
+    marks_.push_back(path_.size());
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+    (path_ += '/').append(digits, end);
+}
+
+void SceneReadContext::Leave() {
+    path_.resize(marks_.back());
+    marks_.pop_back();
 }
 
 namespace {
@@ -63,10 +62,42 @@ std::vector<std::string> SceneReadContext::ObjectPaths() const {
     return out;
 }
 
+void SceneReadContext::SetRoots(const std::vector<std::unique_ptr<SceneObject>>* roots) {
+    roots_ = roots;
+    paths_.clear();
+    indexed_ = false;
+}
+
+void SceneReadContext::IndexPaths() const {
+    // Only what the walk below answers is indexed: a name holding "/" would read as two steps, an empty one as none.
+    // An object is indexed only where its path is its own (the first of its name among its siblings, the first
+    // root of its name to reach it), so an index hit is what the walk finds; anything else is walked.
+    indexed_ = true;
+    auto indexable = [](const std::string& name) { return !name.empty() && name.find('/') == std::string::npos; };
+    std::string path;
+    auto below = [&](auto& self, const SceneObject& o) -> void {
+        for (const auto& child : o.children()) {
+            if (!indexable(child->name())) continue;
+            const size_t size = path.size();
+            (path += '/') += child->name();
+            if (paths_.emplace(path, child.get()).second) self(self, *child);
+            path.resize(size);
+        }
+    };
+    for (const auto& r : *roots_) {
+        if (!indexable(r->name())) continue;
+        path = r->name();
+        paths_.emplace(path, r.get());
+        below(below, *r);
+    }
+}
+
 SceneObject* SceneReadContext::FindObject(std::string_view path) const {
     if (path == ".") return holder_;
     if (path.starts_with("./")) return holder_ ? holder_->FindChild(path.substr(2)) : nullptr;
     if (!roots_) return nullptr;
+    if (!indexed_) IndexPaths();
+    if (auto it = paths_.find(path); it != paths_.end()) return it->second;
     const auto slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
     for (const auto& r : *roots_) {
@@ -83,7 +114,7 @@ Object* SceneReadContext::ResolveReference(const Json& reference, const TypeInfo
         Error("expected a reference {\"ref\": path}, got " + DescribeJson(reference));
         return nullptr;
     }
-    const std::string path = ref->get<std::string>();
+    const std::string& path = ref->get_ref<const std::string&>();
     SceneObject* object = FindObject(path);
     if (!object) {
         Error("unresolved reference \"" + path + "\"" + DidYouMean(path, ObjectPaths()));
@@ -146,8 +177,14 @@ std::vector<std::string> SceneReadContext::ComponentTypeNames() {
 }
 
 std::string SceneReadContext::EventName() const {
+    // Every token but the last, unescaped and joined by "/".
     std::string out;
-    for (size_t i = 0; i + 1 < tokens_.size(); ++i) out += (i ? "/" : "") + tokens_[i];
+    if (marks_.size() < 2) return out;
+    const std::string_view tokens = std::string_view(path_).substr(1, marks_.back() - 1);
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i] == '~' && i + 1 < tokens.size()) out += tokens[++i] == '1' ? '/' : '~';
+        else out += tokens[i];
+    }
     return out;
 }
 

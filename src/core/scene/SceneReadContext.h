@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -29,19 +31,22 @@ public:
     /// object's own operations first and then its components in order; binds a fixed "arg" or forwards the event's.
     void BindListener(BoundEventBase& event, const ValueType* argType, const Json& entry) override;
 
-    /// The roots paths start from (the scene's or the template's); null where no objects are around.
-    void SetRoots(const std::vector<std::unique_ptr<SceneObject>>* roots) { roots_ = roots; }
+    /// The roots paths start from (the scene's or the template's); null where no objects are around. The objects
+    /// under them keep their places and names until the roots are set again: paths are looked up in an index.
+    void SetRoots(const std::vector<std::unique_ptr<SceneObject>>* roots);
     /// The object holding the component being read: "." and "./Child" start from it.
     void SetHolder(SceneObject* holder) { holder_ = holder; }
     /// A pointer prefix for values read later, out of their nesting (a component configured after all objects exist).
-    void SetBase(std::string pointer) { base_ = std::move(pointer); }
+    void SetBase(std::string_view pointer) { base_.assign(pointer); }
     /// Every path FindObject answers, for near-miss suggestions.
     std::vector<std::string> ObjectPaths() const;
     /// An object by path: "." (the holder), "./A/B" (below it), or "Root/A" from the roots, first match.
     SceneObject* FindObject(std::string_view path) const;
 
     /// The JSON pointer of the value being read ("/objects/0/components/1/condition").
-    std::string Pointer() const;
+    std::string Pointer() const { return base_ + path_; }
+    /// The same appended to out, for callers that keep many pointers.
+    void AppendPointer(std::string& out) const { (out += base_) += path_; }
     const std::string& file() const { return file_; }
     std::vector<ContentProblem>& problems() { return problems_; }
     ContentLibrary* library() const { return library_; }
@@ -51,6 +56,8 @@ public:
 private:
     // The listener list being read, relative to the component ("OnClick", "states/1"), to name it in messages.
     std::string EventName() const;
+    // Every object a path without "[n]" reaches from the roots, by that path; built at the first lookup.
+    void IndexPaths() const;
 
     std::string file_;
     std::vector<ContentProblem>& problems_;
@@ -58,7 +65,16 @@ private:
     const std::vector<std::unique_ptr<SceneObject>>* roots_ = nullptr;
     SceneObject* holder_ = nullptr;
     std::string base_;
-    std::vector<std::string> tokens_;
+    // The pointer below base_, escaped as it is entered ("/objects/0/name"), and where each entered token begins:
+    // every component keeps its pointer, so it is a copy rather than a join of the tokens.
+    std::string path_;
+    std::vector<size_t> marks_;
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    mutable std::unordered_map<std::string, SceneObject*, PathHash, std::equal_to<>> paths_;
+    mutable bool indexed_ = false;
 };
 
 } // namespace Engine
