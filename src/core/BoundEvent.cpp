@@ -31,7 +31,7 @@ Json BoundEventBase::WriteListeners(WriteContext& w) const {
         Json out = Json::object();
         const Object* target = l.targetObject.Get();
         out["target"] = target ? Json(static_cast<const SceneObject*>(target)->Path()) : Json(nullptr);
-        if (!l.componentType.empty()) out["component"] = l.componentType;
+        if (l.componentType) out["component"] = l.componentType->fullName;
         out["call"] = l.operation ? l.operation->name : std::string();
         if (l.fixedArgument && l.operation && l.operation->param)
             out["arg"] = l.operation->param->Write(l.fixedArgument.get(), w);
@@ -49,9 +49,8 @@ void BoundEventBase::CopyListeners(const BoundEventBase& source, CopyContext& c)
         ConfiguredListener copy = l;
         copy.target = newTarget->Handle();
         copy.targetObject = Ref<Object>(c.Remap(l.targetObject.Get()));
-        const TypeInfo* selfType =
-            l.componentType.empty() ? &TypeInfoFor<SceneObject>() : TypeRegistry::Global().Find(l.componentType);
-        copy.self = selfType ? selfType->cast(newTarget) : nullptr;
+        const TypeInfo* selfType = l.componentType ? l.componentType : &TypeInfoFor<SceneObject>();
+        copy.self = selfType->cast(newTarget);
         if (!copy.self) continue;
         if (l.fixedArgument && l.operation->param) {
             copy.fixedArgument = l.operation->param->Make();

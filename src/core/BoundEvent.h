@@ -18,6 +18,7 @@ namespace Engine {
 class SceneObject;
 class ValueType;
 class ReadContext;
+class TypeInfo;
 class WriteContext;
 class CopyContext;
 struct OperationInfo;
@@ -35,7 +36,7 @@ struct ConfiguredListener {
     bool forwardsArgument = false;
     /// As written in scene data, for dumps and copies: the target object and the component type named, if any.
     Ref<Object> targetObject;
-    std::string componentType;
+    const TypeInfo* componentType = nullptr;
 };
 
 /// The type-independent face of every BoundEvent, used by the scene loader, copies and dumps.

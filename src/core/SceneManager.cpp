@@ -25,6 +25,10 @@ SceneObject& SceneBuilder::AddRoot(std::unique_ptr<SceneObject> root) {
     return ref;
 }
 
+void SceneBuilder::ReserveComponents(SceneObject& object, size_t count) {
+    object.components_.reserve(object.components_.size() + count);
+}
+
 SceneManager::~SceneManager() = default;
 
 SceneManager& SceneManager::Current() { return Runtime::Current()->scenes(); }

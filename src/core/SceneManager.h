@@ -24,6 +24,8 @@ public:
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
     /// Adds an already made tree as the last root.
     SceneObject& AddRoot(std::unique_ptr<SceneObject> root);
+    /// Makes room for the count components about to be attached to an object made here.
+    static void ReserveComponents(SceneObject& object, size_t count);
     std::vector<std::unique_ptr<SceneObject>>& roots() { return roots_; }
 
 private:

@@ -194,6 +194,7 @@ void SceneLoader::CreateObject(const Json& j, SceneObject* parent, SceneBuilder&
                 ctx.Error("expected an array of components, got " + DescribeJson(v));
                 continue;
             }
+            SceneBuilder::ReserveComponents(o, v.size());
             for (size_t i = 0; i < v.size(); ++i) {
                 ReadScope e(ctx, i);
                 CreateComponent(v[i], o, ctx);
@@ -217,8 +218,14 @@ void SceneLoader::CreateComponent(const Json& j, SceneObject& object, SceneReadC
         ctx.Error("expected a component object, got " + DescribeJson(j));
         return;
     }
-    auto typeKey = j.find("component");
-    if (typeKey == j.end() || !typeKey->is_string()) {
+    const Json* typeKey = nullptr;
+    const Json* enabled = nullptr;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string_view key = it.key();
+        if (key == "component"sv) typeKey = &it.value();
+        else if (key == "enabled"sv) enabled = &it.value();
+    }
+    if (!typeKey || !typeKey->is_string()) {
         ctx.Error("a component names its type in \"component\"");
         return;
     }
@@ -235,14 +242,14 @@ void SceneLoader::CreateComponent(const Json& j, SceneObject& object, SceneReadC
         return;
     }
     Component& c = object.Attach(type->createComponent());
-    if (auto enabled = j.find("enabled"); enabled != j.end()) {
+    if (enabled) {
         ReadScope s(ctx, "enabled");
         bool e = true;
         if (ReadValue(*enabled, e, ctx)) c.SetEnabled(e);
     }
     const size_t at = pointers_.size();
     ctx.AppendPointer(pointers_);
-    pending_.push_back({&c, type, &j, &object, at, pointers_.size() - at});
+    pending_.push_back({&c, type, &j, at, pointers_.size() - at});
 }
 
 void SceneLoader::Configure(SceneReadContext& ctx) {
@@ -255,7 +262,7 @@ void SceneLoader::Configure(SceneReadContext& ctx) {
 
 void SceneLoader::ConfigureComponent(const Pending& p, SceneReadContext& ctx) {
     ctx.SetBase(std::string_view(pointers_).substr(p.pointerAt, p.pointerSize));
-    ctx.SetHolder(p.holder);
+    ctx.SetHolder(&p.component->gameObject());
     void* self = p.type->cast(p.component);
     for (auto it = p.json->begin(); it != p.json->end(); ++it) {
         const std::string& key = it.key();

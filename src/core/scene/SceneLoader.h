@@ -47,7 +47,6 @@ private:
         Component* component;
         const TypeInfo* type;
         const Json* json;
-        SceneObject* holder;
         // The component's JSON pointer, as a span of pointers_.
         size_t pointerAt;
         size_t pointerSize;

@@ -247,7 +247,7 @@ void SceneReadContext::BindListener(BoundEventBase& event, const ValueType* argT
         namedType = type;
         l.target = found->Handle();
         l.self = type->cast(found);
-        l.componentType = type->fullName;
+        l.componentType = type;
     } else {
         const TypeInfo& own = TypeInfoFor<SceneObject>();
         if ((op = own.FindOperation(call, hasArgument, eventArg))) {
@@ -260,7 +260,7 @@ void SceneReadContext::BindListener(BoundEventBase& event, const ValueType* argT
             if (type && (op = type->FindOperation(call, hasArgument, eventArg))) {
                 l.target = c->Handle();
                 l.self = type->cast(c.get());
-                l.componentType = type->fullName;
+                l.componentType = type;
             }
         }
     }
