@@ -290,5 +290,42 @@ TEST_F(SceneLoaderTest, EveryProblemOfAFileIsReportedAtOnce) {
     EXPECT_TRUE(builder.roots().empty());
 }
 
+TEST_F(SceneLoaderTest, ReferencesTakeTheFirstObjectOfEachNameAndTryEveryRootOfTheFirst) {
+    ContentLibrary library(kScenes);
+    SceneBuilder builder;
+    const Json scene = Json::parse(R"({"objects": [
+        {"name": "R", "children": [{"name": "A"}, {"name": "A", "children": [{"name": "B"}]}]},
+        {"name": "R", "children": [{"name": "A", "children": [{"name": "B"}]}, {"name": "C/D"},
+                                   {"name": "C", "children": [{"name": "D"}]}]},
+        {"name": "Probe", "components": [
+            {"component": "TestButton", "icon": {"ref": "R"}},
+            {"component": "TestButton", "icon": {"ref": "R/A"}},
+            {"component": "TestButton", "icon": {"ref": "R/A/B"}},
+            {"component": "TestButton", "icon": {"ref": "R/A[1]/B"}},
+            {"component": "TestButton", "icon": {"ref": "R/C/D"}}]}]})");
+    ASSERT_TRUE(SceneLoader(library).ReadScene(scene, "inline.json", builder).empty());
+    const auto& roots = builder.roots();
+    // The first root's first "A" has no "B", so "R/A/B" is the second root's; "C/D" names one step, not two.
+    const SceneObject* expected[] = {roots[0].get(), roots[0]->children()[0].get(),
+                                     roots[1]->children()[0]->children()[0].get(),
+                                     roots[0]->children()[1]->children()[0].get(),
+                                     roots[1]->children()[2]->children()[0].get()};
+    const auto buttons = roots[2]->GetComponents<TestButton>();
+    ASSERT_EQ(buttons.size(), 5u);
+    for (size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(buttons[i]->icon.Get(), expected[i]) << i;
+
+    // Below one root, only the first object of a name is looked into; pointers escape "/" and "~".
+    SceneBuilder other;
+    const auto problems = SceneLoader(library).ReadScene(Json::parse(R"({"objects": [
+        {"name": "S", "children": [{"name": "A"}, {"name": "A", "children": [{"name": "B"}]}]},
+        {"name": "P", "components": [{"component": "TestButton", "icon": {"ref": "S/A/B"}, "a/b~c": 1}]}]})"),
+                                                         "inline.json", other);
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0].ToString().rfind("inline.json: /objects/1/components/0/icon: unresolved reference \"S/A/B\"", 0),
+              0u) << problems[0].ToString();
+    EXPECT_EQ(problems[1].ToString().rfind("inline.json: /objects/1/components/0/a~1b~0c: unknown field \"a/b~c\"", 0),
+              0u) << problems[1].ToString();
+}
+
 } // namespace
 } // namespace Engine::Testing
