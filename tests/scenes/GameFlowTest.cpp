@@ -311,6 +311,19 @@ TEST_F(GameFlowTest, ARevivedBirdComesBackWhereTheLevelPlacedIt) {
     EXPECT_FALSE(Active("UI/GameOverDialog"));
 }
 
+TEST_F(GameFlowTest, LeavingTheGameInPlayPausesTheLevelButNotAnEndedOne) {
+    // Focus lost or the app sent away: the level's pause dialog opens and time stops until the player resumes.
+    ASSERT_EQ(Play("5 click Canvas/PlayButton\n14 tap right\n30 pause\n35 resume\n40 quit\n").status, 0);
+    EXPECT_TRUE(Active("UI/PauseDialog"));
+    EXPECT_EQ(Component(Object("Managers"), "GameLock")["properties"]["TimeScale"], 0.0);
+
+    // After a game over the pause button is hidden: leaving then opens nothing over the game-over dialog.
+    ASSERT_EQ(Play("5 click Canvas/PlayButton\n14 tap right\n20 call Managers GameEventsManager GameOver\n"
+                   "30 pause\n35 resume\n40 quit\n").status, 0);
+    EXPECT_FALSE(Active("UI/PauseDialog"));
+    EXPECT_TRUE(Active("UI/GameOverDialog"));
+}
+
 TEST_F(GameFlowTest, ReplayReportsANewStartWithBothFlagsCleared) {
     const RunResult run = Play("5 click Canvas/PlayButton\n"
                          "10 call Managers GameEventsManager GameOver\n"
