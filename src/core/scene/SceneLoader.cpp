@@ -266,7 +266,7 @@ void SceneLoader::ConfigureComponent(const Pending& p, SceneReadContext& ctx) {
     void* self = p.type->cast(p.component);
     for (auto it = p.json->begin(); it != p.json->end(); ++it) {
         const std::string& key = it.key();
-        if (std::string_view(key) == "component"sv || std::string_view(key) == "enabled"sv) continue;
+        if (key == "component"sv || key == "enabled"sv) continue;
         ReadScope s(ctx, key);
         if (const FieldInfo* f = p.type->FindField(key)) {
             f->type->Read(f->address(self), it.value(), ctx);
