@@ -227,6 +227,8 @@ TEST_F(SceneLoaderTest, PlacedTemplatesAreReadAsIfWrittenInTheScene) {
     ASSERT_EQ(second.children().size(), 2u);
     EXPECT_EQ(second.children()[0]->name(), "Icon");
     EXPECT_EQ(second.children()[1]->name(), "Extra");
+    // A later placement starts again from the template as written.
+    EXPECT_EQ(builder.roots()[3]->children()[0]->children().size(), 1u);
 
     // Each copy's references reach its own children and, from the scene's root, the scene's objects.
     auto* counter = builder.roots()[0]->GetComponent<Counter>();
@@ -269,6 +271,17 @@ TEST_F(SceneLoaderTest, FaultyPlacementsAreClearProblems) {
         EXPECT_EQ(problems[0].ToString().substr(0, std::string(c.problem).size()), c.problem) << problems[0].ToString();
         EXPECT_TRUE(builder.roots().empty());
     }
+
+    // A faulty template placed twice is a problem at each place.
+    ContentLibrary library(kScenes + "/placement");
+    SceneBuilder builder;
+    const auto problems = SceneLoader(library).ReadScene(
+        Json::parse(R"({"objects": [{"template": "templates/None.json"}, {"template": "templates/None.json"}]})"),
+        "inline.json", builder);
+    std::vector<std::string> texts;
+    for (const auto& p : problems) texts.push_back(p.ToString());
+    EXPECT_EQ(texts, (std::vector<std::string>{"inline.json: /objects/0/template: file not found",
+                                               "inline.json: /objects/1/template: file not found"}));
 }
 
 TEST_F(SceneLoaderTest, EveryProblemOfAFileIsReportedAtOnce) {
