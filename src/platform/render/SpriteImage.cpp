@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#include "platform/render/SpriteImage.h"
+
+#include "core/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace Engine {
+
+namespace {
+std::shared_ptr<SDL_Surface> Own(SDL_Surface* s) {
+    return s ? std::shared_ptr<SDL_Surface>(s, [](SDL_Surface* p) { SDL_FreeSurface(p); }) : nullptr;
+}
+} // namespace
+
+SpriteImage::SpriteImage(SDL_Surface* surface, std::string path)
+    : path_(std::move(path)), pixels_(Own(surface)), width_(surface ? surface->w : 0),
+      height_(surface ? surface->h : 0), decoded_(true) {}
+
+SpriteImage::SpriteImage(std::string bytes, std::string path, int width, int height)
+    : bytes_(std::move(bytes)), path_(std::move(path)), width_(width), height_(height) {}
+
+SDL_Surface* SpriteImage::DecodePng(const std::string& bytes, std::string& error) {
+    SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* s = in ? IMG_LoadTyped_RW(in, 1, "PNG") : nullptr;
+    if (!s) error = std::string("cannot decode image: ") + IMG_GetError();
+    return s;
+}
+
+bool SpriteImage::Decode(std::string& error) {
+    std::lock_guard lock(mutex_);
+    if (!decoded_) {
+        SDL_Surface* s = DecodePng(bytes_, error_);
+        // A body that disagrees with its header would be drawn at the wrong size: refused like an undecodable one.
+        if (s && (s->w != width_ || s->h != height_)) {
+            error_ = "cannot decode image: its pixels are not the size its header declares";
+            SDL_FreeSurface(s);
+            s = nullptr;
+        }
+        pixels_ = Own(s);
+        decoded_.store(true, std::memory_order_release);
+        std::string().swap(bytes_);
+    }
+    if (!pixels_) error = error_;
+    return pixels_ != nullptr;
+}
+
+const std::shared_ptr<SDL_Surface>& SpriteImage::Pixels() {
+    // Once decoded, pixels_ never changes: every draw after the first reads it without the lock.
+    if (decoded_.load(std::memory_order_acquire)) return pixels_;
+    std::string error;
+    if (!Decode(error)) Log::Errorf("{}: {}", path_, error);
+    return pixels_;
+}
+
+} // namespace Engine
