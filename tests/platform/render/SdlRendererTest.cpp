@@ -2,7 +2,9 @@
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/Screen.h"
 
+#include "core/Log.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteImage.h"
 #include "platform/render/TextCache.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Text.h"
@@ -13,6 +15,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "support/Pixels.h"
 #include "support/Recorder.h"
@@ -170,6 +173,71 @@ TEST_F(SdlRendererTest, UnchangedTextIsRenderedOnceAndUnusedTextIsDropped) {
     score.gameObject().SetActive(false);
     renderer->Draw(runtime.scenes());
     EXPECT_EQ(renderer->textCache().size(), 1u);
+}
+
+// A PNG file of one colour, written as the art scripts write them.
+std::filesystem::path WritePng(const std::string& name, Uint32 argb) {
+    const auto file = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()) + ".png");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 6, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, argb);
+    IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+    return file;
+}
+
+class ErrorLines : public LogSink {
+public:
+    ErrorLines() { previous_ = Log::SetSink(this); }
+    ~ErrorLines() override { Log::SetSink(previous_); }
+    void Write(LogKind kind, std::string_view line) override {
+        if (kind == LogKind::Error) lines.emplace_back(line);
+    }
+    std::vector<std::string> lines;
+
+private:
+    LogSink* previous_;
+};
+
+TEST_F(SdlRendererTest, AnImageLoadedForPlayIsDecodedByTheFrameThatFirstDrawsItAndShowsInThatFrame) {
+    const auto file = WritePng("perch-deferred", 0xFF00FF00);
+    std::string error;
+    auto sprite = Sprite::Load(file.string(), error);
+    ASSERT_TRUE(sprite) << error;
+    EXPECT_FALSE(sprite->image()->decoded()) << "a load reads the header only";
+    EXPECT_EQ(sprite->width(), 8);
+    EXPECT_EQ(sprite->height(), 6);
+    Block("Picture", canvas.gameObject(), At(100, 200, 400, 300), Color::White()).SetSprite(sprite);
+    EXPECT_EQ(DrawnAt(150, 785), (Rgb{0, 255, 0}));
+    EXPECT_TRUE(sprite->image()->decoded());
+    std::filesystem::remove(file);
+}
+
+TEST_F(SdlRendererTest, AnImageWhoseBodyCannotBeDecodedDrawsNothingAndIsReportedOnceByItsFile) {
+    const auto file = WritePng("perch-damaged", 0xFFFF0000);
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // The header stays whole; the compressed pixels do not.
+    const auto idat = bytes.find("IDAT");
+    ASSERT_NE(idat, std::string::npos);
+    for (size_t i = idat + 4; i < idat + 12 && i < bytes.size(); ++i) bytes[i] = char(~bytes[i]);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+    std::string error;
+    auto sprite = Sprite::Load(file.string(), error);
+    ASSERT_TRUE(sprite) << "play defers the body: " << error;
+    EXPECT_FALSE(Sprite::Load(file.string(), error, true)) << "decoding now finds the fault";
+    EXPECT_NE(error.find("cannot decode image"), std::string::npos) << error;
+
+    ErrorLines errors;
+    Block("Picture", canvas.gameObject(), At(100, 200, 400, 300), Color::White()).SetSprite(sprite);
+    EXPECT_EQ(DrawnAt(150, 785), (Rgb{0, 0, 0}));
+    EXPECT_EQ(DrawnAt(150, 785), (Rgb{0, 0, 0}));
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_TRUE(errors.lines[0].starts_with(file.string() + ": cannot decode image")) << errors.lines[0];
+    std::filesystem::remove(file);
 }
 
 TEST_F(SdlRendererTest, TheFrameDrawnAtTheRenderStepIsWrittenAsAPng) {
