@@ -5,6 +5,7 @@
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/ContentFile.h"
 #include "core/scene/ContentLibrary.h"
+#include "platform/render/ImagePrefetch.h"
 #include "platform/render/PngHeader.h"
 #include "platform/render/SpriteImage.h"
 
@@ -101,7 +102,8 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& file, std::string& error
     if (!bytes) return nullptr;
     const std::optional<PngHeader> header = PngHeader::Read(*bytes, error);
     if (!header) return nullptr;
-    auto image = std::make_shared<SpriteImage>(std::move(*bytes), file, int(header->width), int(header->height));
+    std::shared_ptr<SpriteImage> image = ImagePrefetch::Take(file, *bytes);
+    if (!image) image = std::make_shared<SpriteImage>(std::move(*bytes), file, int(header->width), int(header->height));
     if (decodeNow && !image->Decode(error)) return nullptr;
     auto sprite = std::make_shared<Sprite>(std::move(image), file);
     std::filesystem::path meta(file);

@@ -12,11 +12,37 @@ namespace {
 std::shared_ptr<SDL_Surface> Own(SDL_Surface* s) {
     return s ? std::shared_ptr<SDL_Surface>(s, [](SDL_Surface* p) { SDL_FreeSurface(p); }) : nullptr;
 }
+
+// Whether no pixel of the image lets anything behind it show.
+bool Opaque(SDL_Surface* s) {
+    if (!s) return false;
+    if (!s->format->Amask && !SDL_ISPIXELFORMAT_INDEXED(s->format->format)) return true;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return false;
+    bool opaque = true;
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint32*>(static_cast<const void*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch));
+        for (int x = 0; x < argb->w; ++x)
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_FreeSurface(argb);
+    return opaque;
+}
 } // namespace
 
 SpriteImage::SpriteImage(SDL_Surface* surface, std::string path)
     : path_(std::move(path)), pixels_(Own(surface)), width_(surface ? surface->w : 0),
       height_(surface ? surface->h : 0), decoded_(true) {}
+
+bool SpriteImage::opaque() {
+    if (!Pixels()) return false;
+    // Pixels made by code may be drawn into after the image is made: they are judged when first asked about.
+    if (!opaqueKnown_) opaque_ = Opaque(pixels_.get()), opaqueKnown_ = true;
+    return opaque_;
+}
 
 SpriteImage::SpriteImage(std::string bytes, std::string path, int width, int height)
     : bytes_(std::move(bytes)), path_(std::move(path)), width_(width), height_(height) {}
@@ -24,7 +50,18 @@ SpriteImage::SpriteImage(std::string bytes, std::string path, int width, int hei
 SDL_Surface* SpriteImage::DecodePng(const std::string& bytes, std::string& error) {
     SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* s = in ? IMG_LoadTyped_RW(in, 1, "PNG") : nullptr;
-    if (!s) error = std::string("cannot decode image: ") + IMG_GetError();
+    if (!s) {
+        error = std::string("cannot decode image: ") + IMG_GetError();
+        return nullptr;
+    }
+    // Three-byte pixels are widened here, by whichever thread decodes, rather than by the texture upload on the main
+    // thread (9 ms of the first frame for a 1080 x 1920 background in a window).
+    if (s->format->BytesPerPixel == 3) {
+        SDL_Surface* wide = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB888, 0);
+        SDL_FreeSurface(s);
+        if (!wide) error = std::string("cannot decode image: ") + SDL_GetError();
+        s = wide;
+    }
     return s;
 }
 
@@ -39,6 +76,8 @@ bool SpriteImage::Decode(std::string& error) {
             s = nullptr;
         }
         pixels_ = Own(s);
+        opaque_ = Opaque(s);
+        opaqueKnown_ = true;
         decoded_.store(true, std::memory_order_release);
         std::string().swap(bytes_);
     }

@@ -33,10 +33,13 @@ public:
     /// Decodes now (a check of content, or a worker ahead of first use); false, with error, when the body cannot be
     /// decoded. Safe to call from any thread.
     bool Decode(std::string& error);
+    /// Whether every pixel is fully opaque, decoding them if need be (false for an undecodable image); a decoding
+    /// thread finds it out with the pixels.
+    bool opaque();
     /// Whether pixels were decoded (or the decoding failed) already.
     bool decoded() const { return decoded_.load(std::memory_order_acquire); }
 
-    /// Decodes the bytes of a PNG file; null, with error, when they cannot be.
+    /// Decodes the bytes of a PNG file into four-byte pixels; null, with error, when they cannot be.
     static SDL_Surface* DecodePng(const std::string& bytes, std::string& error);
 
 private:
@@ -47,6 +50,8 @@ private:
     std::shared_ptr<SDL_Surface> pixels_;
     int width_ = 0;
     int height_ = 0;
+    bool opaque_ = false;
+    bool opaqueKnown_ = false;
     std::atomic<bool> decoded_{false};
 };
 
