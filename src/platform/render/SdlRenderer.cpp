@@ -189,8 +189,11 @@ void SdlRenderer::DrawImage(const Image& image, const Letterbox& box) {
     if (c.a <= 0) return;
     const SDL_FRect dst = ToSdl(box.ToOutput(image.GetWorldRect()));
     if (image.sprite()) {
-        if (SDL_Texture* texture = sprites_->Get(*image.sprite())) {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        bool opaque = false;
+        if (SDL_Texture* texture = sprites_->Get(*image.sprite(), &opaque)) {
+            // Opaque pixels under a solid colour cover what is behind them (a full-screen background): a copy without
+            // blending does the same for less.
+            SDL_SetTextureBlendMode(texture, opaque && c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             Tint(texture, c);
             const SpriteRect& r = image.sprite()->rect();
             const SDL_Rect src{r.x, r.y, r.width, r.height};
