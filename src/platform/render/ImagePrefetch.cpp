@@ -12,6 +12,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -29,14 +30,15 @@ std::map<std::string, Prefetched> images;
 std::thread worker;
 std::atomic<bool> stopping{false};
 
-// Every image path named by {"asset": path} in value, in file order.
-void CollectImages(const Json& value, std::vector<std::string>& out) {
+// Every image path named by {"asset": path} in value, in file order, and every template it names.
+void Collect(const Json& value, std::vector<std::string>& images, std::vector<std::string>& templates) {
     if (value.is_object()) {
         if (auto a = value.find("asset"); a != value.end() && a->is_string() && a->get<std::string>().ends_with(".png"))
-            out.push_back(a->get<std::string>());
-        for (const auto& [key, v] : value.items()) CollectImages(v, out);
+            images.push_back(a->get<std::string>());
+        if (auto t = value.find("template"); t != value.end() && t->is_string()) templates.push_back(t->get<std::string>());
+        for (const auto& [key, v] : value.items()) Collect(v, images, templates);
     } else if (value.is_array()) {
-        for (const auto& v : value) CollectImages(v, out);
+        for (const auto& v : value) Collect(v, images, templates);
     }
 }
 
@@ -59,11 +61,14 @@ std::vector<std::shared_ptr<SpriteImage>> List(const std::filesystem::path& dir,
     if (!game.ReadBuildSettings().empty()) return queue;
     const std::string file = SceneFile(game.scenePaths(), scene);
     if (file.empty()) return queue;
-    std::vector<ContentProblem> problems;
-    const std::optional<Json> json = game.library().ReadJson(file, problems);
-    if (!json) return queue;
-    std::vector<std::string> paths;
-    CollectImages(*json, paths);
+    // The scene file, then the templates it places or names, each once.
+    std::vector<std::string> paths, files{file};
+    std::set<std::string> read;
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (!read.insert(files[i]).second) continue;
+        std::vector<ContentProblem> problems;
+        if (const std::optional<Json> json = game.library().ReadJson(files[i], problems)) Collect(*json, paths, files);
+    }
     for (const std::string& path : paths) {
         std::string error;
         const std::optional<std::filesystem::path> resolved = ContentFile::Resolve(dir, path, error);
@@ -90,7 +95,12 @@ void DecodeAll(const std::vector<std::shared_ptr<SpriteImage>>& queue) {
 } // namespace
 
 void ImagePrefetch::Start(const std::filesystem::path& dir, const std::string& scene) {
-    if (worker.joinable()) return;
+    // The previous prefetch is long done by the time another scene is asked for; what its load did not take goes.
+    Wait();
+    {
+        std::lock_guard lock(mutex);
+        images.clear();
+    }
     // The decoder's own start is not safe to race: do it here, once.
     IMG_Init(IMG_INIT_PNG);
     stopping = false;

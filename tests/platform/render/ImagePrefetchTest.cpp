@@ -19,19 +19,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A game whose first scene names two images, a.png (green) and b.png (blue), and whose second names none.
+// A game whose first scene names two images, a.png (green) and b.png (blue), and whose second names c.png only
+// through a template it places.
 class ImagePrefetchTest : public ::testing::Test {
 protected:
     ImagePrefetchTest() {
         fs::create_directories(game / "scenes");
         fs::create_directories(game / "sprites");
-        std::ofstream(game / "build.json") << R"({"scenes": ["scenes/Home.json", "scenes/Empty.json"]})";
+        fs::create_directories(game / "templates");
+        std::ofstream(game / "build.json") << R"({"scenes": ["scenes/Home.json", "scenes/Level.json"]})";
         std::ofstream(game / "scenes/Home.json") << R"({"objects": [{"name": "A", "components": [
             {"component": "Image", "sprite": {"asset": "sprites/a.png"}}], "children": [{"name": "B", "components": [
             {"component": "Image", "sprite": {"asset": "sprites/b.png", "frame": ""}}]}]}]})";
-        std::ofstream(game / "scenes/Empty.json") << R"({"objects": []})";
+        std::ofstream(game / "scenes/Level.json") << R"({"objects": [{"template": "templates/Sign.json"}]})";
+        std::ofstream(game / "templates/Sign.json") << R"({"object": {"name": "Sign", "components": [
+            {"component": "SpriteRenderer", "sprite": {"asset": "sprites/c.png"}}]}})";
         WritePng("sprites/a.png", 0xFF00FF00);
         WritePng("sprites/b.png", 0xFF0000FF);
+        WritePng("sprites/c.png", 0xFFFFFFFF);
     }
     ~ImagePrefetchTest() override { ImagePrefetch::Stop(); }
 
@@ -78,11 +83,18 @@ TEST_F(ImagePrefetchTest, AnImageWhoseFileChangedSinceItWasReadIsNotAdopted) {
     EXPECT_EQ(PixelAt(a->surface(), 1, 1), (Rgb{255, 0, 0}));
 }
 
-TEST_F(ImagePrefetchTest, OnlyTheNamedScenesImagesAreRead) {
+TEST_F(ImagePrefetchTest, TheNamedScenesImagesAreReadThroughItsTemplatesAndNoOthers) {
     ImagePrefetch::Start(game.Path(), "1");
     auto a = Load("sprites/a.png");
+    auto c = Load("sprites/c.png");
     ImagePrefetch::Wait();
     EXPECT_FALSE(a->image()->decoded());
+    EXPECT_TRUE(c->image()->decoded());
+    // The next scene asked for gets its own prefetch.
+    ImagePrefetch::Start(game.Path(), "Home");
+    a = Load("sprites/a.png");
+    ImagePrefetch::Wait();
+    EXPECT_TRUE(a->image()->decoded());
 }
 
 } // namespace
