@@ -13,6 +13,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -104,7 +105,11 @@ void ImagePrefetch::Start(const std::filesystem::path& dir, const std::string& s
     // The decoder's own start is not safe to race: do it here, once.
     IMG_Init(IMG_INIT_PNG);
     stopping = false;
-    worker = std::thread(DecodeAll, List(dir, scene));
+    try {
+        worker = std::thread(DecodeAll, List(dir, scene));
+    } catch (const std::system_error&) {
+        // Without a thread to spare, every image decodes at its first use, as it would anyway.
+    }
 }
 
 std::shared_ptr<SpriteImage> ImagePrefetch::Take(const std::string& file, const std::string& bytes) {
