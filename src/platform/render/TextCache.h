@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 struct SDL_Renderer;
@@ -52,6 +53,8 @@ public:
 
 private:
     using Key = std::tuple<std::string, int, int, LineAlign>;
+    // Looked up without copying the text: a frame that draws the same texts allocates nothing.
+    using KeyView = std::tuple<std::string_view, int, int, LineAlign>;
     struct Entry {
         Block block;
         bool used = true;
@@ -60,7 +63,7 @@ private:
     SDL_Renderer* renderer_;
     TTF_Font* font_ = nullptr;
     bool ttfStarted_ = false;
-    std::map<Key, Entry> entries_;
+    std::map<Key, Entry, std::less<>> entries_;
     int64_t renders_ = 0;
 };
 
