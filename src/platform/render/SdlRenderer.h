@@ -29,7 +29,8 @@ class WorldPass;
 
 /// Draws the world and the UI with SDL2 onto a window or, headless, onto an image in memory through the software
 /// renderer (no video driver needed). The world goes through its cameras (WorldPass); over it, images draw their
-/// sprite stretched over their rectangle and tinted by their colour, or a block of their colour without one; texts
+/// sprite stretched over their rectangle and tinted by their colour (SpriteCopier: a renderer that draws on the CPU
+/// copies it from a copy already scaled to that size), or a block of their colour without one; texts
 /// draw in DejaVu Sans at their size, colour and alignment. Each canvas's screen is letterboxed into the output.
 /// A window's output size is the Screen's, from the moment a resize arrives.
 class SdlRenderer : public Renderer {

@@ -48,6 +48,7 @@ void SdlWorldCanvas::DrawSprite(const Sprite& sprite, const Affine2D& world, Col
     const SDL_FRect dst{centre.x - ux * w / 2, centre.y - vy * h / 2, ux * w, vy * h};
     const bool mirrored = m.mirrored();
     const float angle = std::atan2(m.b, m.a) * 57.29577951f;
+    // Upright, the common case: a plain copy, on a CPU renderer from a copy already scaled to its size.
     if (rightAngles && !mirrored && std::abs(angle) < 1e-3f) {
         sprites_.Copy(sprite, dst, tint);
         return;
