@@ -17,18 +17,20 @@ std::shared_ptr<SDL_Surface> Own(SDL_Surface* s) {
 bool Opaque(SDL_Surface* s) {
     if (!s) return false;
     if (!s->format->Amask && !SDL_ISPIXELFORMAT_INDEXED(s->format->format)) return true;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return false;
+    // Four-byte pixels (what the decoder makes of RGBA files) are read as they are; others through a copy that is.
+    SDL_Surface* wide = s->format->BytesPerPixel == 4 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!wide) return false;
+    const Uint32 alpha = wide->format->Amask;
     bool opaque = true;
-    for (int y = 0; y < argb->h && opaque; ++y) {
-        const auto* row = static_cast<const Uint32*>(static_cast<const void*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch));
-        for (int x = 0; x < argb->w; ++x)
-            if ((row[x] >> 24) != 0xFF) {
+    for (int y = 0; y < wide->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint32*>(static_cast<const void*>(static_cast<const Uint8*>(wide->pixels) + y * wide->pitch));
+        for (int x = 0; x < wide->w; ++x)
+            if ((row[x] & alpha) != alpha) {
                 opaque = false;
                 break;
             }
     }
-    SDL_FreeSurface(argb);
+    if (wide != s) SDL_FreeSurface(wide);
     return opaque;
 }
 } // namespace
