@@ -71,7 +71,6 @@ std::vector<ContentProblem> SceneLoader::ReadScene(const Json& scene, const std:
     ctx.SetRoots(&builder.roots());
     Configure(ctx);
     placed_.clear();
-    templateFiles_.clear();
     if (!problems.empty()) Drop(builder, keepRoots);
     return problems;
 }
@@ -90,7 +89,6 @@ std::unique_ptr<SceneObject> SceneLoader::ReadObjectTree(const Json& object, con
     ctx.SetRoots(&builder.roots());
     Configure(ctx);
     placed_.clear();
-    templateFiles_.clear();
     if (problems.size() != before || builder.roots().empty()) return nullptr;
     return std::move(builder.roots().front());
 }
@@ -101,12 +99,6 @@ void SceneLoader::Drop(SceneBuilder& builder, size_t keepRoots) {
     roots.erase(roots.begin() + static_cast<std::ptrdiff_t>(keepRoots), roots.end());
     pending_.clear();
     pointers_.clear();
-}
-
-const SceneLoader::TemplateFile& SceneLoader::ReadTemplateFile(const std::string& path) {
-    auto [it, fresh] = templateFiles_.try_emplace(path);
-    if (fresh) it->second.json = library_.ReadJson(path, it->second.problems);
-    return it->second;
 }
 
 const Json* SceneLoader::ExpandPlacement(const Json& placement, SceneReadContext& ctx) {
@@ -121,18 +113,17 @@ const Json* SceneLoader::ExpandPlacement(const Json& placement, SceneReadContext
         ctx.Error("template \"" + path + "\" places itself");
         return nullptr;
     }
-    const TemplateFile& t = ReadTemplateFile(path);
-    if (!t.json) {
-        for (auto& p : t.problems) ctx.Error(p.message);
+    std::vector<ContentProblem> problems;
+    std::optional<Json> t = library_.ReadJson(path, problems);
+    if (!t) {
+        for (auto& p : problems) ctx.Error(p.message);
         return nullptr;
     }
-    auto templateObject = t.json->is_object() ? t.json->find("object") : t.json->end();
-    if (templateObject == t.json->end() || !templateObject->is_object()) {
+    if (!t->is_object() || !t->contains("object") || !(*t)["object"].is_object()) {
         ctx.Error("template \"" + path + "\" holds no {\"object\": {...}}");
         return nullptr;
     }
-    // A copy: later placements of the same template start from the file as written.
-    Json object = *templateObject;
+    Json object = std::move((*t)["object"]);
     for (auto it = placement.begin(); it != placement.end(); ++it) {
         if (it.key() == "template") continue;
         if (it.key() == "children" && object.contains("children") && object["children"].is_array() && it->is_array()) {

@@ -8,9 +8,7 @@
 #include "core/scene/ContentProblem.h"
 
 #include <memory>
-#include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -54,15 +52,7 @@ private:
         size_t pointerSize;
     };
 
-    /// A template file as read, or its problems.
-    struct TemplateFile {
-        std::optional<Json> json;
-        std::vector<ContentProblem> problems;
-    };
-
     void CreateObject(const Json& j, SceneObject* parent, SceneBuilder& builder, SceneReadContext& ctx);
-    /// Reads a template file once per scene or tree read, however often it is placed there.
-    const TemplateFile& ReadTemplateFile(const std::string& path);
     /// The template's object with the placement's keys applied; null after a problem.
     const Json* ExpandPlacement(const Json& placement, SceneReadContext& ctx);
     void CreateComponent(const Json& j, SceneObject& object, SceneReadContext& ctx);
@@ -79,8 +69,6 @@ private:
     // Templates being expanded now, outermost first: a template that places itself is refused, not recursed into.
     std::vector<std::string> placing_;
     std::set<std::string> placedTemplates_;
-    // The template files read by the read going on; a level places the same few templates many times.
-    std::unordered_map<std::string, TemplateFile> templateFiles_;
 };
 
 } // namespace Engine
