@@ -25,7 +25,7 @@ class Sink : public Component {
 public:
     __attribute__((noinline)) void Take(int v) { sum += v; }
     long sum = 0;
-    static void Describe(TypeBuilder<Sink>& t) { t.Operation("Take", &Sink::Take); }
+    static void Describe(TypeBuilder<Sink>& t) { t.Operation<&Sink::Take>("Take"); }
 };
 
 // A second listener class with the same shape, so that mixed lists call two different functions.

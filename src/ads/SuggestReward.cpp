@@ -86,9 +86,9 @@ void SuggestReward::Describe(Engine::TypeBuilder<SuggestReward>& t) {
     t.Event("OnRewardComplete", &SuggestReward::OnRewardComplete);
     t.Event("OnRewardFail", &SuggestReward::OnRewardFail);
     t.Property("Suggest", &SuggestReward::Suggest, &SuggestReward::SetSuggest);
-    t.Operation("Check", &SuggestReward::Check);
-    t.Operation("Show", &SuggestReward::Show);
-    t.Operation("ResetCountDown", &SuggestReward::ResetCountDown);
+    t.Operation<&SuggestReward::Check>("Check");
+    t.Operation<&SuggestReward::Show>("Show");
+    t.Operation<&SuggestReward::ResetCountDown>("ResetCountDown");
 }
 
 } // namespace Management

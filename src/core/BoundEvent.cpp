@@ -10,8 +10,10 @@
 namespace Engine {
 
 void CallConfiguredListener(const ConfiguredListener& c, const void* eventArgument) {
-    c.operation->call(c.self, c.forwardsArgument ? eventArgument : c.fixedArgument.get());
+    c.operation->run(*c.operation, c.receiver, c.forwardsArgument ? eventArgument : c.fixedArgument.get());
 }
+
+void* ConfiguredReceiver(const ConfiguredListener& c) { return c.operation && c.self ? c.operation->receiver(c.self) : nullptr; }
 
 void BoundEventBase::ReadListeners(const Json& list, const ValueType* argType, ReadContext& c) {
     if (!list.is_array()) {

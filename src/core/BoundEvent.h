@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/MemberFnBytes.h"
 #include "core/Object.h"
 #include "core/Ref.h"
 #include "core/registry/JsonFwd.h"
 
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,8 +27,10 @@ struct OperationInfo;
 struct ConfiguredListener {
     /// The object or component the operation runs on; the listener is skipped once it is destroyed.
     ObjectHandle target;
-    /// The target as the instance type the operation expects.
+    /// The target as an instance of the type the operation was found on.
     void* self = nullptr;
+    /// The target as the operation's receiver (its OperationInfo::receiver of self); AddConfigured sets it.
+    void* receiver = nullptr;
     const OperationInfo* operation = nullptr;
     /// The fixed argument (of the operation's parameter type), or null to pass the event's own argument.
     std::shared_ptr<void> fixedArgument;
@@ -37,6 +39,11 @@ struct ConfiguredListener {
     Ref<Object> targetObject;
     std::string componentType;
 };
+
+/// Calls a configured listener's operation on its receiver with its fixed argument or the event's own.
+void CallConfiguredListener(const ConfiguredListener& c, const void* eventArgument);
+/// The receiver the listener's operation runs on.
+void* ConfiguredReceiver(const ConfiguredListener& c);
 
 /// The type-independent face of every BoundEvent, used by the scene loader, copies and dumps.
 class BoundEventBase {
@@ -69,24 +76,10 @@ struct InvokeEpoch {
 };
 
 namespace detail {
-/// Room for any member function pointer (two words on the Itanium ABI), compared bytewise for identity.
-struct MemberFnBytes {
-    alignas(void*) unsigned char bytes[2 * sizeof(void*)] = {};
-    template <class M>
-    static MemberFnBytes From(M m) {
-        static_assert(sizeof(M) <= sizeof(bytes));
-        MemberFnBytes b;
-        std::memcpy(b.bytes, &m, sizeof(M));
-        return b;
-    }
-    template <class M>
-    M As() const {
-        M m;
-        std::memcpy(&m, bytes, sizeof(M));
-        return m;
-    }
-    bool operator==(const MemberFnBytes& o) const { return std::memcmp(bytes, o.bytes, sizeof(bytes)) == 0; }
-};
+/// How an event hands its argument to listeners: a small plain value in a register, anything else by reference.
+/// A reference would make the caller keep the value in memory and reload it after every listener.
+template <class A>
+using EventParam = std::conditional_t<std::is_trivially_copyable_v<A> && sizeof(A) <= 2 * sizeof(void*), A, const A&>;
 } // namespace detail
 
 /// An event with configured listeners (scene data) and run-time listeners (code). Invoke calls the configured
@@ -178,7 +171,7 @@ public:
         l.callables.clear();
     }
 
-    void Invoke(const Args&... a) {
+    void Invoke(detail::EventParam<Args>... a) {
         const Runtime* r = lists_.runtime.data();
         const Runtime* end = r + lists_.runtime.size();
         if (r == end) return;
@@ -195,6 +188,7 @@ public:
             head.call = &RunConfigured;
             lists.runtime.insert(lists.runtime.begin(), head);
         }
+        l.receiver = ConfiguredReceiver(l);
         lists.configured.push_back(std::move(l));
     }
     const std::vector<ConfiguredListener>& Configured() const override { return lists_.configured; }
@@ -214,7 +208,7 @@ private:
     struct Runtime {
         ObjectHandle target;
         void* self = nullptr;
-        void (*call)(const Runtime&, const Args&...) = nullptr;
+        void (*call)(const Runtime&, detail::EventParam<Args>...) = nullptr;
         // The member function, or for a callable its key.
         detail::MemberFnBytes fn;
     };
@@ -225,17 +219,17 @@ private:
     };
 
     template <class T, auto M>
-    static void FixedCall(const Runtime& e, const Args&... a) {
-        if (HandleTable::Alive(e.target)) (static_cast<T*>(e.self)->*M)(a...);
+    static void FixedCall(const Runtime& e, detail::EventParam<Args>... a) {
+        if (HandleTable::Alive(e.target)) [[likely]] (static_cast<T*>(e.self)->*M)(a...);
     }
     template <class T, class M>
-    static void MemberCall(const Runtime& e, const Args&... a) {
-        if (HandleTable::Alive(e.target)) (static_cast<T*>(e.self)->*e.fn.template As<M>())(a...);
+    static void MemberCall(const Runtime& e, detail::EventParam<Args>... a) {
+        if (HandleTable::Alive(e.target)) [[likely]] (static_cast<T*>(e.self)->*e.fn.template As<M>())(a...);
     }
-    static void OwnedCallableCall(const Runtime& e, const Args&... a) {
-        if (HandleTable::Alive(e.target)) (*static_cast<Callable*>(e.self))(a...);
+    static void OwnedCallableCall(const Runtime& e, detail::EventParam<Args>... a) {
+        if (HandleTable::Alive(e.target)) [[likely]] (*static_cast<Callable*>(e.self))(a...);
     }
-    static void FreeCallableCall(const Runtime& e, const Args&... a) { (*static_cast<Callable*>(e.self))(a...); }
+    static void FreeCallableCall(const Runtime& e, detail::EventParam<Args>... a) { (*static_cast<Callable*>(e.self))(a...); }
 
     bool IsCallable(const Runtime& r) const {
         for (const auto& c : lists_.callables)
@@ -265,7 +259,7 @@ private:
         return lists_;
     }
 
-    static void CallConfigured(const ConfiguredListener& c, const Args&... a);
+    static void CallConfigured(const ConfiguredListener& c, detail::EventParam<Args>... a);
 
     // Scene-data listeners first, then the run-time ones; kept out of line so the common case stays small.
     void TakeFrom(BoundEvent& o) noexcept {
@@ -276,7 +270,7 @@ private:
         if (!lists_.configured.empty()) lists_.runtime.front().self = this;
     }
 
-    static void RunConfigured(const Runtime& head, const Args&... a) {
+    static void RunConfigured(const Runtime& head, detail::EventParam<Args>... a) {
         auto* self = static_cast<BoundEvent*>(head.self);
         self->invokedIn_ = InvokeEpoch::current;
         const ConfiguredListener* c = self->lists_.configured.data();
@@ -292,11 +286,8 @@ private:
     size_t nextKey_ = 0;
 };
 
-/// Calls a configured listener's operation with its fixed argument or the event's own.
-void CallConfiguredListener(const ConfiguredListener& c, const void* eventArgument);
-
 template <class... Args>
-void BoundEvent<Args...>::CallConfigured(const ConfiguredListener& c, const Args&... a) {
+void BoundEvent<Args...>::CallConfigured(const ConfiguredListener& c, detail::EventParam<Args>... a) {
     if constexpr (sizeof...(Args) == 0) {
         CallConfiguredListener(c, nullptr);
     } else {

@@ -89,9 +89,9 @@ void CameraController::Describe(Engine::TypeBuilder<CameraController>& t) {
     t.Field("minFollowAnchor", &CameraController::minFollowAnchor);
     t.Field("maxFollowAnchor", &CameraController::maxFollowAnchor);
     t.Property("FollowTarget", &CameraController::FollowTarget, &CameraController::SetFollowTarget);
-    t.Operation("Disable", &CameraController::Disable);
-    t.Operation("FollowOnFixedTime", &CameraController::FollowOnFixedTime);
-    t.Operation("FitBounds", &CameraController::FitBounds);
+    t.Operation<&CameraController::Disable>("Disable");
+    t.Operation<&CameraController::FollowOnFixedTime>("FollowOnFixedTime");
+    t.Operation<&CameraController::FitBounds>("FitBounds");
     Mechanics::RequireOnObject<Engine::Camera>(t);
 }
 

@@ -46,5 +46,5 @@ void Hammer::Describe(Engine::TypeBuilder<Hammer>& t) {
     t.Event("OnPush", &Hammer::OnPush);
     t.Event("OnBack", &Hammer::OnBack);
     t.Event("OnIdle", &Hammer::OnIdle);
-    t.Operation("StartPushing", &Hammer::StartPushing);
+    t.Operation<&Hammer::StartPushing>("StartPushing");
 }

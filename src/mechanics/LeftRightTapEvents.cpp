@@ -45,8 +45,8 @@ void LeftRightTapEvents::Describe(Engine::TypeBuilder<LeftRightTapEvents>& t) {
     t.Field("lockRight", &LeftRightTapEvents::lockRight);
     t.Property("LockLeft", &LeftRightTapEvents::LockLeft, &LeftRightTapEvents::SetLockLeft);
     t.Property("LockRight", &LeftRightTapEvents::LockRight, &LeftRightTapEvents::SetLockRight);
-    t.Operation("OnTapLeftEvent", &LeftRightTapEvents::OnTapLeftEvent);
-    t.Operation("OnTapRightEvent", &LeftRightTapEvents::OnTapRightEvent);
+    t.Operation<&LeftRightTapEvents::OnTapLeftEvent>("OnTapLeftEvent");
+    t.Operation<&LeftRightTapEvents::OnTapRightEvent>("OnTapRightEvent");
 }
 
 } // namespace Events::Control

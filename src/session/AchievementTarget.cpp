@@ -33,7 +33,7 @@ void AchievementTarget::Describe(Engine::TypeBuilder<AchievementTarget>& t) {
     t.Field("key", &AchievementTarget::key);
     t.Field("target", &AchievementTarget::target);
     t.Property("Target", &AchievementTarget::Target, &AchievementTarget::SetTarget);
-    t.Operation("OnAchievementChanged", &AchievementTarget::OnAchievementChanged);
+    t.Operation<&AchievementTarget::OnAchievementChanged>("OnAchievementChanged");
     t.Event("OnCompleted", &AchievementTarget::OnCompleted);
     t.Event("OnNotCompleted", &AchievementTarget::OnNotCompleted);
 }

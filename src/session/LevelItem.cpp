@@ -92,8 +92,8 @@ void LevelItem::Describe(Engine::TypeBuilder<LevelItem>& t) {
     t.Property("LevelID", &LevelItem::LevelID, &LevelItem::SetLevelID);
     t.Property("Available", &LevelItem::Available, &LevelItem::SetAvailable);
     t.Property("Selected", &LevelItem::Selected, &LevelItem::SetSelected);
-    t.Operation("SelectItem", &LevelItem::SelectItem);
-    t.Operation("StartLevel", &LevelItem::StartLevel);
+    t.Operation<&LevelItem::SelectItem>("SelectItem");
+    t.Operation<&LevelItem::StartLevel>("StartLevel");
 }
 
 } // namespace UI

@@ -58,5 +58,5 @@ void SoundManager::Describe(Engine::TypeBuilder<SoundManager>& t) {
     t.Field("basicLayer", &SoundManager::basicLayer);
     t.Field("switchButton", &SoundManager::switchButton);
     t.Property("Volume", &SoundManager::Volume, &SoundManager::SetVolume);
-    t.Operation("SoundOnOff", &SoundManager::SoundOnOff);
+    t.Operation<&SoundManager::SoundOnOff>("SoundOnOff");
 }

@@ -55,5 +55,5 @@ void VolumeController::Describe(Engine::TypeBuilder<VolumeController>& t) {
     t.Field("smooth", &VolumeController::smooth);
     t.Property("Volume", &VolumeController::Volume, &VolumeController::SetVolume);
     t.Property("BaseVolume", &VolumeController::BaseVolume);
-    t.Operation("ChangeVolumeSmooth", &VolumeController::ChangeVolumeSmooth);
+    t.Operation<&VolumeController::ChangeVolumeSmooth>("ChangeVolumeSmooth");
 }

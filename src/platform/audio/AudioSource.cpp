@@ -58,9 +58,9 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
     t.Property("Volume", &AudioSource::volume, &AudioSource::SetVolume);
     t.Property("Mute", &AudioSource::mute, &AudioSource::SetMute);
     t.Property("IsPlaying", &AudioSource::isPlaying);
-    t.Operation("Play", &AudioSource::Play);
-    t.Operation("PlayScheduled", &AudioSource::PlayScheduled);
-    t.Operation("Stop", &AudioSource::Stop);
+    t.Operation<&AudioSource::Play>("Play");
+    t.Operation<&AudioSource::PlayScheduled>("PlayScheduled");
+    t.Operation<&AudioSource::Stop>("Stop");
 }
 
 double AudioSettings::dspTime() {

@@ -136,11 +136,11 @@ void Rigidbody2D::Describe(TypeBuilder<Rigidbody2D>& t) {
     t.Field("freezeRotation", &Rigidbody2D::freezeRotation_);
     t.Property("velocity", &Rigidbody2D::velocity, &Rigidbody2D::SetVelocity);
     t.Property("angularVelocity", &Rigidbody2D::angularVelocity, &Rigidbody2D::SetAngularVelocity);
-    t.Operation("SetSimulated", &Rigidbody2D::SetSimulated);
-    t.Operation("SetBodyType", &Rigidbody2D::SetBodyType);
-    t.Operation("SetGravityScale", &Rigidbody2D::SetGravityScale);
-    t.Operation("MovePosition", &Rigidbody2D::MovePosition);
-    t.Operation("WakeUp", &Rigidbody2D::WakeUp);
+    t.Operation<&Rigidbody2D::SetSimulated>("SetSimulated");
+    t.Operation<&Rigidbody2D::SetBodyType>("SetBodyType");
+    t.Operation<&Rigidbody2D::SetGravityScale>("SetGravityScale");
+    t.Operation<&Rigidbody2D::MovePosition>("MovePosition");
+    t.Operation<&Rigidbody2D::WakeUp>("WakeUp");
     t.Operation("AddForce", +[](Rigidbody2D& rb, Vector2 f) { rb.AddForce(f); });
     t.Operation("AddImpulse", +[](Rigidbody2D& rb, Vector2 f) { rb.AddForce(f, ForceMode2D::Impulse); });
     t.Operation("AddTorque", +[](Rigidbody2D& rb, float torque) { rb.AddTorque(torque); });

@@ -35,7 +35,7 @@ void Toggle::Describe(TypeBuilder<Toggle>& t) {
     t.Field("graphic", &Toggle::graphic_);
     t.Event("onValueChanged", &Toggle::onValueChanged);
     t.Property("IsOn", &Toggle::isOn, &Toggle::SetIsOn);
-    t.Operation("SetIsOnWithoutNotify", &Toggle::SetIsOnWithoutNotify);
+    t.Operation<&Toggle::SetIsOnWithoutNotify>("SetIsOnWithoutNotify");
 }
 
 } // namespace Engine
