@@ -9,11 +9,10 @@
 
 namespace Engine {
 
-void CallConfiguredListener(const ConfiguredListener& c, const void* eventArgument) {
-    c.operation->run(*c.operation, c.receiver, c.forwardsArgument ? eventArgument : c.fixedArgument.get());
+void PrepareConfigured(ConfiguredListener& c) {
+    c.run = c.operation->run;
+    c.receiver = c.operation->receiver(c.self);
 }
-
-void* ConfiguredReceiver(const ConfiguredListener& c) { return c.operation && c.self ? c.operation->receiver(c.self) : nullptr; }
 
 void BoundEventBase::ReadListeners(const Json& list, const ValueType* argType, ReadContext& c) {
     if (!list.is_array()) {

@@ -29,9 +29,11 @@ struct ConfiguredListener {
     ObjectHandle target;
     /// The target as an instance of the type the operation was found on.
     void* self = nullptr;
-    /// The target as the operation's receiver (its OperationInfo::receiver of self); AddConfigured sets it.
-    void* receiver = nullptr;
     const OperationInfo* operation = nullptr;
+    /// Set by AddConfigured from operation and self: the operation's entry and the target as its receiver, so
+    /// that a call is one indirect call.
+    void (*run)(const OperationInfo& op, void* receiver, const void* arg) = nullptr;
+    void* receiver = nullptr;
     /// The fixed argument (of the operation's parameter type), or null to pass the event's own argument.
     std::shared_ptr<void> fixedArgument;
     bool forwardsArgument = false;
@@ -40,10 +42,8 @@ struct ConfiguredListener {
     std::string componentType;
 };
 
-/// Calls a configured listener's operation on its receiver with its fixed argument or the event's own.
-void CallConfiguredListener(const ConfiguredListener& c, const void* eventArgument);
-/// The receiver the listener's operation runs on.
-void* ConfiguredReceiver(const ConfiguredListener& c);
+/// Sets the listener's run and receiver from its operation and self.
+void PrepareConfigured(ConfiguredListener& c);
 
 /// The type-independent face of every BoundEvent, used by the scene loader, copies and dumps.
 class BoundEventBase {
@@ -188,7 +188,7 @@ public:
             head.call = &RunConfigured;
             lists.runtime.insert(lists.runtime.begin(), head);
         }
-        l.receiver = ConfiguredReceiver(l);
+        PrepareConfigured(l);
         lists.configured.push_back(std::move(l));
     }
     const std::vector<ConfiguredListener>& Configured() const override { return lists_.configured; }
@@ -259,9 +259,6 @@ private:
         return lists_;
     }
 
-    static void CallConfigured(const ConfiguredListener& c, detail::EventParam<Args>... a);
-
-    // Scene-data listeners first, then the run-time ones; kept out of line so the common case stays small.
     void TakeFrom(BoundEvent& o) noexcept {
         lists_ = std::move(o.lists_);
         o.lists_ = Lists{};
@@ -270,6 +267,7 @@ private:
         if (!lists_.configured.empty()) lists_.runtime.front().self = this;
     }
 
+    // The head of the run-time list, so scene-data listeners run first and invoke stays a single loop.
     static void RunConfigured(const Runtime& head, detail::EventParam<Args>... a) {
         auto* self = static_cast<BoundEvent*>(head.self);
         self->invokedIn_ = InvokeEpoch::current;
@@ -278,6 +276,12 @@ private:
         for (; c != end; ++c)
             if (HandleTable::Alive(c->target)) CallConfigured(*c, a...);
     }
+    static void CallConfigured(const ConfiguredListener& c, detail::EventParam<Args>... a) {
+        const void* arg = c.fixedArgument.get();
+        if constexpr (sizeof...(Args) == 1)
+            if (c.forwardsArgument) ((arg = &a), ...);
+        c.run(*c.operation, c.receiver, arg);
+    }
 
     Lists lists_;
     std::vector<Lists> retired_;
@@ -285,17 +289,6 @@ private:
     uint32_t retiredIn_ = 0;
     size_t nextKey_ = 0;
 };
-
-template <class... Args>
-void BoundEvent<Args...>::CallConfigured(const ConfiguredListener& c, detail::EventParam<Args>... a) {
-    if constexpr (sizeof...(Args) == 0) {
-        CallConfiguredListener(c, nullptr);
-    } else {
-        const void* arg = nullptr;
-        ((arg = &a), ...);
-        CallConfiguredListener(c, arg);
-    }
-}
 
 using IntEvent = BoundEvent<int>;
 using BoolEvent = BoundEvent<bool>;
