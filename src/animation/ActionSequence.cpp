@@ -64,7 +64,7 @@ void ActionSequence::Describe(Engine::TypeBuilder<ActionSequence>& t) {
     t.Field("loops", &ActionSequence::loops);
     t.Field("delayMultiplier", &ActionSequence::delayMultiplier);
     t.Field("delayMultiplierPerLoop", &ActionSequence::delayMultiplierPerLoop);
-    t.Property("DelayMultiplier", &ActionSequence::DelayMultiplier, &ActionSequence::SetDelayMultiplier);
+    t.Property<&ActionSequence::DelayMultiplier, &ActionSequence::SetDelayMultiplier>("DelayMultiplier");
     t.Property("lockStep", &ActionSequence::lockStep);
     t.Operation<static_cast<void (ActionSequence::*)(int)>(&ActionSequence::Start)>("Start");
     t.Operation<&ActionSequence::Step>("Step");

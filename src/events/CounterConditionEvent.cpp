@@ -36,7 +36,7 @@ void CounterConditionEvent::Describe(Engine::TypeBuilder<CounterConditionEvent>&
     t.Field("firstCompleteOnly", &CounterConditionEvent::firstCompleteOnly);
     t.Field("UIExtensions", &CounterConditionEvent::UIExtensions);
     t.Field("counter", &CounterConditionEvent::counter);
-    t.Property("Counter", &CounterConditionEvent::Counter, &CounterConditionEvent::SetCounter);
+    t.Property<&CounterConditionEvent::Counter, &CounterConditionEvent::SetCounter>("Counter");
     t.Operation<&CounterConditionEvent::Increase>("Increase");
     t.Operation<&CounterConditionEvent::Decrease>("Decrease");
     t.Operation<&CounterConditionEvent::ResetCounter>("ResetCounter");

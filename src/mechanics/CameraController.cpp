@@ -88,7 +88,7 @@ void CameraController::Describe(Engine::TypeBuilder<CameraController>& t) {
     t.Field("followSpeed", &CameraController::followSpeed);
     t.Field("minFollowAnchor", &CameraController::minFollowAnchor);
     t.Field("maxFollowAnchor", &CameraController::maxFollowAnchor);
-    t.Property("FollowTarget", &CameraController::FollowTarget, &CameraController::SetFollowTarget);
+    t.Property<&CameraController::FollowTarget, &CameraController::SetFollowTarget>("FollowTarget");
     t.Operation<&CameraController::Disable>("Disable");
     t.Operation<&CameraController::FollowOnFixedTime>("FollowOnFixedTime");
     t.Operation<&CameraController::FitBounds>("FitBounds");

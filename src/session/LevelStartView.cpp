@@ -75,7 +75,7 @@ void LevelStartView::Describe(Engine::TypeBuilder<LevelStartView>& t) {
     t.Field("unlock", &LevelStartView::unlock);
     t.Event("OnLockedItem", &LevelStartView::OnLockedItem);
     t.Field("unlocked", &LevelStartView::unlocked);
-    t.Property("Selected", &LevelStartView::Selected, &LevelStartView::SetSelected);
+    t.Property<&LevelStartView::Selected, &LevelStartView::SetSelected>("Selected");
     t.Operation<&LevelStartView::SelectItem>("SelectItem");
     t.Operation<&LevelStartView::StartLevel>("StartLevel");
     t.Operation<&LevelStartView::CheckUnlocked>("CheckUnlocked");

@@ -36,7 +36,7 @@ void StoreObject::Describe(Engine::TypeBuilder<StoreObject>& t) {
     t.Field("currentState", &StoreObject::currentState);
     t.Field("groupID", &StoreObject::groupID);
     t.Field("states", &StoreObject::states);
-    t.Property("CurrentState", &StoreObject::CurrentState, &StoreObject::SetCurrentState);
+    t.Property<&StoreObject::CurrentState, &StoreObject::SetCurrentState>("CurrentState");
     t.Property("Key", &StoreObject::Key);
     t.Operation<&StoreObject::ReadState>("ReadState");
     t.Operation<&StoreObject::WriteState>("WriteState");

@@ -70,6 +70,12 @@ public:
         Property(name, getter);
         return Operation(std::move(name), setter);
     }
+    /// The same with the setter, an operation of the same name, fixed at compile time as Operation<F> does.
+    template <auto Getter, auto Setter>
+    TypeBuilder& Property(std::string name) {
+        Property(name, Getter);
+        return Operation<Setter>(std::move(name));
+    }
 
     /// A read-only property: listed with its value in object dumps, but no operation writes it.
     template <class C, class R>

@@ -134,8 +134,8 @@ void Rigidbody2D::Describe(TypeBuilder<Rigidbody2D>& t) {
     t.Field("linearDrag", &Rigidbody2D::linearDrag_);
     t.Field("angularDrag", &Rigidbody2D::angularDrag_);
     t.Field("freezeRotation", &Rigidbody2D::freezeRotation_);
-    t.Property("velocity", &Rigidbody2D::velocity, &Rigidbody2D::SetVelocity);
-    t.Property("angularVelocity", &Rigidbody2D::angularVelocity, &Rigidbody2D::SetAngularVelocity);
+    t.Property<&Rigidbody2D::velocity, &Rigidbody2D::SetVelocity>("velocity");
+    t.Property<&Rigidbody2D::angularVelocity, &Rigidbody2D::SetAngularVelocity>("angularVelocity");
     t.Operation<&Rigidbody2D::SetSimulated>("SetSimulated");
     t.Operation<&Rigidbody2D::SetBodyType>("SetBodyType");
     t.Operation<&Rigidbody2D::SetGravityScale>("SetGravityScale");
