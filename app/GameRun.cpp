@@ -27,6 +27,7 @@
 #include "platform/input/ScriptFrameClock.h"
 #include "platform/input/SdlEventPump.h"
 #include "platform/render/Debug.h"
+#include "platform/render/ImagePrefetch.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/physics2d/PhysicsWorld.h"
@@ -249,6 +250,14 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
         renderer = &runtime.Provide(std::move(image));
     }
 
+    // What draws frames decodes a requested scene's images on another core while the frame that asked goes on.
+    struct StopPrefetch {
+        ~StopPrefetch() { ImagePrefetch::Stop(); }
+    } stopPrefetch;
+    if (renderer) {
+        runtime.scenes().loadRequested.push_back(
+            [&o](int buildIndex) { ImagePrefetch::Start(o.game, std::to_string(buildIndex)); });
+    }
     runtime.scenes().sceneLoaded.push_back([&sink](const Scene& s, LoadSceneMode mode) {
         sink.Trace("scene", fmt::format("{} {} (build index {})", mode == LoadSceneMode::Single ? "load" : "load additive",
                                         s.name(), s.buildIndex()));

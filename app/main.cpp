@@ -6,6 +6,7 @@
 #include "PrefsCommand.h"
 #include "TypesCommand.h"
 
+#include "platform/render/ImagePrefetch.h"
 #include "platform/render/SdlRenderer.h"
 
 #include <cstdio>
@@ -50,14 +51,22 @@ int Play(const Perch::CommandLine& cl) {
     if (!fs::exists(o.game / "build.json")) return Perch::RunDemo();
     std::string why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     std::unique_ptr<Engine::SdlRenderer> window;
+    // While the window opens, another core decodes the first scene's images.
+    struct StopPrefetch {
+        ~StopPrefetch() { Engine::ImagePrefetch::Stop(); }
+    } stopPrefetch;
     // Without a display named, probing the drivers would only print the window systems' complaints.
-    if (std::getenv("SDL_VIDEODRIVER") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
+    if (std::getenv("SDL_VIDEODRIVER") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) {
+        Engine::ImagePrefetch::Start(o.game, o.scene);
         window = Engine::SdlRenderer::OpenWindow("Perch", 0, 0, why);
+    }
     // The dummy and offscreen drivers open windows nobody sees, and nobody could close them.
     if (window && !window->visible()) {
         why = "the video driver shows nothing";
         window.reset();
     }
+    // Headless, nothing is drawn unless a screenshot asks for it, and then a frame decodes what it draws.
+    if (!window) Engine::ImagePrefetch::Stop();
     if (window) return Perch::RunGame(o, std::move(window));
     if (o.record) {
         std::fprintf(stderr, "perch: --record needs a window (%s)\n", why.c_str());

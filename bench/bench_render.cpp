@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // World drawing headless: 2,000 sprites from one atlas through a camera against a hand-written SDL_RenderCopy loop
-// over the same texture and rectangles, and a whole frame of 200 sprites with a UI canvas.
+// over the same texture and rectangles, a whole frame of 200 sprites with a UI canvas, and UI images whose size
+// changes every frame, as under a tween.
 #include "core/Runtime.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -142,6 +143,36 @@ void BM_Frame200SpritesAndUi(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Frame200SpritesAndUi)->Unit(benchmark::kMillisecond);
+
+// Eight 280 x 280 tiles with transparent corners, each its own image, growing from 220 by one reference pixel a
+// frame (half an output pixel): the software renderer scales them as it draws, as no size holds long enough to be
+// worth a copy of its own.
+void BM_UiImagesResizedEveryFrame(benchmark::State& state) {
+    World w(0);
+    SceneObject& c = w.runtime.CreateObject("Canvas");
+    c.AddComponent<Canvas>();
+    std::vector<RectTransform*> tiles;
+    for (int i = 0; i < 8; ++i) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 280, 280, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+        const SDL_Rect inside{20, 20, 240, 240};
+        SDL_FillRect(s, &inside, SDL_MapRGBA(s->format, Uint8(30 * i), 180, 90, 255));
+        SceneObject& o = w.runtime.CreateObject("Tile", &c);
+        auto& rt = o.AddComponent<RectTransform>();
+        rt.SetAnchoredPosition({float(-270 + 540 * (i % 2)), float(-750 + 500 * (i / 2))});
+        o.AddComponent<Image>().SetSprite(std::make_shared<Sprite>(s, "tile"));
+        tiles.push_back(&rt);
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        const float side = 220 + float(frame++ % 100);
+        for (RectTransform* rt : tiles) rt->SetSizeDelta({side, side});
+        Canvas::RefreshAll(w.runtime.scenes());
+        w.renderer->Draw(w.runtime.scenes());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_UiImagesResizedEveryFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

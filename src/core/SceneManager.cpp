@@ -46,6 +46,7 @@ void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
         return;
     }
     requests_.push_back({buildIndex, mode});
+    for (const auto& f : loadRequested) f(buildIndex);
 }
 
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
@@ -54,7 +55,7 @@ void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
         Log::Errorf("Scene \"{}\" is not in the build list", name);
         return;
     }
-    requests_.push_back({i, mode});
+    LoadScene(i, mode);
 }
 
 bool SceneManager::LoadSceneNow(int buildIndex, LoadSceneMode mode) {

@@ -71,6 +71,9 @@ public:
 
     /// Called after each scene is placed and its Awakes ran.
     std::vector<std::function<void(const Scene&, LoadSceneMode)>> sceneLoaded;
+    /// Called with the build index when a load is asked for, before it takes effect at the frame's end: a chance to
+    /// prepare its content while the frame goes on.
+    std::vector<std::function<void(int buildIndex)>> loadRequested;
 
     /// Runs the loads asked for this frame (the frame's last step).
     void ProcessRequests();

@@ -21,6 +21,7 @@
 #include "mechanics/RigidbodyController.h"
 #include "mechanics/RigidbodyFollowing.h"
 #include "mechanics/Spawner.h"
+#include "mechanics/StartPlacement.h"
 
 namespace Mechanics {
 
@@ -35,6 +36,7 @@ void RegisterMechanicsTypes(Engine::TypeRegistry& registry) {
     registry.Register<Fit::FitZone>("Mechanics.Fit.FitZone");
     registry.Register<Catch>("Mechanics.Catch");
     registry.Register<Spawner>("Mechanics.Spawner");
+    registry.Register<StartPlacement>("Mechanics.StartPlacement");
     registry.Register<Hammer>("Hammer");
     registry.Register<Pointer::PointerManager>("Mechanics.Pointer.PointerManager");
     registry.Register<Pointer::PointerTarget>("Mechanics.Pointer.PointerTarget");

@@ -6,12 +6,14 @@
 #include "shell/ColorDiscretization.h"
 #include "shell/GoURL.h"
 #include "shell/LoadAdditiveScene.h"
+#include "shell/PauseOnLeave.h"
 #include "shell/Quit.h"
 
 namespace Shell {
 
 void RegisterShellTypes(Engine::TypeRegistry& registry) {
     registry.Register<BackKey>("BackKey");
+    registry.Register<PauseOnLeave>("PauseOnLeave");
     registry.Register<Quit>("Quit");
     registry.Register<GoURL>("GoURL");
     registry.Register<Management::LoadAdditiveScene>("Management.LoadAdditiveScene");

@@ -73,11 +73,13 @@ TEST_F(FrameOrderTest, EveryStepOfTheFrameRunsInTheLoopsOrder) {
     Tween::To([&] { return tweened; }, [&](float v) { tweened = v, Once("tween"); }, 1.0f, 1.0f);
     runtime.Provide(std::make_unique<ServiceProbe>());
     runtime.Destroy(&runtime.CreateObject("Doomed").AddComponent<StepProbe>().gameObject());
-    runtime.scenes().LoadScene(0, LoadSceneMode::Additive);
+    // A load is announced when asked for, so its content can be prepared while the frame runs.
+    runtime.scenes().loadRequested.push_back([](int index) { Once("requested " + std::to_string(index)); });
+    runtime.scenes().LoadScene("Extra", LoadSceneMode::Additive);
 
     runtime.Frame();
 
-    EXPECT_THAT(Journal(), ElementsAre("input", "start", "fixed update", "fixed step", "update", "delayed call",
+    EXPECT_THAT(Journal(), ElementsAre("requested 0", "input", "start", "fixed update", "fixed step", "update", "delayed call",
                                        "routine", "tween", "render", "destroy", "load", "end of frame"));
 }
 

@@ -83,4 +83,20 @@ TEST(CheckSoundTest, AnUndecodableClipIsReportedWithWhereItIsNamed) {
                                       dir.string()));
 }
 
+TEST(CheckImageTest, AnImageWhoseBodyCannotBeDecodedIsReportedWithWhereItIsNamed) {
+    // Its header is whole, so a run would load it and meet the fault only when it first draws it.
+    const fs::path dir = fs::path(PERCH_SOURCE_DIR) / "tests/scenes/check/BrokenImage";
+    const TempDirectory work("perch-check-image");
+    const RunResult run = RunPerch(fmt::format("check --game {}", Quote(dir)), work / "errors.txt");
+    EXPECT_EQ(WEXITSTATUS(run.status), 1);
+    // The decoder prints its own line too, in its own words.
+    EXPECT_NE(run.errors.find(fmt::format("sprites/bird.png: cannot decode image: Error reading the PNG file.\n"
+                                          "scenes/Home.json:2:80: Bird (/objects/0/components/0/sprite): cannot load "
+                                          "\"sprites/bird.png\"\n"
+                                          "perch check: 2 problems in {}\n",
+                                          dir.string())),
+              std::string::npos)
+        << run.errors;
+}
+
 } // namespace

@@ -291,6 +291,39 @@ TEST_F(GameFlowTest, GameOverReviveAndGameOverAgainGiveTwoFailReports) {
     EXPECT_EQ(Component(Object("Managers"), "GameLock")["properties"]["TimeScale"], 0.0);
 }
 
+TEST_F(GameFlowTest, ARevivedBirdComesBackWhereTheLevelPlacedIt) {
+    // Level 1 places the bird at (-3, 0.7); a hop to the right carries it away before the game over.
+    const std::string untilGameOver = "5 click Canvas/PlayButton\n"
+                                      "14 tap right\n"
+                                      "40 call Managers GameEventsManager GameOver\n";
+    ASSERT_EQ(Play(untilGameOver + "44 quit\n").status, 0);
+    const Json away = Object("Bird")["position"];
+    EXPECT_GT(away[0].get<double>(), -2.5) << away;
+
+    // The watched video's reward revives the bird at its start, at rest, and the level goes on.
+    const RunResult run = Play(untilGameOver + "45 click UI/GameOverDialog/Revive\n400 quit\n");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.Count("OnRewardComplete Invoked"), 1);
+    const Json back = Object("Bird")["position"];
+    EXPECT_NEAR(back[0].get<double>(), -3, 0.05) << back;
+    // It has dropped from there onto the ground below (its radius above y = 0).
+    EXPECT_NEAR(back[1].get<double>(), 0.32, 0.05) << back;
+    EXPECT_FALSE(Active("UI/GameOverDialog"));
+}
+
+TEST_F(GameFlowTest, LeavingTheGameInPlayPausesTheLevelButNotAnEndedOne) {
+    // Focus lost or the app sent away: the level's pause dialog opens and time stops until the player resumes.
+    ASSERT_EQ(Play("5 click Canvas/PlayButton\n14 tap right\n30 pause\n35 resume\n40 quit\n").status, 0);
+    EXPECT_TRUE(Active("UI/PauseDialog"));
+    EXPECT_EQ(Component(Object("Managers"), "GameLock")["properties"]["TimeScale"], 0.0);
+
+    // After a game over the pause button is hidden: leaving then opens nothing over the game-over dialog.
+    ASSERT_EQ(Play("5 click Canvas/PlayButton\n14 tap right\n20 call Managers GameEventsManager GameOver\n"
+                   "30 pause\n35 resume\n40 quit\n").status, 0);
+    EXPECT_FALSE(Active("UI/PauseDialog"));
+    EXPECT_TRUE(Active("UI/GameOverDialog"));
+}
+
 TEST_F(GameFlowTest, ReplayReportsANewStartWithBothFlagsCleared) {
     const RunResult run = Play("5 click Canvas/PlayButton\n"
                          "10 call Managers GameEventsManager GameOver\n"

@@ -17,8 +17,16 @@ class TypeInfo;
 /// own beyond JSON: the platform installs its loaders here at start-up.
 class AssetLoaders {
 public:
+    /// How much of a file a load reads.
+    enum class Depth {
+        /// What play needs now: a loader may leave work to first use (decoding pixels or samples).
+        Play,
+        /// Everything, so that every fault of the file is found at its load (perch check).
+        Complete,
+    };
     /// Reads the file at an absolute path; answers null and sets error when it cannot.
-    using LoadFunction = std::function<std::shared_ptr<void>(const std::filesystem::path& file, std::string& error)>;
+    using LoadFunction =
+        std::function<std::shared_ptr<void>(const std::filesystem::path& file, Depth depth, std::string& error)>;
 
     struct Loader {
         /// The type of what the loader makes.

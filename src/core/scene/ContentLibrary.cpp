@@ -154,7 +154,7 @@ ContentLibrary::Entry ContentLibrary::LoadWithLoader(const std::string& path, co
     const std::optional<std::filesystem::path> file = Resolve(path, e.problems);
     if (!file) return e;
     std::string error;
-    std::shared_ptr<void> asset = loader.load(*file, error);
+    std::shared_ptr<void> asset = loader.load(*file, depth_, error);
     if (!asset) return Entry{nullptr, nullptr, {{path, "", error.empty() ? "cannot be read" : error}}};
     return Entry{std::move(asset), loader.type, {}};
 }

@@ -34,8 +34,9 @@ public:
     /// The loaders of files other than JSON.
     const AssetLoaders& loaders() const { return loaders_; }
 
-    /// When on, reading scenes and templates also reports the configuration faults that the types' own checks find
-    /// (`perch check`); play accepts those. Default off.
+    /// How deep files of the installed loaders are read: Complete for a check of content, which must find a damaged
+    /// image or sound that play would only meet at first use. Default Play.
+    void SetLoadDepth(AssetLoaders::Depth depth) { depth_ = depth; }
 
     /// The asset at path as an instance of wanted (null: whatever type a data asset names); problems are appended.
     std::shared_ptr<void> Load(const std::string& path, const TypeInfo* wanted, std::vector<ContentProblem>& problems);
@@ -83,6 +84,7 @@ private:
     std::unordered_map<const void*, std::string> paths_;
     std::unordered_set<std::string> loading_;
     Entry cycle_;
+    AssetLoaders::Depth depth_ = AssetLoaders::Depth::Play;
 };
 
 } // namespace Engine

@@ -162,6 +162,7 @@ void LocateProblems(std::vector<ContentProblem>& problems, const std::filesystem
 
 std::vector<ContentProblem> CheckContentFile(const std::filesystem::path& dir, const std::string& path) {
     ContentLibrary library(dir);
+    library.SetLoadDepth(AssetLoaders::Depth::Complete);
     std::vector<ContentProblem> problems;
     if (path.starts_with("templates/")) {
         library.LoadTemplate(path, problems);
@@ -178,6 +179,7 @@ std::vector<ContentProblem> CheckContentFile(const std::filesystem::path& dir, c
 
 std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir) {
     GameContent content(dir);
+    content.library().SetLoadDepth(AssetLoaders::Depth::Complete);
     std::vector<ContentProblem> all = content.ReadBuildSettings();
     std::set<std::string> placed;
     for (size_t i = 0; i < content.scenePaths().size(); ++i) {

@@ -55,12 +55,16 @@ void SkeletonAnimation::Update() {
 
 std::vector<Affine2D> SkeletonAnimation::PartPoses() const {
     std::vector<Affine2D> poses;
-    if (!skeletonData_) return poses;
+    ComputePoses(poses);
+    return poses;
+}
+
+void SkeletonAnimation::ComputePoses(std::vector<Affine2D>& poses) const {
+    poses.clear();
+    if (!skeletonData_) return;
     const auto& parts = skeletonData_->parts;
-    struct Offset {
-        float rotation = 0, x = 0, y = 0, scale = 1;
-    };
-    std::vector<Offset> offsets(parts.size());
+    std::vector<Offset>& offsets = offsets_;
+    offsets.assign(parts.size(), Offset{});
     if (animation_)
         for (size_t i = 0; i < animation_->timelines.size() && i < timelineParts_.size(); ++i) {
             const int part = timelineParts_[i];
@@ -85,15 +89,16 @@ std::vector<Affine2D> SkeletonAnimation::PartPoses() const {
         const int parent = i < parents_.size() ? parents_[i] : -1;
         poses.push_back(parent >= 0 ? poses[size_t(parent)] * local : local);
     }
-    return poses;
 }
 
 void SkeletonAnimation::Draw(WorldCanvas& canvas) const {
     if (!skeletonData_ || skeleton_.color.a <= 0) return;
     const Affine2D world = Affine2D::FromTransform(transform());
-    const std::vector<Affine2D> poses = PartPoses();
+    ComputePoses(poses_);
+    const std::vector<Affine2D>& poses = poses_;
     const auto& parts = skeletonData_->parts;
-    std::vector<float> alpha(parts.size(), 1.0f);
+    std::vector<float>& alpha = alpha_;
+    alpha.assign(parts.size(), 1.0f);
     if (animation_)
         for (size_t i = 0; i < animation_->timelines.size() && i < timelineParts_.size(); ++i)
             if (timelineParts_[i] >= 0 && animation_->timelines[i].channel == SkeletonChannel::Alpha)

@@ -46,6 +46,11 @@ public:
 
 private:
     void Resolve();
+    /// Fills poses (in part order) as PartPoses answers them, reusing the buffers' memory.
+    void ComputePoses(std::vector<Affine2D>& poses) const;
+    struct Offset {
+        float rotation = 0, x = 0, y = 0, scale = 1;
+    };
 
     std::shared_ptr<SkeletonData> skeletonData_;
     std::string animationName_;
@@ -56,6 +61,10 @@ private:
     std::vector<int> parents_;
     std::vector<int> timelineParts_;
     float time_ = 0;
+    // Scratch memory kept between draws, so a frame that draws the rig allocates nothing.
+    mutable std::vector<Offset> offsets_;
+    mutable std::vector<Affine2D> poses_;
+    mutable std::vector<float> alpha_;
 };
 
 } // namespace Engine

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/audio/AudioClip.h"
 
+#include "core/Log.h"
 #include "core/registry/TypeBuilder.h"
 #include "core/scene/AssetLoaders.h"
+#include "core/scene/ContentFile.h"
 #include "platform/audio/Mixer.h"
+#include "platform/audio/WavHeader.h"
 
 #include <SDL_mixer.h>
 
@@ -20,8 +23,26 @@ AudioClip::~AudioClip() {
 
 std::string AudioClip::name() const { return std::filesystem::path(path_).stem().string(); }
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::string& file, std::string& error) {
-    Mix_Chunk* chunk = Mixer::Decode(file, error);
+Mix_Chunk* AudioClip::chunk() const {
+    if (pending_.empty()) return chunk_;
+    std::string error;
+    chunk_ = Mixer::Decode(pending_, error);
+    std::string().swap(pending_);
+    if (!chunk_) Log::Errorf("{}: {}", path_, error);
+    return chunk_;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& file, std::string& error, bool decodeNow) {
+    std::optional<std::string> bytes = ContentFile::Read(file, ContentFile::kMaxSoundBytes, error);
+    if (!bytes) return nullptr;
+    if (const std::optional<WavHeader> header = WavHeader::Read(*bytes); header && !decodeNow) {
+        if (header->length() <= 0) {
+            error = "the sound is empty";
+            return nullptr;
+        }
+        return std::make_shared<AudioClip>(file, header->length(), std::move(*bytes));
+    }
+    Mix_Chunk* chunk = Mixer::Decode(*bytes, error);
     if (!chunk) return nullptr;
     if (chunk->alen == 0) {
         Mix_FreeChunk(chunk);
@@ -33,8 +54,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& file, std::string&
 
 void AudioClip::RegisterLoader(AssetLoaders& loaders) {
     for (const char* extension : {".wav", ".ogg"})
-        loaders.Add(extension, TypeInfoFor<AudioClip>(), [](const std::filesystem::path& file, std::string& error) {
-            return std::static_pointer_cast<void>(Load(file.string(), error));
+        loaders.Add(extension, TypeInfoFor<AudioClip>(), [](const std::filesystem::path& file, AssetLoaders::Depth depth, std::string& error) {
+            return std::static_pointer_cast<void>(Load(file.string(), error, depth == AssetLoaders::Depth::Complete));
         });
 }
 

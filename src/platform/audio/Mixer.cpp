@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/audio/Mixer.h"
 
-#include "core/scene/ContentFile.h"
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -82,14 +80,12 @@ double Mixer::playedSeconds() {
     return state == State::Device ? double(playedBytes.load(std::memory_order_relaxed)) / kBytesPerFrame / kFrequency : 0;
 }
 
-Mix_Chunk* Mixer::Decode(const std::string& file, std::string& error) {
+Mix_Chunk* Mixer::Decode(const std::string& bytes, std::string& error) {
     if (!EnsureOpen(error)) {
         error = "cannot start the sound decoder: " + error;
         return nullptr;
     }
-    const std::optional<std::string> bytes = ContentFile::Read(file, ContentFile::kMaxSoundBytes, error);
-    if (!bytes) return nullptr;
-    SDL_RWops* in = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* chunk = in ? Mix_LoadWAV_RW(in, 1) : nullptr;
     if (!chunk) error = std::string("cannot decode sound: ") + Mix_GetError();
     return chunk;

@@ -30,8 +30,8 @@ public:
     /// Seconds of sound the device has played since it opened; 0 without a device.
     static double playedSeconds();
 
-    /// Decodes a WAV or OGG file; null, with error set, when it cannot.
-    static Mix_Chunk* Decode(const std::string& file, std::string& error);
+    /// Decodes the bytes of a WAV or OGG file; null, with error set, when it cannot.
+    static Mix_Chunk* Decode(const std::string& bytes, std::string& error);
     /// Seconds of sound in a decoded chunk.
     static double Length(const Mix_Chunk& chunk);
 };

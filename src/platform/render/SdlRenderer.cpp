@@ -2,8 +2,10 @@
 #include "platform/render/SdlRenderer.h"
 
 #include "core/SceneObject.h"
+#include "platform/render/ScaledSprites.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteCopier.h"
 #include "platform/render/SpriteTextures.h"
 #include "platform/render/TextCache.h"
 #include "platform/render/WorldPass.h"
@@ -30,6 +32,13 @@ SDL_FRect ToSdl(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
 void Tint(SDL_Texture* texture, Color c) {
     SDL_SetTextureColorMod(texture, Channel(c.r), Channel(c.g), Channel(c.b));
     SDL_SetTextureAlphaMod(texture, Channel(c.a));
+}
+
+// Whether the renderer draws on the CPU, where scaling while copying costs far more than copying.
+bool DrawsOnCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    return (info.flags & SDL_RENDERER_SOFTWARE) != 0 || (info.name && std::strcmp(info.name, "software") == 0);
 }
 
 // The screen a graphic lays out in: its nearest canvas's.
@@ -117,7 +126,9 @@ void SdlRenderer::FitDisplay(int& width, int& height) {
 SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* target, bool vsync)
     : window_(window), renderer_(renderer), target_(target), vsync_(vsync),
       text_(std::make_unique<TextCache>(renderer)), sprites_(std::make_unique<SpriteTextures>(renderer)),
-      world_(std::make_unique<WorldPass>(renderer, *sprites_)) {
+      scaled_(DrawsOnCpu(renderer) ? std::make_unique<ScaledSprites>(renderer) : nullptr),
+      copier_(std::make_unique<SpriteCopier>(renderer, *sprites_, scaled_.get())),
+      world_(std::make_unique<WorldPass>(renderer, *copier_)) {
     // The game's updates of the frame that sees the resize lay out for the new size, not the drawn one.
     if (window_) SDL_AddEventWatch(FollowResize, this);
 }
@@ -125,6 +136,8 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface
 SdlRenderer::~SdlRenderer() {
     text_.reset();
     world_.reset();
+    copier_.reset();
+    scaled_.reset();
     sprites_.reset();
     SDL_DestroyRenderer(renderer_);
     if (target_) SDL_FreeSurface(target_);
@@ -179,6 +192,7 @@ void SdlRenderer::Draw(SceneManager& scenes) {
     }
     text_->EndFrame();
     sprites_->EndFrame();
+    if (scaled_) scaled_->EndFrame();
 
     if (window_) SDL_RenderPresent(renderer_);
     else SDL_RenderFlush(renderer_);
@@ -189,15 +203,10 @@ void SdlRenderer::DrawImage(const Image& image, const Letterbox& box) {
     if (c.a <= 0) return;
     const SDL_FRect dst = ToSdl(box.ToOutput(image.GetWorldRect()));
     if (image.sprite()) {
-        if (SDL_Texture* texture = sprites_->Get(*image.sprite())) {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            Tint(texture, c);
-            const SpriteRect& r = image.sprite()->rect();
-            const SDL_Rect src{r.x, r.y, r.width, r.height};
-            SDL_RenderCopyF(renderer_, texture, &src, &dst);
-        }
+        copier_->Copy(*image.sprite(), dst, c);
         return;
     }
+    SDL_SetRenderDrawBlendMode(renderer_, c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
     SDL_RenderFillRectF(renderer_, &dst);
 }

@@ -20,6 +20,8 @@ namespace Engine {
 class Canvas;
 class Graphic;
 class Image;
+class ScaledSprites;
+class SpriteCopier;
 class SpriteTextures;
 class Text;
 class TextCache;
@@ -27,7 +29,8 @@ class WorldPass;
 
 /// Draws the world and the UI with SDL2 onto a window or, headless, onto an image in memory through the software
 /// renderer (no video driver needed). The world goes through its cameras (WorldPass); over it, images draw their
-/// sprite stretched over their rectangle and tinted by their colour, or a block of their colour without one; texts
+/// sprite stretched over their rectangle and tinted by their colour (SpriteCopier: a renderer that draws on the CPU
+/// copies it from a copy already scaled to that size), or a block of their colour without one; texts
 /// draw in DejaVu Sans at their size, colour and alignment. Each canvas's screen is letterboxed into the output.
 /// A window's output size is the Screen's, from the moment a resize arrives.
 class SdlRenderer : public Renderer {
@@ -73,6 +76,9 @@ public:
     void SetClearColor(Color c) { clearColor_ = c; }
     /// The text cache, for inspection.
     const TextCache& textCache() const { return *text_; }
+    /// The sprites kept scaled to the sizes they are drawn at, for inspection; null on a renderer that scales in the
+    /// GPU.
+    const ScaledSprites* scaledSprites() const { return scaled_.get(); }
 
 private:
     SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* target, bool vsync);
@@ -88,6 +94,8 @@ private:
     bool vsync_;
     std::unique_ptr<TextCache> text_;
     std::unique_ptr<SpriteTextures> sprites_;
+    std::unique_ptr<ScaledSprites> scaled_;
+    std::unique_ptr<SpriteCopier> copier_;
     std::unique_ptr<WorldPass> world_;
     Color clearColor_{0.11f, 0.14f, 0.19f, 1};
     // The UI's draw order, rebuilt every frame into the same memory.

@@ -2,6 +2,7 @@
 #include "platform/render/SdlWorldCanvas.h"
 
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteCopier.h"
 #include "platform/render/SpriteTextures.h"
 
 #include <SDL.h>
@@ -11,8 +12,8 @@
 
 namespace Engine {
 
-SdlWorldCanvas::SdlWorldCanvas(SDL_Renderer* renderer, SpriteTextures& textures, const Affine2D& view)
-    : renderer_(renderer), textures_(textures), view_(view) {}
+SdlWorldCanvas::SdlWorldCanvas(SDL_Renderer* renderer, SpriteCopier& sprites, const Affine2D& view)
+    : renderer_(renderer), sprites_(sprites), view_(view) {}
 
 SdlWorldCanvas::~SdlWorldCanvas() = default;
 
@@ -35,9 +36,6 @@ Affine2D SdlWorldCanvas::SpritePixelsToLocal(const Sprite& sprite, bool flipX, b
 
 void SdlWorldCanvas::DrawSprite(const Sprite& sprite, const Affine2D& world, Color tint, bool flipX, bool flipY) {
     if (tint.a <= 0 || sprite.width() <= 0 || sprite.height() <= 0) return;
-    bool opaque = false;
-    SDL_Texture* texture = textures_.Get(sprite, &opaque);
-    if (!texture) return;
     const Affine2D m = view_ * world * SpritePixelsToLocal(sprite, flipX, flipY);
     const SpriteRect& r = sprite.rect();
     const float w = float(r.width), h = float(r.height);
@@ -45,22 +43,23 @@ void SdlWorldCanvas::DrawSprite(const Sprite& sprite, const Affine2D& world, Col
     const float ux = std::hypot(m.a, m.b), vy = std::hypot(m.c, m.d);
     if (ux <= 0 || vy <= 0) return;
     const float dot = (m.a * m.c + m.b * m.d) / (ux * vy);
+    const bool rightAngles = std::abs(dot) < 1e-4f;
+    const Vector2 centre = m.Apply({w / 2, h / 2});
+    const SDL_FRect dst{centre.x - ux * w / 2, centre.y - vy * h / 2, ux * w, vy * h};
+    const bool mirrored = m.mirrored();
+    const float angle = std::atan2(m.b, m.a) * 57.29577951f;
+    // Upright, the common case: a plain copy, on a CPU renderer from a copy already scaled to its size.
+    if (rightAngles && !mirrored && std::abs(angle) < 1e-3f) {
+        sprites_.Copy(sprite, dst, tint);
+        return;
+    }
+    SDL_Texture* texture = sprites_.textures().Get(sprite);
+    if (!texture) return;
 
-    if (std::abs(dot) < 1e-4f) {
-        // Right angles kept: a copy of the texture rectangle, rotated about its centre and mirrored.
+    if (rightAngles) {
+        // A copy of the texture rectangle, rotated about its centre and mirrored.
         SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
         SDL_SetTextureAlphaMod(texture, Channel(tint.a));
-        const Vector2 centre = m.Apply({w / 2, h / 2});
-        const SDL_FRect dst{centre.x - ux * w / 2, centre.y - vy * h / 2, ux * w, vy * h};
-        const bool mirrored = m.mirrored();
-        const float angle = std::atan2(m.b, m.a) * 57.29577951f;
-        if (!mirrored && std::abs(angle) < 1e-3f) {
-            // Opaque pixels under a solid tint cover what is behind them: a copy without blending does the same.
-            const bool solid = opaque && tint.a >= 1;
-            SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_RenderCopyF(renderer_, texture, &src, &dst);
-            return;
-        }
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         return;

@@ -11,15 +11,15 @@ struct SDL_Vertex;
 
 namespace Engine {
 
-class SpriteTextures;
+class SpriteCopier;
 
 /// Draws world renderers onto an SDL renderer through one camera's map of world units to output pixels.
-/// Sprites whose placement keeps right angles (any rotation, scale and mirroring) are plain texture copies; sheared
-/// ones and shapes are triangles.
+/// Sprites whose placement keeps right angles (any rotation, scale and mirroring) are plain texture copies, upright
+/// ones through the SpriteCopier; sheared ones and shapes are triangles.
 class SdlWorldCanvas : public WorldCanvas {
 public:
     /// view maps world units to output pixels (origin top-left, y down).
-    SdlWorldCanvas(SDL_Renderer* renderer, SpriteTextures& textures, const Affine2D& view);
+    SdlWorldCanvas(SDL_Renderer* renderer, SpriteCopier& sprites, const Affine2D& view);
     // Both out of line: SDL_Vertex is complete only in the source file, and clang needs it where they are made.
     ~SdlWorldCanvas() override;
 
@@ -37,7 +37,7 @@ public:
 
 private:
     SDL_Renderer* renderer_;
-    SpriteTextures& textures_;
+    SpriteCopier& sprites_;
     Affine2D view_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<Vector2> offsets_;

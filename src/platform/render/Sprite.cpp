@@ -5,10 +5,10 @@
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/ContentFile.h"
 #include "core/scene/ContentLibrary.h"
+#include "platform/render/ImagePrefetch.h"
 #include "platform/render/PngHeader.h"
+#include "platform/render/SpriteImage.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <filesystem>
@@ -46,10 +46,10 @@ std::string ReadMetadata(const Json& meta, Sprite& sprite) {
         for (const auto& v : *rect)
             if (!v.is_number_integer()) return at + "/rect: expected whole pixels";
         frame.rect = {(*rect)[0].get<int>(), (*rect)[1].get<int>(), (*rect)[2].get<int>(), (*rect)[3].get<int>()};
-        const SDL_Surface* s = sprite.surface();
+        const int w = sprite.width(), h = sprite.height();
         if (frame.rect.x < 0 || frame.rect.y < 0 || frame.rect.width <= 0 || frame.rect.height <= 0 ||
-            frame.rect.x + frame.rect.width > s->w || frame.rect.y + frame.rect.height > s->h)
-            return fmt::format("{}/rect: not inside the {} x {} image", at, s->w, s->h);
+            frame.rect.x + frame.rect.width > w || frame.rect.y + frame.rect.height > h)
+            return fmt::format("{}/rect: not inside the {} x {} image", at, w, h);
         if (auto p = f.find("pivot"); p != f.end() && !ReadVector(*p, frame.pivot)) return at + "/pivot: expected [x, y]";
         sprite.AddFrame(name, frame);
     }
@@ -59,14 +59,17 @@ std::string ReadMetadata(const Json& meta, Sprite& sprite) {
 } // namespace
 
 Sprite::Sprite(SDL_Surface* surface, std::string path)
-    : pixels_(surface, [](SDL_Surface* s) { SDL_FreeSurface(s); }), path_(std::move(path)) {
-    if (surface) rect_ = {0, 0, surface->w, surface->h};
-}
+    : Sprite(std::make_shared<SpriteImage>(surface, path), path) {}
+
+Sprite::Sprite(std::shared_ptr<SpriteImage> image, std::string path)
+    : image_(std::move(image)), path_(std::move(path)), rect_{0, 0, image_->width(), image_->height()} {}
 
 Sprite::Sprite(std::shared_ptr<const Sprite> sheet, std::string frameName, SpriteRect rect, float pixelsPerUnit,
                Vector2 pivot)
-    : pixels_(sheet->pixels_), sheet_(std::move(sheet)), path_(sheet_->path_), frameName_(std::move(frameName)),
+    : image_(sheet->image_), sheet_(std::move(sheet)), path_(sheet_->path_), frameName_(std::move(frameName)),
       rect_(rect), pixelsPerUnit_(pixelsPerUnit), pivot_(pivot) {}
+
+const std::shared_ptr<SDL_Surface>& Sprite::pixels() const { return image_->Pixels(); }
 
 void Sprite::SetPlacement(float pixelsPerUnit, Vector2 pivot) {
     if (pixelsPerUnit > 0) pixelsPerUnit_ = pixelsPerUnit;
@@ -94,11 +97,15 @@ std::shared_ptr<Sprite> Sprite::View(const std::shared_ptr<Sprite>& sprite, cons
                                               pivot ? *pivot : framePivot));
 }
 
-std::shared_ptr<Sprite> Sprite::Load(const std::string& file, std::string& error) {
-    const std::optional<std::string> bytes = ContentFile::Read(file, ContentFile::kMaxImageBytes, error);
+std::shared_ptr<Sprite> Sprite::Load(const std::string& file, std::string& error, bool decodeNow) {
+    std::optional<std::string> bytes = ContentFile::Read(file, ContentFile::kMaxImageBytes, error);
     if (!bytes) return nullptr;
-    std::shared_ptr<Sprite> sprite = Decode(*bytes, file, error);
-    if (!sprite) return nullptr;
+    const std::optional<PngHeader> header = PngHeader::Read(*bytes, error);
+    if (!header) return nullptr;
+    std::shared_ptr<SpriteImage> image = ImagePrefetch::Take(file, *bytes);
+    if (!image) image = std::make_shared<SpriteImage>(std::move(*bytes), file, int(header->width), int(header->height));
+    if (decodeNow && !image->Decode(error)) return nullptr;
+    auto sprite = std::make_shared<Sprite>(std::move(image), file);
     std::filesystem::path meta(file);
     meta.replace_extension(".sprite.json");
     std::error_code ec;
@@ -124,19 +131,17 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& file, std::string& error
 }
 
 std::shared_ptr<Sprite> Sprite::Decode(std::string_view bytes, const std::string& path, std::string& error) {
-    if (!PngHeader::Read(bytes, error)) return nullptr;
-    SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* s = in ? IMG_LoadTyped_RW(in, 1, "PNG") : nullptr;
-    if (!s) {
-        error = std::string("cannot decode image: ") + IMG_GetError();
-        return nullptr;
-    }
-    return std::make_shared<Sprite>(s, path);
+    const std::optional<PngHeader> header = PngHeader::Read(bytes, error);
+    if (!header) return nullptr;
+    auto image = std::make_shared<SpriteImage>(std::string(bytes), path, int(header->width), int(header->height));
+    if (!image->Decode(error)) return nullptr;
+    return std::make_shared<Sprite>(std::move(image), path);
 }
 
 void Sprite::RegisterLoader(AssetLoaders& loaders) {
-    loaders.Add(".png", TypeInfoFor<Sprite>(), [](const std::filesystem::path& file, std::string& error) {
-        return std::static_pointer_cast<void>(Load(file.string(), error));
+    loaders.Add(".png", TypeInfoFor<Sprite>(), [](const std::filesystem::path& file, AssetLoaders::Depth depth,
+                                                  std::string& error) {
+        return std::static_pointer_cast<void>(Load(file.string(), error, depth == AssetLoaders::Depth::Complete));
     });
 }
 

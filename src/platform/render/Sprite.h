@@ -15,6 +15,7 @@ struct SDL_Surface;
 namespace Engine {
 
 class AssetLoaders;
+class SpriteImage;
 
 /// A rectangle of an image's pixels: origin at the image's top-left corner, y down, as image editors show it.
 struct SpriteRect {
@@ -25,9 +26,9 @@ struct SpriteRect {
     constexpr bool operator==(const SpriteRect&) const = default;
 };
 
-/// An image decoded from a file, or a named part of one (a frame of a sprite sheet), with how it sits in the world:
+/// An image file, or a named part of one (a frame of a sprite sheet), with how it sits in the world:
 /// pixels per world unit (default 100) and a pivot (0 to 1 from the bottom-left of its rectangle, default the
-/// centre) that lies on its object's position. Loaded once per path by the game's content library and shared by
+/// centre) that lies on its object's position. Its pixels are decoded when first drawn (SpriteImage). Loaded once per path by the game's content library and shared by
 /// every field and Resources::Load that names it; frames share their sheet's pixels.
 ///
 /// A sheet's placement and frames come from metadata beside the image (sprites/bird.png: sprites/bird.sprite.json):
@@ -44,24 +45,30 @@ public:
 
     /// The whole image; takes ownership of surface.
     Sprite(SDL_Surface* surface, std::string path);
+    /// The whole image of pixels decoded when first asked for.
+    Sprite(std::shared_ptr<SpriteImage> image, std::string path);
     Sprite(const Sprite&) = delete;
     Sprite& operator=(const Sprite&) = delete;
 
     /// Reads an image file (PNG, at most PngHeader::kMaxSide pixels a side) and its metadata file, if any; null,
-    /// with error, when either cannot be read.
-    static std::shared_ptr<Sprite> Load(const std::string& file, std::string& error);
-    /// Decodes the bytes of a PNG file read from path, without its metadata.
+    /// with error, when either cannot be read. The pixels are decoded at first use, unless decodeNow.
+    static std::shared_ptr<Sprite> Load(const std::string& file, std::string& error, bool decodeNow = false);
+    /// Decodes the bytes of a PNG file read from path now, without its metadata.
     static std::shared_ptr<Sprite> Decode(std::string_view bytes, const std::string& path, std::string& error);
-    /// Installs the ".png" loader, so scene data {"asset": "sprites/bird.png"} and resources make sprites.
+    /// Installs the ".png" loader, so scene data {"asset": "sprites/bird.png"} and resources make sprites; a load
+    /// completed by the library (perch check) decodes the pixels, so a damaged body is a problem of the file.
     static void RegisterLoader(AssetLoaders& loaders);
 
     /// The rectangle's size in pixels.
     int width() const { return rect_.width; }
     int height() const { return rect_.height; }
     const std::string& path() const { return path_; }
-    /// The whole image's pixels, shared by the sheet and its frames.
-    SDL_Surface* surface() const { return pixels_.get(); }
-    const std::shared_ptr<SDL_Surface>& pixels() const { return pixels_; }
+    /// The whole image's pixels, shared by the sheet and its frames: decoded by the first call, null when they
+    /// cannot be (logged once).
+    SDL_Surface* surface() const { return pixels().get(); }
+    const std::shared_ptr<SDL_Surface>& pixels() const;
+    /// The image behind the pixels.
+    const std::shared_ptr<SpriteImage>& image() const { return image_; }
     /// The part of surface() this sprite shows.
     const SpriteRect& rect() const { return rect_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
@@ -89,7 +96,7 @@ private:
     Sprite(std::shared_ptr<const Sprite> sheet, std::string frameName, SpriteRect rect, float pixelsPerUnit,
            Vector2 pivot);
 
-    std::shared_ptr<SDL_Surface> pixels_;
+    std::shared_ptr<SpriteImage> image_;
     std::shared_ptr<const Sprite> sheet_;
     std::string path_;
     std::string frameName_;

@@ -2,6 +2,7 @@
 #include "platform/render/SpriteTextures.h"
 
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteImage.h"
 
 #include <SDL.h>
 
@@ -11,26 +12,6 @@ SpriteTextures::~SpriteTextures() {
     for (auto& [key, entry] : entries_)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
-
-namespace {
-// Whether no pixel of the image lets anything behind it show.
-bool Opaque(SDL_Surface* s) {
-    if (!s->format->Amask && !SDL_ISPIXELFORMAT_INDEXED(s->format->format)) return true;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return false;
-    bool opaque = true;
-    for (int y = 0; y < argb->h && opaque; ++y) {
-        const auto* row = static_cast<const Uint32*>(static_cast<const void*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch));
-        for (int x = 0; x < argb->w; ++x)
-            if ((row[x] >> 24) != 0xFF) {
-                opaque = false;
-                break;
-            }
-    }
-    SDL_FreeSurface(argb);
-    return opaque;
-}
-} // namespace
 
 SDL_Texture* SpriteTextures::Get(const Sprite& sprite, bool* opaque) {
     const SDL_Surface* surface = sprite.surface();
@@ -50,7 +31,7 @@ SDL_Texture* SpriteTextures::Get(const Sprite& sprite, bool* opaque) {
     if (it == entries_.end()) {
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, sprite.surface());
         if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        it = entries_.emplace(surface, Entry{sprite.pixels(), texture, Opaque(sprite.surface()), true}).first;
+        it = entries_.emplace(surface, Entry{sprite.pixels(), texture, sprite.image()->opaque(), true}).first;
     }
     it->second.used = true;
     if (opaque) *opaque = it->second.opaque;

@@ -50,8 +50,7 @@ std::optional<std::filesystem::path> TextCache::FindFont() {
 
 TextCache::Block TextCache::Get(const std::string& text, int pixelSize, int wrapWidth, LineAlign align) {
     if (!font_ || text.empty() || pixelSize <= 0) return {};
-    Key key{text, pixelSize, wrapWidth, align};
-    if (auto it = entries_.find(key); it != entries_.end()) {
+    if (auto it = entries_.find(KeyView{text, pixelSize, wrapWidth, align}); it != entries_.end()) {
         it->second.used = true;
         return it->second.block;
     }
@@ -69,7 +68,7 @@ TextCache::Block TextCache::Get(const std::string& text, int pixelSize, int wrap
         if (block.texture) SDL_SetTextureBlendMode(block.texture, SDL_BLENDMODE_BLEND);
     }
     // A failed render is remembered too, so it is not retried every frame.
-    entries_[std::move(key)] = {block, true};
+    entries_.insert_or_assign(Key{text, pixelSize, wrapWidth, align}, Entry{block, true});
     return block.texture ? block : Block{};
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 struct SDL_Renderer;
@@ -52,6 +53,18 @@ public:
 
 private:
     using Key = std::tuple<std::string, int, int, LineAlign>;
+    using KeyView = std::tuple<std::string_view, int, int, LineAlign>;
+    // Looks keys up by a view of the text, without copying it: a frame that draws the same texts allocates
+    // nothing. Both sides are compared as views (not every standard library compares mixed tuples).
+    struct KeyLess {
+        using is_transparent = void;
+        static KeyView View(const KeyView& k) { return k; }
+        static KeyView View(const Key& k) { return {std::get<0>(k), std::get<1>(k), std::get<2>(k), std::get<3>(k)}; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return View(a) < View(b);
+        }
+    };
     struct Entry {
         Block block;
         bool used = true;
@@ -60,7 +73,7 @@ private:
     SDL_Renderer* renderer_;
     TTF_Font* font_ = nullptr;
     bool ttfStarted_ = false;
-    std::map<Key, Entry> entries_;
+    std::map<Key, Entry, KeyLess> entries_;
     int64_t renders_ = 0;
 };
 

@@ -152,7 +152,7 @@ void WorldPass::PostProcess(const Camera& camera, const int vp[4]) {
 }
 
 void WorldPass::DrawDebug(const Affine2D& view) {
-    SdlWorldCanvas canvas(renderer_, textures_, view);
+    SdlWorldCanvas canvas(renderer_, sprites_, view);
     const float stroke = kDebugStroke / std::max(std::abs(view.a), 1e-6f);
     for (const Debug::Line& l : Debug::lines()) {
         const Vector2 points[2] = {{l.from.x, l.from.y}, {l.to.x, l.to.y}};

@@ -17,7 +17,7 @@ namespace Engine {
 class Camera;
 class Component;
 class Renderer2D;
-class SpriteTextures;
+class SpriteCopier;
 
 /// Draws the world through every live camera onto an SDL renderer, cameras by depth (then creation): each fills
 /// its viewport with its background, draws the renderers of the layers in its culling mask by sorting layer, order
@@ -26,8 +26,8 @@ class SpriteTextures;
 /// and contact points go on top of each camera's frame.
 class WorldPass {
 public:
-    WorldPass(SDL_Renderer* renderer, SpriteTextures& textures)
-        : renderer_(renderer), textures_(textures), canvas_(renderer, textures, Affine2D{}) {}
+    WorldPass(SDL_Renderer* renderer, SpriteCopier& sprites)
+        : renderer_(renderer), sprites_(sprites), canvas_(renderer, sprites, Affine2D{}) {}
     ~WorldPass();
     WorldPass(const WorldPass&) = delete;
     WorldPass& operator=(const WorldPass&) = delete;
@@ -54,7 +54,7 @@ private:
     };
 
     SDL_Renderer* renderer_;
-    SpriteTextures& textures_;
+    SpriteCopier& sprites_;
     // What a frame fills anew every time, kept so that steady frames draw without allocating.
     SdlWorldCanvas canvas_;
     std::vector<Camera*> cameras_;

@@ -100,6 +100,8 @@ TEST_F(AudioDeviceTest, AScheduledVoiceSoundsFromItsTimeAtItsVolumeAndTheClockCo
     WriteLevelWav(wav, 0.2);
     auto clip = AudioClip::Load(wav.string(), error);
     ASSERT_TRUE(clip) << error;
+    // Its samples are decoded when it first sounds, and it still sounds from its first sample.
+    EXPECT_FALSE(clip->decoded());
     double startedAt = -1;
     AudioSystem::SetTraceHook([&](const std::string& line) {
         if (line.starts_with("audio play")) startedAt = audio->dspTime();

@@ -3,9 +3,11 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/Mixer.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -47,6 +49,70 @@ TEST(AudioClipTest, WavAndOggDecodeToTheirLengthAndABrokenFileIsAnError) {
     EXPECT_FALSE(AudioClip::Load(broken.string(), error));
     EXPECT_NE(error.find("cannot decode sound"), std::string::npos) << error;
     std::filesystem::remove(broken);
+}
+
+struct WavFormat {
+    uint16_t tag;
+    uint16_t channels;
+    uint32_t rate;
+    uint16_t bits;
+    double seconds;
+};
+
+// A WAV file of silence in format.
+std::filesystem::path WriteWav(const WavFormat& f, const std::string& name) {
+    const auto file = std::filesystem::temp_directory_path() / ("perch-" + name + "-" + std::to_string(getpid()) + ".wav");
+    const uint32_t block = f.channels * (f.bits / 8u);
+    const uint32_t bytes = uint32_t(f.seconds * f.rate) * block;
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&out](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&out](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + 12 + bytes);
+    out.write("WAVE", 4);
+    // A chunk the decoder skips, before the format.
+    out.write("LIST", 4);
+    u32(4);
+    out.write("INFO", 4);
+    out.write("fmt ", 4);
+    u32(16);
+    u16(f.tag);
+    u16(f.channels);
+    u32(f.rate);
+    u32(f.rate * block);
+    u16(uint16_t(block));
+    u16(f.bits);
+    out.write("data", 4);
+    u32(bytes);
+    const std::string silence(bytes, f.bits == 8 ? char(0x80) : char(0));
+    out.write(silence.data(), std::streamsize(bytes));
+    return file;
+}
+
+TEST(AudioClipTest, APlainWavIsTimedByItsHeaderAndDecodedAtFirstUseToTheSameLength) {
+    const WavFormat formats[] = {{1, 1, 22050, 16, 0.09}, {1, 2, 44100, 8, 0.5}, {3, 1, 48000, 32, 1.25}, {1, 2, 11025, 24, 2}};
+    for (const WavFormat& f : formats) {
+        SCOPED_TRACE(testing::Message() << f.channels << " channels of " << f.bits << " bits at " << f.rate << " Hz");
+        const auto file = WriteWav(f, "plain");
+        std::string error;
+        auto clip = AudioClip::Load(file.string(), error);
+        ASSERT_TRUE(clip) << error;
+        EXPECT_FALSE(clip->decoded());
+        EXPECT_NEAR(clip->length(), f.seconds, 1e-3);
+        ASSERT_TRUE(clip->chunk());
+        EXPECT_TRUE(clip->decoded());
+        EXPECT_NEAR(Mixer::Length(*clip->chunk()), clip->length(), 1e-3);
+        // A check decodes at the load.
+        auto checked = AudioClip::Load(file.string(), error, true);
+        ASSERT_TRUE(checked) << error;
+        EXPECT_TRUE(checked->decoded());
+        std::filesystem::remove(file);
+    }
+    // Other files are the decoder's to judge, at their load.
+    std::string error;
+    auto wind = AudioClip::Load(kSounds + "wind.ogg", error);
+    ASSERT_TRUE(wind) << error;
+    EXPECT_TRUE(wind->decoded());
 }
 
 TEST_F(AudioSourceTest, PlayStartsAtOnceAndTheClipEndsAfterItsLength) {

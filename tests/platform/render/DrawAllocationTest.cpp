@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
-// Steady frames draw into memory the earlier frames left: shapes, lines, sprites and the UI allocate nothing.
+// Steady frames draw into memory the earlier frames left: shapes, lines, sprites, rigs and the UI allocate nothing.
+#include "platform/animation/SkeletonAnimation.h"
+#include "platform/animation/SkeletonData.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/ShapeRenderer.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "AllocationCount.h"
@@ -25,7 +29,7 @@ protected:
     ~DrawAllocationTest() override { Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
 };
 
-TEST_F(DrawAllocationTest, AWarmFrameOfShapesLinesAndUiAllocatesNothing) {
+TEST_F(DrawAllocationTest, AWarmFrameOfShapesLinesRigsAndUiAllocatesNothing) {
     std::string error;
     auto renderer = SdlRenderer::CreateHeadless(200, 400, error);
     ASSERT_TRUE(renderer) << error;
@@ -51,6 +55,17 @@ TEST_F(DrawAllocationTest, AWarmFrameOfShapesLinesAndUiAllocatesNothing) {
         b.AddComponent<Image>();
         runtime.CreateObject("Label", &b).AddComponent<Text>().SetText("Go");
     }
+    // A text too long for the string's own buffer: looking its block up must not copy it.
+    runtime.CreateObject("Hint", &canvas).AddComponent<Text>().SetText("Tap the right half to hop right");
+    auto sprite = std::make_shared<Sprite>(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888), "code");
+    auto rig = std::make_shared<SkeletonData>();
+    rig->parts.push_back({"body", "", sprite, {0, 0}, 0, {1, 1}, Color::White()});
+    rig->parts.push_back({"wing", "body", sprite, {0.1f, 0}, 0, {1, 1}, Color::White()});
+    rig->animations.push_back({"flap", 1, {{"wing", SkeletonChannel::Rotation, {{0, 0}, {0.5f, 40}, {1, 0}}},
+                                           {"wing", SkeletonChannel::Alpha, {{0, 1}, {1, 0.5f}}}}});
+    auto& bird = runtime.CreateObject("Bird").AddComponent<SkeletonAnimation>();
+    bird.SetSkeletonData(rig);
+    bird.SetAnimationName("flap");
     for (int i = 0; i < 3; ++i) renderer->Draw(runtime.scenes());
     if (!Perch::AllocationCountAvailable()) GTEST_SKIP() << "allocations are not counted in this build";
     const uint64_t before = Perch::AllocationCount();

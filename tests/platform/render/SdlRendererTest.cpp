@@ -2,7 +2,10 @@
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/Screen.h"
 
+#include "core/Log.h"
+#include "platform/render/ScaledSprites.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteImage.h"
 #include "platform/render/TextCache.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Text.h"
@@ -12,7 +15,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 
 #include "support/Pixels.h"
 #include "support/Recorder.h"
@@ -23,6 +29,9 @@ namespace {
 
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kBlue{0, 0, 1, 1};
+constexpr Rgb kRedPixel{255, 0, 0};
+constexpr Rgb kBluePixel{0, 0, 255};
+constexpr Rgb kBlackPixel{0, 0, 0};
 
 /// A 540 x 960 headless image (half the 1080 x 1920 canvas) over a black background.
 class SdlRendererTest : public RuntimeTest {
@@ -122,6 +131,80 @@ TEST_F(SdlRendererTest, TranslucentColoursBlendAndSpritesAreTinted) {
     EXPECT_EQ(DrawnAt(390, 660), (Rgb{0, 255, 0}));
 }
 
+// A w x h image of one colour, with a transparent border of border pixels whose colour is black.
+std::shared_ptr<Sprite> Framed(int w, int h, int border, Uint8 r, Uint8 g, Uint8 b) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+    const SDL_Rect inside{border, border, w - 2 * border, h - 2 * border};
+    SDL_FillRect(s, &inside, SDL_MapRGBA(s->format, r, g, b, 255));
+    return std::make_shared<Sprite>(s, "code");
+}
+
+TEST_F(SdlRendererTest, AScaledImageIsDrawnFromASmoothCopyAtItsWholePixels) {
+    ASSERT_NE(renderer->scaledSprites(), nullptr);
+    // 100 x 100 pixels, red on the left half and blue on the right, drawn over 200 x 200 output pixels
+    // (x 100 to 299, y 560 to 759).
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(pixels, nullptr, SDL_MapRGB(pixels->format, 255, 0, 0));
+    const SDL_Rect rightHalf{50, 0, 50, 100};
+    SDL_FillRect(pixels, &rightHalf, SDL_MapRGB(pixels->format, 0, 0, 255));
+    const auto sprite = std::make_shared<Sprite>(pixels, "code");
+    Image& image = Block("Halves", canvas.gameObject(), At(200, 400, 400, 400), Color::White());
+    image.SetSprite(sprite);
+    for (int i = 0; i < 3; ++i) renderer->Draw(runtime.scenes());
+    EXPECT_EQ(renderer->scaledSprites()->size(), 1u);
+
+    SDL_Surface* frame = renderer->Capture();
+    struct Case {
+        int x, y;
+        Rgb expected;
+    } cases[] = {{100, 560, kRedPixel},  {150, 660, kRedPixel},   {196, 759, kRedPixel},   {203, 560, kBluePixel},
+                 {299, 759, kBluePixel}, {250, 660, kBluePixel},  {99, 660, kBlackPixel},  {300, 660, kBlackPixel},
+                 {150, 559, kBlackPixel}, {150, 760, kBlackPixel}};
+    for (const Case& c : cases) EXPECT_EQ(PixelAt(frame, c.x, c.y), c.expected) << c.x << ", " << c.y;
+    // Filtered, not repeated: the pixels either side of the middle are a mix of both halves.
+    const Rgb left = PixelAt(frame, 199, 660), right = PixelAt(frame, 200, 660);
+    EXPECT_GT(left.r, left.b);
+    EXPECT_GT(left.b, 0);
+    EXPECT_GT(right.b, right.r);
+    EXPECT_GT(right.r, 0);
+    SDL_FreeSurface(frame);
+
+    // A second image of the same sprite at another size keeps a copy of its own.
+    Block("Small", canvas.gameObject(), At(800, 0, 160, 160), Color::White()).SetSprite(sprite);
+    for (int i = 0; i < 3; ++i) renderer->Draw(runtime.scenes());
+    EXPECT_EQ(renderer->scaledSprites()->size(), 2u);
+    EXPECT_EQ(DrawnAt(420, 920), kRedPixel);
+    EXPECT_EQ(DrawnAt(460, 920), kBluePixel);
+    image.gameObject().SetActive(false);
+    for (int i = 0; i <= ScaledSprites::kIdleFrames; ++i) renderer->Draw(runtime.scenes());
+    EXPECT_EQ(renderer->scaledSprites()->size(), 1u);
+}
+
+TEST_F(SdlRendererTest, ScaledEdgesKeepTheirColourAndANewImageDrawsItsOwnPixels) {
+    // White inside a transparent black border, scaled up fourfold over a white block: filtering must not bring the
+    // border's black into the edge.
+    Block("White", canvas.gameObject(), At(0, 0, 1080, 1920), Color::White());
+    Image& image = Block("Framed", canvas.gameObject(), At(200, 400, 400, 400), Color::White());
+    image.SetSprite(Framed(50, 50, 10, 255, 255, 255));
+    for (int i = 0; i < 3; ++i) renderer->Draw(runtime.scenes());
+    SDL_Surface* frame = renderer->Capture();
+    // (SDL's blending rounds a level or two down; black pulled in would show as grey, about 190 halfway.)
+    for (int x = 100; x < 300; ++x) {
+        const Rgb p = PixelAt(frame, x, 660);
+        EXPECT_GE(std::min({p.r, p.g, p.b}), 250) << x << ": " << p;
+    }
+    SDL_FreeSurface(frame);
+
+    // The old image is freed just before the new one is made, which then usually takes its address.
+    const SDL_Surface* old = image.sprite()->surface();
+    image.SetSprite(nullptr);
+    image.SetSprite(Framed(50, 50, 10, 0, 255, 0));
+    if (image.sprite()->surface() != old) std::cerr << "(the new image did not take the old one's address)\n";
+    for (int i = 0; i < 3; ++i) renderer->Draw(runtime.scenes());
+    EXPECT_EQ(DrawnAt(200, 660), (Rgb{0, 255, 0}));
+}
+
 TEST_F(SdlRendererTest, TextDrawsInItsColourAtItsAlignmentAndScaledSize) {
     ASSERT_TRUE(TextCache::FindFont()) << "fonts-dejavu-core is not installed";
     // A box over the top-left quarter of the canvas: image (0, 0) to (270, 480).
@@ -170,6 +253,71 @@ TEST_F(SdlRendererTest, UnchangedTextIsRenderedOnceAndUnusedTextIsDropped) {
     score.gameObject().SetActive(false);
     renderer->Draw(runtime.scenes());
     EXPECT_EQ(renderer->textCache().size(), 1u);
+}
+
+// A PNG file of one colour, written as the art scripts write them.
+std::filesystem::path WritePng(const std::string& name, Uint32 argb) {
+    const auto file = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()) + ".png");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 6, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, argb);
+    IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+    return file;
+}
+
+class ErrorLines : public LogSink {
+public:
+    ErrorLines() { previous_ = Log::SetSink(this); }
+    ~ErrorLines() override { Log::SetSink(previous_); }
+    void Write(LogKind kind, std::string_view line) override {
+        if (kind == LogKind::Error) lines.emplace_back(line);
+    }
+    std::vector<std::string> lines;
+
+private:
+    LogSink* previous_;
+};
+
+TEST_F(SdlRendererTest, AnImageLoadedForPlayIsDecodedByTheFrameThatFirstDrawsItAndShowsInThatFrame) {
+    const auto file = WritePng("perch-deferred", 0xFF00FF00);
+    std::string error;
+    auto sprite = Sprite::Load(file.string(), error);
+    ASSERT_TRUE(sprite) << error;
+    EXPECT_FALSE(sprite->image()->decoded()) << "a load reads the header only";
+    EXPECT_EQ(sprite->width(), 8);
+    EXPECT_EQ(sprite->height(), 6);
+    Block("Picture", canvas.gameObject(), At(100, 200, 400, 300), Color::White()).SetSprite(sprite);
+    EXPECT_EQ(DrawnAt(150, 785), (Rgb{0, 255, 0}));
+    EXPECT_TRUE(sprite->image()->decoded());
+    std::filesystem::remove(file);
+}
+
+TEST_F(SdlRendererTest, AnImageWhoseBodyCannotBeDecodedDrawsNothingAndIsReportedOnceByItsFile) {
+    const auto file = WritePng("perch-damaged", 0xFFFF0000);
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // The header stays whole; the compressed pixels do not.
+    const auto idat = bytes.find("IDAT");
+    ASSERT_NE(idat, std::string::npos);
+    for (size_t i = idat + 4; i < idat + 12 && i < bytes.size(); ++i) bytes[i] = char(~bytes[i]);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+    std::string error;
+    auto sprite = Sprite::Load(file.string(), error);
+    ASSERT_TRUE(sprite) << "play defers the body: " << error;
+    EXPECT_FALSE(Sprite::Load(file.string(), error, true)) << "decoding now finds the fault";
+    EXPECT_NE(error.find("cannot decode image"), std::string::npos) << error;
+
+    ErrorLines errors;
+    Block("Picture", canvas.gameObject(), At(100, 200, 400, 300), Color::White()).SetSprite(sprite);
+    EXPECT_EQ(DrawnAt(150, 785), (Rgb{0, 0, 0}));
+    EXPECT_EQ(DrawnAt(150, 785), (Rgb{0, 0, 0}));
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_TRUE(errors.lines[0].starts_with(file.string() + ": cannot decode image")) << errors.lines[0];
+    std::filesystem::remove(file);
 }
 
 TEST_F(SdlRendererTest, TheFrameDrawnAtTheRenderStepIsWrittenAsAPng) {

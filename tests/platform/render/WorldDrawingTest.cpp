@@ -4,6 +4,7 @@
 #include "platform/render/Debug.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/ScaledSprites.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/ShapeRenderer.h"
@@ -99,6 +100,33 @@ TEST_F(WorldDrawingTest, ASpriteLandsOnThePixelsOfItsWorldPlace) {
     EXPECT_EQ(BrightBounds(f).w, 80);
     EXPECT_EQ(BrightBounds(f).y, 160);
     SDL_FreeSurface(f);
+}
+
+TEST_F(WorldDrawingTest, OneSpriteAtTwoSizesIsDrawnFromTwoCopiesOnTheSamePixels) {
+    // The 4 x 4 pixel square at 1 unit (40 pixels) around (1, 2) and at 1.5 units (60 pixels) around (-1, -2):
+    // together pixels x 30 to 159, y 100 to 309.
+    const auto square = Square(4, Color::White(), Color::White(), 4);
+    Place("Block", {1, 2, 0}, square);
+    SpriteRenderer& large = Place("Large", {-1, -2, 0}, square);
+    large.transform().SetLocalScale({1.5f, 1.5f, 1});
+    const SDL_Rect expected{30, 100, 130, 210};
+    for (int frame = 1; frame <= ScaledSprites::kFramesBeforeCopy + 1; ++frame) {
+        SDL_Surface* f = Frame();
+        const SDL_Rect bounds = BrightBounds(f);
+        SDL_FreeSurface(f);
+        EXPECT_EQ(bounds.x, expected.x) << "frame " << frame;
+        EXPECT_EQ(bounds.y, expected.y) << "frame " << frame;
+        EXPECT_EQ(bounds.w, expected.w) << "frame " << frame;
+        EXPECT_EQ(bounds.h, expected.h) << "frame " << frame;
+    }
+    EXPECT_EQ(renderer->scaledSprites()->size(), 2u);
+
+    // Moving by fractions of a pixel keeps the size, and so the copy.
+    for (int i = 1; i <= 6; ++i) {
+        large.transform().SetLocalPosition({-1 + 0.01f * float(i), -2, 0});
+        SDL_FreeSurface(Frame());
+        EXPECT_EQ(renderer->scaledSprites()->size(), 2u);
+    }
 }
 
 TEST_F(WorldDrawingTest, SortingLayerThenOrderThenDistanceDecideWhatIsInFront) {
