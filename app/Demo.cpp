@@ -16,7 +16,7 @@ using namespace Engine;
 // Counts frames, schedules a delayed call by name and runs a routine that waits in scaled and real time.
 class Metronome : public Component {
 public:
-    static void Describe(TypeBuilder<Metronome>& t) { t.Operation("Tick", &Metronome::Tick); }
+    static void Describe(TypeBuilder<Metronome>& t) { t.Operation<&Metronome::Tick>("Tick"); }
 
     void Awake() override { Log::Debug("Metronome awake"); }
     void Start() override {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Invoke and connect costs of BoundEvent against a std::function loop, sigc++ and Boost.Signals2 over the
 // same listeners: all of one class, alternating between two classes (as the listeners of a real event are), and
-// configured from scene data through the registry.
+// configured from scene data through the registry; and a loop of direct calls, the floor under any of them.
 #include <benchmark/benchmark.h>
 
 #include "core/BoundEvent.h"
@@ -25,7 +25,7 @@ class Sink : public Component {
 public:
     __attribute__((noinline)) void Take(int v) { sum += v; }
     long sum = 0;
-    static void Describe(TypeBuilder<Sink>& t) { t.Operation("Take", &Sink::Take); }
+    static void Describe(TypeBuilder<Sink>& t) { t.Operation<&Sink::Take>("Take"); }
 };
 
 // A second listener class with the same shape, so that mixed lists call two different functions.
@@ -95,6 +95,18 @@ void BM_FunctionLoopInvoke(benchmark::State& state) {
     benchmark::DoNotOptimize(s.sinks[0]->sum);
 }
 BENCHMARK(BM_FunctionLoopInvoke)->Apply(Sizes);
+
+// The floor of any listener list: a direct call to each listener, with no indirect call at all.
+void BM_DirectCallLoop(benchmark::State& state) {
+    Sinks s(state);
+    int v = 0;
+    for (auto _ : state) {
+        ++v;
+        s.Each([v](auto* p) { p->Take(v); });
+    }
+    benchmark::DoNotOptimize(s.sinks[0]->sum);
+}
+BENCHMARK(BM_DirectCallLoop)->Apply(Sizes);
 
 // Listeners as a scene file configures them: each a target and an operation found by name in the registry,
 // forwarding the event's argument.

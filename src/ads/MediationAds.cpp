@@ -22,10 +22,10 @@ void MediationAds::Describe(Engine::TypeBuilder<MediationAds>& t) {
     t.Field("appIDAndroid", &MediationAds::appIDAndroid);
     t.Field("interstitialAdUnitId", &MediationAds::interstitialAdUnitId);
     t.Field("rewardedAdUnitId", &MediationAds::rewardedAdUnitId);
-    t.Operation("InitializeInterstitialAds", &MediationAds::InitializeInterstitialAds);
-    t.Operation("InitializeRewardedAds", &MediationAds::InitializeRewardedAds);
-    t.Operation("ShowRewardedBasedVideo", &MediationAds::ShowRewardedBasedVideo);
+    t.Operation<&MediationAds::InitializeInterstitialAds>("InitializeInterstitialAds");
+    t.Operation<&MediationAds::InitializeRewardedAds>("InitializeRewardedAds");
+    t.Operation<&MediationAds::ShowRewardedBasedVideo>("ShowRewardedBasedVideo");
     // The zero-argument Complete comes first: delayed calls by name take the first operation of that name.
-    t.Operation("Complete", static_cast<void (MediationAds::*)()>(&MediationAds::Complete));
-    t.Operation("Complete", static_cast<void (MediationAds::*)(float)>(&MediationAds::Complete));
+    t.Operation<static_cast<void (MediationAds::*)()>(&MediationAds::Complete)>("Complete");
+    t.Operation<static_cast<void (MediationAds::*)(float)>(&MediationAds::Complete)>("Complete");
 }

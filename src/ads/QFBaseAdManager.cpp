@@ -38,14 +38,14 @@ void QFBaseAdManager::Describe(Engine::TypeBuilder<QFBaseAdManager>& t) {
     t.Field("interstitialAd", &QFBaseAdManager::interstitialAd);
     t.Field("rewardedVideoAd", &QFBaseAdManager::rewardedVideoAd);
     t.Property("initialized", &QFBaseAdManager::IsInitialized);
-    t.Operation("Initialize", &QFBaseAdManager::Initialize);
-    t.Operation("LoadBanner", &QFBaseAdManager::LoadBanner);
-    t.Operation("LoadInterstitial", &QFBaseAdManager::LoadInterstitial);
-    t.Operation("LoadRewardedVideo", &QFBaseAdManager::LoadRewardedVideo);
-    t.Operation("ShowBanner", &QFBaseAdManager::ShowBanner);
-    t.Operation("HideBanner", &QFBaseAdManager::HideBanner);
-    t.Operation("ShowInterstitial", &QFBaseAdManager::ShowInterstitial);
-    t.Operation("ShowRewardedVideo", &QFBaseAdManager::ShowRewardedVideo);
+    t.Operation<&QFBaseAdManager::Initialize>("Initialize");
+    t.Operation<&QFBaseAdManager::LoadBanner>("LoadBanner");
+    t.Operation<&QFBaseAdManager::LoadInterstitial>("LoadInterstitial");
+    t.Operation<&QFBaseAdManager::LoadRewardedVideo>("LoadRewardedVideo");
+    t.Operation<&QFBaseAdManager::ShowBanner>("ShowBanner");
+    t.Operation<&QFBaseAdManager::HideBanner>("HideBanner");
+    t.Operation<&QFBaseAdManager::ShowInterstitial>("ShowInterstitial");
+    t.Operation<&QFBaseAdManager::ShowRewardedVideo>("ShowRewardedVideo");
 }
 
 } // namespace QuillfenSDK::Ads

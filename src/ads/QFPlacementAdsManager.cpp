@@ -97,9 +97,9 @@ void QFPlacementAdsManager::OnAdsDidFinish(std::string placementId, Engine::Plac
 void QFPlacementAdsManager::Describe(Engine::TypeBuilder<QFPlacementAdsManager>& t) {
     t.Base<QFBaseAdManager>();
     t.Field("testMode", &QFPlacementAdsManager::testMode);
-    t.Operation("OnAdsReady", &QFPlacementAdsManager::OnAdsReady);
-    t.Operation("OnAdsDidError", &QFPlacementAdsManager::OnAdsDidError);
-    t.Operation("OnAdsDidStart", &QFPlacementAdsManager::OnAdsDidStart);
+    t.Operation<&QFPlacementAdsManager::OnAdsReady>("OnAdsReady");
+    t.Operation<&QFPlacementAdsManager::OnAdsDidError>("OnAdsDidError");
+    t.Operation<&QFPlacementAdsManager::OnAdsDidStart>("OnAdsDidStart");
 }
 
 } // namespace QuillfenSDK::Ads

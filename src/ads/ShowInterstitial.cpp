@@ -23,7 +23,7 @@ void ShowInterstitial::TryShow() {
 
 void ShowInterstitial::Describe(Engine::TypeBuilder<ShowInterstitial>& t) {
     t.Field("secondsCountDown", &ShowInterstitial::secondsCountDown);
-    t.Operation("TryShow", &ShowInterstitial::TryShow);
+    t.Operation<&ShowInterstitial::TryShow>("TryShow");
 }
 
 } // namespace Management

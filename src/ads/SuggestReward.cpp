@@ -85,10 +85,10 @@ void SuggestReward::Describe(Engine::TypeBuilder<SuggestReward>& t) {
     t.Event("OnSuggestDisallowed", &SuggestReward::OnSuggestDisallowed);
     t.Event("OnRewardComplete", &SuggestReward::OnRewardComplete);
     t.Event("OnRewardFail", &SuggestReward::OnRewardFail);
-    t.Property("Suggest", &SuggestReward::Suggest, &SuggestReward::SetSuggest);
-    t.Operation("Check", &SuggestReward::Check);
-    t.Operation("Show", &SuggestReward::Show);
-    t.Operation("ResetCountDown", &SuggestReward::ResetCountDown);
+    t.Property<&SuggestReward::Suggest, &SuggestReward::SetSuggest>("Suggest");
+    t.Operation<&SuggestReward::Check>("Check");
+    t.Operation<&SuggestReward::Show>("Show");
+    t.Operation<&SuggestReward::ResetCountDown>("ResetCountDown");
 }
 
 } // namespace Management

@@ -36,6 +36,6 @@ void LevelAnalytics::LvlFinished(std::string result) {
 
 void LevelAnalytics::Describe(Engine::TypeBuilder<LevelAnalytics>& t) {
     t.Field("counter", &LevelAnalytics::counter);
-    t.Operation("LvlStart", &LevelAnalytics::LvlStart);
-    t.Operation("LvlFinished", &LevelAnalytics::LvlFinished);
+    t.Operation<&LevelAnalytics::LvlStart>("LvlStart");
+    t.Operation<&LevelAnalytics::LvlFinished>("LvlFinished");
 }

@@ -27,7 +27,7 @@ void RateUs::Describe(Engine::TypeBuilder<RateUs>& t) {
     t.Field("rate", &RateUs::rate);
     t.Field("androidLink", &RateUs::androidLink);
     t.Field("IOSLink", &RateUs::IOSLink);
-    t.Operation("Rate", &RateUs::Rate);
+    t.Operation<&RateUs::Rate>("Rate");
 }
 
 } // namespace Management

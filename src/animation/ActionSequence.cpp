@@ -64,11 +64,11 @@ void ActionSequence::Describe(Engine::TypeBuilder<ActionSequence>& t) {
     t.Field("loops", &ActionSequence::loops);
     t.Field("delayMultiplier", &ActionSequence::delayMultiplier);
     t.Field("delayMultiplierPerLoop", &ActionSequence::delayMultiplierPerLoop);
-    t.Property("DelayMultiplier", &ActionSequence::DelayMultiplier, &ActionSequence::SetDelayMultiplier);
+    t.Property<&ActionSequence::DelayMultiplier, &ActionSequence::SetDelayMultiplier>("DelayMultiplier");
     t.Property("lockStep", &ActionSequence::lockStep);
-    t.Operation("Start", static_cast<void (ActionSequence::*)(int)>(&ActionSequence::Start));
-    t.Operation("Step", &ActionSequence::Step);
-    t.Operation("UnlockStep", &ActionSequence::UnlockStep);
+    t.Operation<static_cast<void (ActionSequence::*)(int)>(&ActionSequence::Start)>("Start");
+    t.Operation<&ActionSequence::Step>("Step");
+    t.Operation<&ActionSequence::UnlockStep>("UnlockStep");
     t.CheckConfiguration([](const ActionSequence& s, std::vector<Engine::ConfigurationFault>& faults) {
         if (s.actions.empty()) faults.push_back({"actions", "an action sequence needs at least one action"});
         else if (!s.HasAction(s.actionID_))

@@ -38,8 +38,8 @@ void AppearingSequence::Describe(Engine::TypeBuilder<AppearingSequence>& t) {
     t.Field("duration", &AppearingSequence::duration);
     t.Field("objects", &AppearingSequence::objects);
     t.Field("autoAppear", &AppearingSequence::autoAppear);
-    t.Operation("Appear", &AppearingSequence::Appear);
-    t.Operation("Disappear", &AppearingSequence::Disappear);
+    t.Operation<&AppearingSequence::Appear>("Appear");
+    t.Operation<&AppearingSequence::Disappear>("Disappear");
 }
 
 } // namespace Animations

@@ -46,7 +46,7 @@ protected:
         t.Field("target", &KeyCycle::target);
         t.Field("currentKeyID", &KeyCycle::currentKeyID);
         t.Field("keys", &KeyCycle::keys);
-        t.Operation("CompleteCurrentKey", &KeyCycle::CompleteCurrentKey);
+        t.template Operation<&KeyCycle::CompleteCurrentKey>("CompleteCurrentKey");
         t.CheckConfiguration([](const T& c, std::vector<Engine::ConfigurationFault>& faults) {
             if (c.keys.empty()) faults.push_back({"keys", "needs at least one key"});
             else if (!c.HasKey(c.currentKeyID))

@@ -40,8 +40,8 @@ void LightOnSequence::Describe(Engine::TypeBuilder<LightOnSequence>& t) {
     t.Field("offColor", &LightOnSequence::offColor);
     t.Field("onColor", &LightOnSequence::onColor);
     // The one without a parameter first: delayed calls by name take the first operation of a name.
-    t.Operation("On", static_cast<void (LightOnSequence::*)()>(&LightOnSequence::On));
-    t.Operation("On", static_cast<void (LightOnSequence::*)(int)>(&LightOnSequence::On));
+    t.Operation<static_cast<void (LightOnSequence::*)()>(&LightOnSequence::On)>("On");
+    t.Operation<static_cast<void (LightOnSequence::*)(int)>(&LightOnSequence::On)>("On");
 }
 
 } // namespace Animations

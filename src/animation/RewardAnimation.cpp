@@ -57,7 +57,7 @@ Engine::TimedRoutine RewardAnimation::RewardRoutine() {
 void RewardAnimation::Describe(Engine::TypeBuilder<RewardAnimation>& t) {
     t.Field("RewardPanel", &RewardAnimation::RewardPanel);
     t.Field("counterEvent", &RewardAnimation::counterEvent);
-    t.Operation("PlayRewardRoutine", &RewardAnimation::PlayRewardRoutine);
+    t.Operation<&RewardAnimation::PlayRewardRoutine>("PlayRewardRoutine");
 }
 
 } // namespace Animations

@@ -9,8 +9,9 @@
 
 namespace Engine {
 
-void CallConfiguredListener(const ConfiguredListener& c, const void* eventArgument) {
-    c.operation->call(c.self, c.forwardsArgument ? eventArgument : c.fixedArgument.get());
+void PrepareConfigured(ConfiguredListener& c) {
+    c.run = c.operation->run;
+    c.receiver = c.operation->receiver(c.self);
 }
 
 void BoundEventBase::ReadListeners(const Json& list, const ValueType* argType, ReadContext& c) {

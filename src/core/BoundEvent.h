@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/MemberFnBytes.h"
 #include "core/Object.h"
 #include "core/Ref.h"
 #include "core/registry/JsonFwd.h"
 
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,9 +28,13 @@ struct OperationInfo;
 struct ConfiguredListener {
     /// The object or component the operation runs on; the listener is skipped once it is destroyed.
     ObjectHandle target;
-    /// The target as the instance type the operation expects.
+    /// The target as an instance of the type the operation was found on.
     void* self = nullptr;
     const OperationInfo* operation = nullptr;
+    /// Set by AddConfigured from operation and self: the operation's entry and the target as its receiver, so
+    /// that a call is one indirect call.
+    void (*run)(const OperationInfo& op, void* receiver, const void* arg) = nullptr;
+    void* receiver = nullptr;
     /// The fixed argument (of the operation's parameter type), or null to pass the event's own argument.
     std::shared_ptr<void> fixedArgument;
     bool forwardsArgument = false;
@@ -38,6 +42,9 @@ struct ConfiguredListener {
     Ref<Object> targetObject;
     const TypeInfo* componentType = nullptr;
 };
+
+/// Sets the listener's run and receiver from its operation and self.
+void PrepareConfigured(ConfiguredListener& c);
 
 /// The type-independent face of every BoundEvent, used by the scene loader, copies and dumps.
 class BoundEventBase {
@@ -70,24 +77,10 @@ struct InvokeEpoch {
 };
 
 namespace detail {
-/// Room for any member function pointer (two words on the Itanium ABI), compared bytewise for identity.
-struct MemberFnBytes {
-    alignas(void*) unsigned char bytes[2 * sizeof(void*)] = {};
-    template <class M>
-    static MemberFnBytes From(M m) {
-        static_assert(sizeof(M) <= sizeof(bytes));
-        MemberFnBytes b;
-        std::memcpy(b.bytes, &m, sizeof(M));
-        return b;
-    }
-    template <class M>
-    M As() const {
-        M m;
-        std::memcpy(&m, bytes, sizeof(M));
-        return m;
-    }
-    bool operator==(const MemberFnBytes& o) const { return std::memcmp(bytes, o.bytes, sizeof(bytes)) == 0; }
-};
+/// How an event hands its argument to listeners: a small plain value in a register, anything else by reference.
+/// A reference would make the caller keep the value in memory and reload it after every listener.
+template <class A>
+using EventParam = std::conditional_t<std::is_trivially_copyable_v<A> && sizeof(A) <= 2 * sizeof(void*), A, const A&>;
 } // namespace detail
 
 /// An event with configured listeners (scene data) and run-time listeners (code). Invoke calls the configured
@@ -179,7 +172,7 @@ public:
         l.callables.clear();
     }
 
-    void Invoke(const Args&... a) {
+    void Invoke(detail::EventParam<Args>... a) {
         const Runtime* r = lists_.runtime.data();
         const Runtime* end = r + lists_.runtime.size();
         if (r == end) return;
@@ -196,6 +189,7 @@ public:
             head.call = &RunConfigured;
             lists.runtime.insert(lists.runtime.begin(), head);
         }
+        PrepareConfigured(l);
         lists.configured.push_back(std::move(l));
     }
     const std::vector<ConfiguredListener>& Configured() const override { return lists_.configured; }
@@ -215,7 +209,7 @@ private:
     struct Runtime {
         ObjectHandle target;
         void* self = nullptr;
-        void (*call)(const Runtime&, const Args&...) = nullptr;
+        void (*call)(const Runtime&, detail::EventParam<Args>...) = nullptr;
         // The member function, or for a callable its key.
         detail::MemberFnBytes fn;
     };
@@ -226,17 +220,17 @@ private:
     };
 
     template <class T, auto M>
-    static void FixedCall(const Runtime& e, const Args&... a) {
-        if (HandleTable::Alive(e.target)) (static_cast<T*>(e.self)->*M)(a...);
+    static void FixedCall(const Runtime& e, detail::EventParam<Args>... a) {
+        if (HandleTable::Alive(e.target)) [[likely]] (static_cast<T*>(e.self)->*M)(a...);
     }
     template <class T, class M>
-    static void MemberCall(const Runtime& e, const Args&... a) {
-        if (HandleTable::Alive(e.target)) (static_cast<T*>(e.self)->*e.fn.template As<M>())(a...);
+    static void MemberCall(const Runtime& e, detail::EventParam<Args>... a) {
+        if (HandleTable::Alive(e.target)) [[likely]] (static_cast<T*>(e.self)->*e.fn.template As<M>())(a...);
     }
-    static void OwnedCallableCall(const Runtime& e, const Args&... a) {
-        if (HandleTable::Alive(e.target)) (*static_cast<Callable*>(e.self))(a...);
+    static void OwnedCallableCall(const Runtime& e, detail::EventParam<Args>... a) {
+        if (HandleTable::Alive(e.target)) [[likely]] (*static_cast<Callable*>(e.self))(a...);
     }
-    static void FreeCallableCall(const Runtime& e, const Args&... a) { (*static_cast<Callable*>(e.self))(a...); }
+    static void FreeCallableCall(const Runtime& e, detail::EventParam<Args>... a) { (*static_cast<Callable*>(e.self))(a...); }
 
     bool IsCallable(const Runtime& r) const {
         for (const auto& c : lists_.callables)
@@ -266,9 +260,6 @@ private:
         return lists_;
     }
 
-    static void CallConfigured(const ConfiguredListener& c, const Args&... a);
-
-    // Scene-data listeners first, then the run-time ones; kept out of line so the common case stays small.
     void TakeFrom(BoundEvent& o) noexcept {
         lists_ = std::move(o.lists_);
         o.lists_ = Lists{};
@@ -277,13 +268,20 @@ private:
         if (!lists_.configured.empty()) lists_.runtime.front().self = this;
     }
 
-    static void RunConfigured(const Runtime& head, const Args&... a) {
+    // The head of the run-time list, so scene-data listeners run first and invoke stays a single loop.
+    static void RunConfigured(const Runtime& head, detail::EventParam<Args>... a) {
         auto* self = static_cast<BoundEvent*>(head.self);
         self->invokedIn_ = InvokeEpoch::current;
         const ConfiguredListener* c = self->lists_.configured.data();
         const ConfiguredListener* end = c + self->lists_.configured.size();
         for (; c != end; ++c)
             if (HandleTable::Alive(c->target)) CallConfigured(*c, a...);
+    }
+    static void CallConfigured(const ConfiguredListener& c, detail::EventParam<Args>... a) {
+        const void* arg = c.fixedArgument.get();
+        if constexpr (sizeof...(Args) == 1)
+            if (c.forwardsArgument) ((arg = &a), ...);
+        c.run(*c.operation, c.receiver, arg);
     }
 
     Lists lists_;
@@ -292,20 +290,6 @@ private:
     uint32_t retiredIn_ = 0;
     size_t nextKey_ = 0;
 };
-
-/// Calls a configured listener's operation with its fixed argument or the event's own.
-void CallConfiguredListener(const ConfiguredListener& c, const void* eventArgument);
-
-template <class... Args>
-void BoundEvent<Args...>::CallConfigured(const ConfiguredListener& c, const Args&... a) {
-    if constexpr (sizeof...(Args) == 0) {
-        CallConfiguredListener(c, nullptr);
-    } else {
-        const void* arg = nullptr;
-        ((arg = &a), ...);
-        CallConfiguredListener(c, arg);
-    }
-}
 
 using IntEvent = BoundEvent<int>;
 using BoolEvent = BoundEvent<bool>;

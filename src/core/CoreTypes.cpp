@@ -9,7 +9,7 @@
 namespace Engine {
 
 void SceneObject::Describe(TypeBuilder<SceneObject>& t) {
-    t.Operation("SetActive", &SceneObject::SetActive);
+    t.Operation<&SceneObject::SetActive>("SetActive");
     t.Operation("Destroy", +[](SceneObject& o) { Engine::Destroy(&o); });
     t.Operation("SetParent", +[](SceneObject& o, SceneObject* parent) { o.SetParent(parent, true); });
 }

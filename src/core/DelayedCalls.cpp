@@ -55,7 +55,7 @@ void DelayedCalls::Run(double now) {
         calls_.erase(best);
         if (Component* c = call.target.Get()) {
             const TypeInfo* type = TypeRegistry::Global().TypeOf(*c);
-            call.operation->call(type->cast(c), nullptr);
+            call.operation->Call(type->cast(c), nullptr);
         }
     }
 }

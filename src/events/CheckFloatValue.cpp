@@ -17,7 +17,7 @@ void CheckFloatValue::Check(float value) {
 
 void CheckFloatValue::Describe(Engine::TypeBuilder<CheckFloatValue>& t) {
     t.Field("comparings", &CheckFloatValue::comparings_);
-    t.Operation("Check", &CheckFloatValue::Check);
+    t.Operation<&CheckFloatValue::Check>("Check");
     t.Event("OnMatch", &CheckFloatValue::OnMatch);
     t.Event("OnNotMatch", &CheckFloatValue::OnNotMatch);
 }

@@ -13,7 +13,7 @@ void CheckHasKey::Check() {
 
 void CheckHasKey::Describe(Engine::TypeBuilder<CheckHasKey>& t) {
     t.Field("key", &CheckHasKey::key);
-    t.Operation("Check", &CheckHasKey::Check);
+    t.Operation<&CheckHasKey::Check>("Check");
     t.Event("OnHasKey", &CheckHasKey::OnHasKey);
     t.Event("OnNoKey", &CheckHasKey::OnNoKey);
 }

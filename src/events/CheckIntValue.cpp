@@ -19,7 +19,7 @@ void CheckIntValue::Check(int32_t value) {
 
 void CheckIntValue::Describe(Engine::TypeBuilder<CheckIntValue>& t) {
     t.Field("comparings", &CheckIntValue::comparings_);
-    t.Operation("Check", &CheckIntValue::Check);
+    t.Operation<&CheckIntValue::Check>("Check");
     t.Event("OnMatch", &CheckIntValue::OnMatch);
     t.Event("OnNotMatch", &CheckIntValue::OnNotMatch);
 }

@@ -20,7 +20,7 @@ void ConditionTimerEvent::Update() {
 
 void ConditionTimerEvent::Describe(Engine::TypeBuilder<ConditionTimerEvent>& t) {
     t.Field("waitingTime", &ConditionTimerEvent::waitingTime);
-    t.Property("Condition", &ConditionTimerEvent::Condition, &ConditionTimerEvent::SetCondition);
+    t.Property<&ConditionTimerEvent::Condition, &ConditionTimerEvent::SetCondition>("Condition");
     t.Event("OnComplete", &ConditionTimerEvent::OnComplete);
 }
 

@@ -36,10 +36,10 @@ void CounterConditionEvent::Describe(Engine::TypeBuilder<CounterConditionEvent>&
     t.Field("firstCompleteOnly", &CounterConditionEvent::firstCompleteOnly);
     t.Field("UIExtensions", &CounterConditionEvent::UIExtensions);
     t.Field("counter", &CounterConditionEvent::counter);
-    t.Property("Counter", &CounterConditionEvent::Counter, &CounterConditionEvent::SetCounter);
-    t.Operation("Increase", &CounterConditionEvent::Increase);
-    t.Operation("Decrease", &CounterConditionEvent::Decrease);
-    t.Operation("ResetCounter", &CounterConditionEvent::ResetCounter);
+    t.Property<&CounterConditionEvent::Counter, &CounterConditionEvent::SetCounter>("Counter");
+    t.Operation<&CounterConditionEvent::Increase>("Increase");
+    t.Operation<&CounterConditionEvent::Decrease>("Decrease");
+    t.Operation<&CounterConditionEvent::ResetCounter>("ResetCounter");
     t.Event("OnCount", &CounterConditionEvent::OnCount);
     t.Event("OnComplete", &CounterConditionEvent::OnComplete);
     t.Event("OnReset", &CounterConditionEvent::OnReset);

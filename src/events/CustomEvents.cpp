@@ -14,7 +14,7 @@ CustomEvent* CustomEvents::Find(const std::string& name) {
 void CustomEvents::Describe(Engine::TypeBuilder<CustomEvents>& t) {
     t.Field("serverID", &CustomEvents::serverID);
     t.Field("events", &CustomEvents::events);
-    t.Operation("InvokeEvent", &CustomEvents::InvokeEvent);
+    t.Operation<&CustomEvents::InvokeEvent>("InvokeEvent");
 }
 
 } // namespace Events::Custom

@@ -7,7 +7,7 @@ namespace Events {
 
 void EventInvoker::Describe(Engine::TypeBuilder<EventInvoker>& t) {
     t.Event("OnEvent", &EventInvoker::OnEvent);
-    t.Operation("Invoke", &EventInvoker::Invoke);
+    t.Operation<&EventInvoker::Invoke>("Invoke");
 }
 
 } // namespace Events

@@ -19,8 +19,8 @@ void WaitForRealTimeEvent::ForceInvoke() {
 
 void WaitForRealTimeEvent::Describe(Engine::TypeBuilder<WaitForRealTimeEvent>& t) {
     t.Event("OnEvent", &WaitForRealTimeEvent::OnEvent);
-    t.Operation("InvokeEventAfterRealTime", &WaitForRealTimeEvent::InvokeEventAfterRealTime);
-    t.Operation("ForceInvoke", &WaitForRealTimeEvent::ForceInvoke);
+    t.Operation<&WaitForRealTimeEvent::InvokeEventAfterRealTime>("InvokeEventAfterRealTime");
+    t.Operation<&WaitForRealTimeEvent::ForceInvoke>("ForceInvoke");
 }
 
 } // namespace Management

@@ -9,8 +9,8 @@ void BasicLeftRightTapEvents::Describe(Engine::TypeBuilder<BasicLeftRightTapEven
     t.Event("OnTapLeft", &BasicLeftRightTapEvents::OnTapLeft);
     t.Event("OnTapRight", &BasicLeftRightTapEvents::OnTapRight);
     // Virtual calls: the hub raises its events, a listener forwards to the hub.
-    t.Operation("TapLeft", &BasicLeftRightTapEvents::TapLeft);
-    t.Operation("TapRight", &BasicLeftRightTapEvents::TapRight);
+    t.Operation<&BasicLeftRightTapEvents::TapLeft>("TapLeft");
+    t.Operation<&BasicLeftRightTapEvents::TapRight>("TapRight");
 }
 
 } // namespace Events::Control

@@ -68,10 +68,10 @@ void Bird::Describe(Engine::TypeBuilder<Bird>& t) {
     t.Field("jumpPower", &Bird::jumpPower);
     t.Field("jumpAngle", &Bird::jumpAngle);
     t.Field("skeletonAnimation", &Bird::skeletonAnimation);
-    t.Operation("JumpLeft", &Bird::JumpLeft);
-    t.Operation("JumpRight", &Bird::JumpRight);
-    t.Operation("SetColorAlpha", &Bird::SetColorAlpha);
-    t.Operation("ResetParent", &Bird::ResetParent);
+    t.Operation<&Bird::JumpLeft>("JumpLeft");
+    t.Operation<&Bird::JumpRight>("JumpRight");
+    t.Operation<&Bird::SetColorAlpha>("SetColorAlpha");
+    t.Operation<&Bird::ResetParent>("ResetParent");
     Mechanics::RequireOnObject<Engine::Rigidbody2D>(t);
 }
 

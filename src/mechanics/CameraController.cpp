@@ -88,10 +88,10 @@ void CameraController::Describe(Engine::TypeBuilder<CameraController>& t) {
     t.Field("followSpeed", &CameraController::followSpeed);
     t.Field("minFollowAnchor", &CameraController::minFollowAnchor);
     t.Field("maxFollowAnchor", &CameraController::maxFollowAnchor);
-    t.Property("FollowTarget", &CameraController::FollowTarget, &CameraController::SetFollowTarget);
-    t.Operation("Disable", &CameraController::Disable);
-    t.Operation("FollowOnFixedTime", &CameraController::FollowOnFixedTime);
-    t.Operation("FitBounds", &CameraController::FitBounds);
+    t.Property<&CameraController::FollowTarget, &CameraController::SetFollowTarget>("FollowTarget");
+    t.Operation<&CameraController::Disable>("Disable");
+    t.Operation<&CameraController::FollowOnFixedTime>("FollowOnFixedTime");
+    t.Operation<&CameraController::FitBounds>("FitBounds");
     Mechanics::RequireOnObject<Engine::Camera>(t);
 }
 

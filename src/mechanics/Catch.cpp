@@ -61,9 +61,9 @@ void Catch::Describe(Engine::TypeBuilder<Catch>& t) {
     t.Field("positionY", &Catch::positionY);
     t.Field("positionZ", &Catch::positionZ);
     t.Field("rotation", &Catch::rotation);
-    t.Operation("CatchTransform", &Catch::CatchTransform);
-    t.Operation("CatchCollider", &Catch::CatchCollider);
-    t.Operation("CatchCollision", &Catch::CatchCollision);
+    t.Operation<&Catch::CatchTransform>("CatchTransform");
+    t.Operation<&Catch::CatchCollider>("CatchCollider");
+    t.Operation<&Catch::CatchCollision>("CatchCollision");
 }
 
 } // namespace Mechanics

@@ -58,9 +58,9 @@ bool FitIncoming::CheckIncoming(FitZone* zone) const {
 void FitIncoming::Describe(Engine::TypeBuilder<FitIncoming>& t) {
     t.Field("fitManager", &FitIncoming::fitManager);
     t.Field("points", &FitIncoming::points);
-    t.Operation("CheckPoints", &FitIncoming::CheckPoints);
-    t.Operation("CheckIncoming", static_cast<bool (FitIncoming::*)(Engine::Transform*) const>(&FitIncoming::CheckIncoming));
-    t.Operation("CheckIncoming", static_cast<bool (FitIncoming::*)(FitZone*) const>(&FitIncoming::CheckIncoming));
+    t.Operation<&FitIncoming::CheckPoints>("CheckPoints");
+    t.Operation<static_cast<bool (FitIncoming::*)(Engine::Transform*) const>(&FitIncoming::CheckIncoming)>("CheckIncoming");
+    t.Operation<static_cast<bool (FitIncoming::*)(FitZone*) const>(&FitIncoming::CheckIncoming)>("CheckIncoming");
 }
 
 } // namespace Mechanics::Fit

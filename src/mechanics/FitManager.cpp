@@ -21,7 +21,7 @@ void FitManager::CheckFit() {
 void FitManager::Describe(Engine::TypeBuilder<FitManager>& t) {
     t.Field("incomings", &FitManager::incomings);
     t.Field("zones", &FitManager::zones);
-    t.Operation("CheckFit", &FitManager::CheckFit);
+    t.Operation<&FitManager::CheckFit>("CheckFit");
     t.Event("OnCheckFit", &FitManager::OnCheckFit);
 }
 

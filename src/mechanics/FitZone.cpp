@@ -27,7 +27,7 @@ void FitZone::Describe(Engine::TypeBuilder<FitZone>& t) {
     t.Field("fitManager", &FitZone::fitManager);
     t.Field("minBound", &FitZone::minBound);
     t.Field("maxBound", &FitZone::maxBound);
-    t.Operation("IsInside", &FitZone::IsInside);
+    t.Operation<&FitZone::IsInside>("IsInside");
 }
 
 } // namespace Mechanics::Fit

@@ -42,9 +42,9 @@ void Hammer::Describe(Engine::TypeBuilder<Hammer>& t) {
     t.Field("backEase", &Hammer::backEase);
     t.Field("pushPos", &Hammer::pushPos);
     t.Field("idlePos", &Hammer::idlePos);
-    t.Property("Loops", &Hammer::Loops, &Hammer::SetLoops);
+    t.Property<&Hammer::Loops, &Hammer::SetLoops>("Loops");
     t.Event("OnPush", &Hammer::OnPush);
     t.Event("OnBack", &Hammer::OnBack);
     t.Event("OnIdle", &Hammer::OnIdle);
-    t.Operation("StartPushing", &Hammer::StartPushing);
+    t.Operation<&Hammer::StartPushing>("StartPushing");
 }

@@ -43,10 +43,10 @@ void LeftRightTapEvents::Describe(Engine::TypeBuilder<LeftRightTapEvents>& t) {
     t.Base<BasicLeftRightTapEvents>();
     t.Field("lockLeft", &LeftRightTapEvents::lockLeft);
     t.Field("lockRight", &LeftRightTapEvents::lockRight);
-    t.Property("LockLeft", &LeftRightTapEvents::LockLeft, &LeftRightTapEvents::SetLockLeft);
-    t.Property("LockRight", &LeftRightTapEvents::LockRight, &LeftRightTapEvents::SetLockRight);
-    t.Operation("OnTapLeftEvent", &LeftRightTapEvents::OnTapLeftEvent);
-    t.Operation("OnTapRightEvent", &LeftRightTapEvents::OnTapRightEvent);
+    t.Property<&LeftRightTapEvents::LockLeft, &LeftRightTapEvents::SetLockLeft>("LockLeft");
+    t.Property<&LeftRightTapEvents::LockRight, &LeftRightTapEvents::SetLockRight>("LockRight");
+    t.Operation<&LeftRightTapEvents::OnTapLeftEvent>("OnTapLeftEvent");
+    t.Operation<&LeftRightTapEvents::OnTapRightEvent>("OnTapRightEvent");
 }
 
 } // namespace Events::Control

@@ -23,6 +23,6 @@ void PlatformAttaching::CollisionExit2D(Engine::Collision2D* collision) {
 }
 
 void PlatformAttaching::Describe(Engine::TypeBuilder<PlatformAttaching>& t) {
-    t.Operation("CollisionEnter2D", &PlatformAttaching::CollisionEnter2D);
-    t.Operation("CollisionExit2D", &PlatformAttaching::CollisionExit2D);
+    t.Operation<&PlatformAttaching::CollisionEnter2D>("CollisionEnter2D");
+    t.Operation<&PlatformAttaching::CollisionExit2D>("CollisionExit2D");
 }

@@ -101,7 +101,7 @@ void Pointer::Describe(Engine::TypeBuilder<Pointer>& t) {
     t.Field("lifeTime", &Pointer::lifeTime);
     t.Field("offset", &Pointer::offset);
     t.Field("target", &Pointer::target);
-    t.Property("Target", &Pointer::Target, &Pointer::SetTarget);
+    t.Property<&Pointer::Target, &Pointer::SetTarget>("Target");
 }
 
 } // namespace Mechanics::Pointer

@@ -38,8 +38,8 @@ void PointerManager::Describe(Engine::TypeBuilder<PointerManager>& t) {
     t.Field("pointerTemplate", &PointerManager::pointerTemplate);
     t.Field("parent", &PointerManager::parent);
     t.Field("pointers", &PointerManager::pointers);
-    t.Operation("CreatePointer", &PointerManager::CreatePointer);
-    t.Operation("CreatePointersForAll", &PointerManager::CreatePointersForAll);
+    t.Operation<&PointerManager::CreatePointer>("CreatePointer");
+    t.Operation<&PointerManager::CreatePointersForAll>("CreatePointersForAll");
 }
 
 } // namespace Mechanics::Pointer

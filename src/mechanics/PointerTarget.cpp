@@ -21,7 +21,7 @@ void PointerTarget::UnRegisterTarget() {
 
 void PointerTarget::Describe(Engine::TypeBuilder<PointerTarget>& t) {
     t.Field("icon", &PointerTarget::icon);
-    t.Operation("UnRegisterTarget", &PointerTarget::UnRegisterTarget);
+    t.Operation<&PointerTarget::UnRegisterTarget>("UnRegisterTarget");
 }
 
 } // namespace Mechanics::Pointer

@@ -71,7 +71,7 @@ void RaycastForce::Describe(Engine::TypeBuilder<RaycastForce>& t) {
     t.Field("rayCount", &RaycastForce::rayCount);
     t.Field("layerMask", &RaycastForce::layerMask);
     t.Field("maxForce", &RaycastForce::maxForce);
-    t.Operation("ForceArea", &RaycastForce::ForceArea);
+    t.Operation<&RaycastForce::ForceArea>("ForceArea");
     t.CheckConfiguration([](const RaycastForce& r, std::vector<Engine::ConfigurationFault>& f) { r.CheckContent(f); });
 }
 

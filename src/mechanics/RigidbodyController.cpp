@@ -51,10 +51,10 @@ void RigidbodyController::Describe(Engine::TypeBuilder<RigidbodyController>& t) 
     t.Field("velocity", &C::velocity);
     t.Field("angularVelocity", &C::angularVelocity);
     t.Property("Rigidbody", &C::Rigidbody);
-    t.Operation("ApplyVelocity", &C::ApplyVelocity);
-    t.Operation("ApplyRelativeVelocity", &C::ApplyRelativeVelocity);
-    t.Operation("ApplyForceByVelocity", &C::ApplyForceByVelocity);
-    t.Operation("ApplyRelativeForceByVelocity", &C::ApplyRelativeForceByVelocity);
+    t.Operation<&C::ApplyVelocity>("ApplyVelocity");
+    t.Operation<&C::ApplyRelativeVelocity>("ApplyRelativeVelocity");
+    t.Operation<&C::ApplyForceByVelocity>("ApplyForceByVelocity");
+    t.Operation<&C::ApplyRelativeForceByVelocity>("ApplyRelativeForceByVelocity");
     t.Operation("ApplyTorque", +[](C& c) { c.ApplyTorque(); });
     t.Operation("ApplyTorque", +[](C& c, float torque) { c.ApplyTorque(torque); });
     t.Operation("ApplyAngularVelocity", +[](C& c) { c.ApplyAngularVelocity(); });

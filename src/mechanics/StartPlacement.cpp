@@ -26,7 +26,7 @@ void StartPlacement::Restore() {
 }
 
 void StartPlacement::Describe(Engine::TypeBuilder<StartPlacement>& t) {
-    t.Operation("Restore", &StartPlacement::Restore);
+    t.Operation<&StartPlacement::Restore>("Restore");
 }
 
 } // namespace Mechanics

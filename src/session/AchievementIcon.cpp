@@ -29,7 +29,7 @@ void AchievementIcon::Describe(Engine::TypeBuilder<AchievementIcon>& t) {
     t.Field("completedColor", &AchievementIcon::completedColor);
     t.Field("uncompletedColor", &AchievementIcon::uncompletedColor);
     t.Field("state", &AchievementIcon::state);
-    t.Property("State", &AchievementIcon::State, &AchievementIcon::SetState);
+    t.Property<&AchievementIcon::State, &AchievementIcon::SetState>("State");
 }
 
 } // namespace UI

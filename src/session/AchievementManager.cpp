@@ -23,8 +23,8 @@ void AchievementManager::RemoveAchievement(const std::string& name) {
 
 void AchievementManager::Describe(Engine::TypeBuilder<AchievementManager>& t) {
     t.Field("achievements", &AchievementManager::achievements);
-    t.Operation("AddAchievement", &AchievementManager::AddAchievement);
-    t.Operation("RemoveAchievement", &AchievementManager::RemoveAchievement);
+    t.Operation<&AchievementManager::AddAchievement>("AddAchievement");
+    t.Operation<&AchievementManager::RemoveAchievement>("RemoveAchievement");
 }
 
 } // namespace Management::Achievements

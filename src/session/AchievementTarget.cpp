@@ -32,8 +32,8 @@ void AchievementTarget::OnAchievementChanged(Achievement* a) {
 void AchievementTarget::Describe(Engine::TypeBuilder<AchievementTarget>& t) {
     t.Field("key", &AchievementTarget::key);
     t.Field("target", &AchievementTarget::target);
-    t.Property("Target", &AchievementTarget::Target, &AchievementTarget::SetTarget);
-    t.Operation("OnAchievementChanged", &AchievementTarget::OnAchievementChanged);
+    t.Property<&AchievementTarget::Target, &AchievementTarget::SetTarget>("Target");
+    t.Operation<&AchievementTarget::OnAchievementChanged>("OnAchievementChanged");
     t.Event("OnCompleted", &AchievementTarget::OnCompleted);
     t.Event("OnNotCompleted", &AchievementTarget::OnNotCompleted);
 }

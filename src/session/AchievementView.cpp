@@ -40,7 +40,7 @@ void AchievementView::Describe(Engine::TypeBuilder<AchievementView>& t) {
     t.Field("icon", &AchievementView::icon);
     t.Field("text", &AchievementView::text);
     t.Field("target", &AchievementView::target);
-    t.Operation("OnAchievementChanged", &AchievementView::OnAchievementChanged);
+    t.Operation<&AchievementView::OnAchievementChanged>("OnAchievementChanged");
     t.Event("OnChanged", &AchievementView::OnChanged);
 }
 

@@ -12,11 +12,11 @@ void BasicGameEvents::Describe(Engine::TypeBuilder<BasicGameEvents>& t) {
     t.Event("OnRevive", &BasicGameEvents::OnRevive);
     t.Event("OnSkip", &BasicGameEvents::OnSkip);
     // Virtual calls, so each subclass's own behaviour runs.
-    t.Operation("CompleteGame", &BasicGameEvents::CompleteGame);
-    t.Operation("GameOver", &BasicGameEvents::GameOver);
-    t.Operation("StartGame", &BasicGameEvents::StartGame);
-    t.Operation("Revive", &BasicGameEvents::Revive);
-    t.Operation("SkipLevel", &BasicGameEvents::SkipLevel);
+    t.Operation<&BasicGameEvents::CompleteGame>("CompleteGame");
+    t.Operation<&BasicGameEvents::GameOver>("GameOver");
+    t.Operation<&BasicGameEvents::StartGame>("StartGame");
+    t.Operation<&BasicGameEvents::Revive>("Revive");
+    t.Operation<&BasicGameEvents::SkipLevel>("SkipLevel");
 }
 
 } // namespace Events::Game

@@ -11,7 +11,7 @@ void GameCompleteDialog::ContinueGame() {
 
 void GameCompleteDialog::Describe(Engine::TypeBuilder<GameCompleteDialog>& t) {
     t.Field("levelData", &GameCompleteDialog::levelData);
-    t.Operation("ContinueGame", &GameCompleteDialog::ContinueGame);
+    t.Operation<&GameCompleteDialog::ContinueGame>("ContinueGame");
 }
 
 } // namespace UI

@@ -84,10 +84,10 @@ void GameEventsManager::Describe(Engine::TypeBuilder<GameEventsManager>& t) {
     t.Base<BasicGameEvents>();
     t.Field("levelData", &GameEventsManager::levelData);
     t.Property("gameOVER", &GameEventsManager::gameOVER);
-    t.Operation("NextLevel", &GameEventsManager::NextLevel);
-    t.Operation("Replay", &GameEventsManager::Replay);
-    t.Operation("Home", &GameEventsManager::Home);
-    t.Operation("ShowRewardedAd", &GameEventsManager::ShowRewardedAd);
+    t.Operation<&GameEventsManager::NextLevel>("NextLevel");
+    t.Operation<&GameEventsManager::Replay>("Replay");
+    t.Operation<&GameEventsManager::Home>("Home");
+    t.Operation<&GameEventsManager::ShowRewardedAd>("ShowRewardedAd");
 }
 
 } // namespace Events::Game

@@ -39,13 +39,13 @@ void GameLock::OnDestroy() {
 void GameLock::Describe(Engine::TypeBuilder<GameLock>& t) {
     t.Event("OnLock", &GameLock::OnLock);
     t.Event("OnUnlock", &GameLock::OnUnlock);
-    t.Property("TimeScale", &GameLock::TimeScale, &GameLock::SetTimeScale);
-    t.Property("SmoothTime", &GameLock::SmoothTime, &GameLock::SetSmoothTime);
+    t.Property<&GameLock::TimeScale, &GameLock::SetTimeScale>("TimeScale");
+    t.Property<&GameLock::SmoothTime, &GameLock::SetSmoothTime>("SmoothTime");
     // The zero-argument Lock comes first: delayed calls by name take the first operation of that name.
-    t.Operation("Lock", static_cast<void (GameLock::*)()>(&GameLock::Lock));
-    t.Operation("Lock", static_cast<void (GameLock::*)(float)>(&GameLock::Lock));
-    t.Operation("UnLock", &GameLock::UnLock);
-    t.Operation("SetTimeScaleSmoothly", &GameLock::SetTimeScaleSmoothly);
+    t.Operation<static_cast<void (GameLock::*)()>(&GameLock::Lock)>("Lock");
+    t.Operation<static_cast<void (GameLock::*)(float)>(&GameLock::Lock)>("Lock");
+    t.Operation<&GameLock::UnLock>("UnLock");
+    t.Operation<&GameLock::SetTimeScaleSmoothly>("SetTimeScaleSmoothly");
 }
 
 } // namespace Management

@@ -9,7 +9,7 @@ namespace Events {
 void GetCurrentLevelID::Get() { OnLevelID.Invoke(Management::LevelManager::currentLevel); }
 
 void GetCurrentLevelID::Describe(Engine::TypeBuilder<GetCurrentLevelID>& t) {
-    t.Operation("Get", &GetCurrentLevelID::Get);
+    t.Operation<&GetCurrentLevelID::Get>("Get");
     t.Event("OnLevelID", &GetCurrentLevelID::OnLevelID);
 }
 

@@ -89,11 +89,11 @@ void LevelItem::Describe(Engine::TypeBuilder<LevelItem>& t) {
     t.Event("OnUnSelected", &LevelItem::OnUnSelected);
     t.Field("available", &LevelItem::available);
     t.Field("selected", &LevelItem::selected);
-    t.Property("LevelID", &LevelItem::LevelID, &LevelItem::SetLevelID);
-    t.Property("Available", &LevelItem::Available, &LevelItem::SetAvailable);
-    t.Property("Selected", &LevelItem::Selected, &LevelItem::SetSelected);
-    t.Operation("SelectItem", &LevelItem::SelectItem);
-    t.Operation("StartLevel", &LevelItem::StartLevel);
+    t.Property<&LevelItem::LevelID, &LevelItem::SetLevelID>("LevelID");
+    t.Property<&LevelItem::Available, &LevelItem::SetAvailable>("Available");
+    t.Property<&LevelItem::Selected, &LevelItem::SetSelected>("Selected");
+    t.Operation<&LevelItem::SelectItem>("SelectItem");
+    t.Operation<&LevelItem::StartLevel>("StartLevel");
 }
 
 } // namespace UI

@@ -105,8 +105,8 @@ void LevelManager::Describe(Engine::TypeBuilder<LevelManager>& t) {
     t.Field("freeWormsToContinue", &LevelManager::freeWormsToContinue);
     t.Field("achievement", &LevelManager::achievement);
     t.Property("Achievement", &LevelManager::Achievement);
-    t.Operation("GenerateLevelGrid", &LevelManager::GenerateLevelGrid);
-    t.Operation("StartCurrent", &LevelManager::StartCurrent);
+    t.Operation<&LevelManager::GenerateLevelGrid>("GenerateLevelGrid");
+    t.Operation<&LevelManager::StartCurrent>("StartCurrent");
 }
 
 } // namespace Management

@@ -75,11 +75,11 @@ void LevelStartView::Describe(Engine::TypeBuilder<LevelStartView>& t) {
     t.Field("unlock", &LevelStartView::unlock);
     t.Event("OnLockedItem", &LevelStartView::OnLockedItem);
     t.Field("unlocked", &LevelStartView::unlocked);
-    t.Property("Selected", &LevelStartView::Selected, &LevelStartView::SetSelected);
-    t.Operation("SelectItem", &LevelStartView::SelectItem);
-    t.Operation("StartLevel", &LevelStartView::StartLevel);
-    t.Operation("CheckUnlocked", &LevelStartView::CheckUnlocked);
-    t.Operation("Unlock", &LevelStartView::Unlock);
+    t.Property<&LevelStartView::Selected, &LevelStartView::SetSelected>("Selected");
+    t.Operation<&LevelStartView::SelectItem>("SelectItem");
+    t.Operation<&LevelStartView::StartLevel>("StartLevel");
+    t.Operation<&LevelStartView::CheckUnlocked>("CheckUnlocked");
+    t.Operation<&LevelStartView::Unlock>("Unlock");
 }
 
 } // namespace UI

@@ -19,7 +19,7 @@ void LevelWormsManager::Complete() {
 void LevelWormsManager::Describe(Engine::TypeBuilder<LevelWormsManager>& t) {
     t.Field("levelData", &LevelWormsManager::levelData);
     t.Field("wormCounter", &LevelWormsManager::wormCounter);
-    t.Operation("Complete", &LevelWormsManager::Complete);
+    t.Operation<&LevelWormsManager::Complete>("Complete");
 }
 
 } // namespace Management

@@ -21,5 +21,5 @@ void UnlockLvl::UnlockCurrent() {
 
 void UnlockLvl::Describe(Engine::TypeBuilder<UnlockLvl>& t) {
     t.Field("levelsData", &UnlockLvl::levelsData);
-    t.Operation("UnlockCurrent", &UnlockLvl::UnlockCurrent);
+    t.Operation<&UnlockLvl::UnlockCurrent>("UnlockCurrent");
 }

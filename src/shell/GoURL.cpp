@@ -24,5 +24,5 @@ Engine::TimedRoutine GoURL::Go() {
 void GoURL::Describe(Engine::TypeBuilder<GoURL>& t) {
     t.Field("apiURL", &GoURL::apiURL);
     t.Field("webURL", &GoURL::webURL);
-    t.Operation("OpenURL", &GoURL::OpenURL);
+    t.Operation<&GoURL::OpenURL>("OpenURL");
 }

@@ -15,8 +15,8 @@ void LoadAdditiveScene::Load(int id) { Engine::SceneManager::Current().LoadScene
 void LoadAdditiveScene::Describe(Engine::TypeBuilder<LoadAdditiveScene>& t) {
     t.Field("onAwake", &LoadAdditiveScene::onAwake);
     t.Field("sceneID", &LoadAdditiveScene::sceneID);
-    t.Operation("Load", static_cast<void (LoadAdditiveScene::*)()>(&LoadAdditiveScene::Load));
-    t.Operation("Load", static_cast<void (LoadAdditiveScene::*)(int)>(&LoadAdditiveScene::Load));
+    t.Operation<static_cast<void (LoadAdditiveScene::*)()>(&LoadAdditiveScene::Load)>("Load");
+    t.Operation<static_cast<void (LoadAdditiveScene::*)(int)>(&LoadAdditiveScene::Load)>("Load");
 }
 
 } // namespace Management

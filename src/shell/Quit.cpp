@@ -6,4 +6,4 @@
 
 void Quit::CloseApplication() { Engine::Application::Quit(); }
 
-void Quit::Describe(Engine::TypeBuilder<Quit>& t) { t.Operation("CloseApplication", &Quit::CloseApplication); }
+void Quit::Describe(Engine::TypeBuilder<Quit>& t) { t.Operation<&Quit::CloseApplication>("CloseApplication"); }

@@ -40,5 +40,5 @@ void PlayRandomSound::Describe(Engine::TypeBuilder<PlayRandomSound>& t) {
     t.Field("DontPlayIfIsPlaying", &PlayRandomSound::DontPlayIfIsPlaying);
     t.Field("fixedTime", &PlayRandomSound::fixedTime);
     t.Field("playOnStart", &PlayRandomSound::playOnStart);
-    t.Operation("Play", &PlayRandomSound::Play);
+    t.Operation<&PlayRandomSound::Play>("Play");
 }

@@ -57,6 +57,6 @@ void SoundManager::SoundOnOff() {
 void SoundManager::Describe(Engine::TypeBuilder<SoundManager>& t) {
     t.Field("basicLayer", &SoundManager::basicLayer);
     t.Field("switchButton", &SoundManager::switchButton);
-    t.Property("Volume", &SoundManager::Volume, &SoundManager::SetVolume);
-    t.Operation("SoundOnOff", &SoundManager::SoundOnOff);
+    t.Property<&SoundManager::Volume, &SoundManager::SetVolume>("Volume");
+    t.Operation<&SoundManager::SoundOnOff>("SoundOnOff");
 }

@@ -53,7 +53,7 @@ void VolumeController::Describe(Engine::TypeBuilder<VolumeController>& t) {
     t.Field("volume", &VolumeController::volume);
     t.Field("layer", &VolumeController::layer);
     t.Field("smooth", &VolumeController::smooth);
-    t.Property("Volume", &VolumeController::Volume, &VolumeController::SetVolume);
+    t.Property<&VolumeController::Volume, &VolumeController::SetVolume>("Volume");
     t.Property("BaseVolume", &VolumeController::BaseVolume);
-    t.Operation("ChangeVolumeSmooth", &VolumeController::ChangeVolumeSmooth);
+    t.Operation<&VolumeController::ChangeVolumeSmooth>("ChangeVolumeSmooth");
 }

@@ -30,9 +30,9 @@ void StoreCounterCondition::Describe(Engine::TypeBuilder<StoreCounterCondition>&
     t.Field("counterCondition", &StoreCounterCondition::counterCondition);
     t.Field("key", &StoreCounterCondition::key);
     t.Field("keyFormat", &StoreCounterCondition::keyFormat);
-    t.Operation("Store", static_cast<void (StoreCounterCondition::*)()>(&StoreCounterCondition::Store));
-    t.Operation("Store", static_cast<void (StoreCounterCondition::*)(const std::string&)>(&StoreCounterCondition::Store));
-    t.Operation("StoreIfLonger", &StoreCounterCondition::StoreIfLonger);
+    t.Operation<static_cast<void (StoreCounterCondition::*)()>(&StoreCounterCondition::Store)>("Store");
+    t.Operation<static_cast<void (StoreCounterCondition::*)(const std::string&)>(&StoreCounterCondition::Store)>("Store");
+    t.Operation<&StoreCounterCondition::StoreIfLonger>("StoreIfLonger");
 }
 
 } // namespace Store

@@ -35,8 +35,8 @@ void StoreGroup::ClearStates() {
 
 void StoreGroup::Describe(Engine::TypeBuilder<StoreGroup>& t) {
     t.Field("groupID", &StoreGroup::groupID);
-    t.Operation("WriteStates", &StoreGroup::WriteStates);
-    t.Operation("ClearStates", &StoreGroup::ClearStates);
+    t.Operation<&StoreGroup::WriteStates>("WriteStates");
+    t.Operation<&StoreGroup::ClearStates>("ClearStates");
 }
 
 } // namespace Store

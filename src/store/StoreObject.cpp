@@ -36,11 +36,11 @@ void StoreObject::Describe(Engine::TypeBuilder<StoreObject>& t) {
     t.Field("currentState", &StoreObject::currentState);
     t.Field("groupID", &StoreObject::groupID);
     t.Field("states", &StoreObject::states);
-    t.Property("CurrentState", &StoreObject::CurrentState, &StoreObject::SetCurrentState);
+    t.Property<&StoreObject::CurrentState, &StoreObject::SetCurrentState>("CurrentState");
     t.Property("Key", &StoreObject::Key);
-    t.Operation("ReadState", &StoreObject::ReadState);
-    t.Operation("WriteState", &StoreObject::WriteState);
-    t.Operation("ClearState", &StoreObject::ClearState);
+    t.Operation<&StoreObject::ReadState>("ReadState");
+    t.Operation<&StoreObject::WriteState>("WriteState");
+    t.Operation<&StoreObject::ClearState>("ClearState");
 }
 
 } // namespace Store

@@ -15,8 +15,8 @@ void StoredBool::Check() {
 
 void StoredBool::Describe(Engine::TypeBuilder<StoredBool>& t) {
     t.Field("key", &StoredBool::key);
-    t.Property("Value", &StoredBool::Value, &StoredBool::SetValue);
-    t.Operation("Check", &StoredBool::Check);
+    t.Property<&StoredBool::Value, &StoredBool::SetValue>("Value");
+    t.Operation<&StoredBool::Check>("Check");
     t.Event("OnTrue", &StoredBool::OnTrue);
     t.Event("OnFalse", &StoredBool::OnFalse);
 }

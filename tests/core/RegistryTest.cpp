@@ -110,7 +110,7 @@ TEST_F(RegistryTest, DescribeReachesFieldsPropertiesOperationsAndEventsPrivateOn
     EXPECT_EQ(c.condition, 3);
     EXPECT_EQ(c.type, Comparison::LongerEqual);
 
-    type.FindOperation("Increase")->call(self, nullptr);
+    type.FindOperation("Increase")->Call(self, nullptr);
     EXPECT_EQ(c.counterValue(), 5);
     WriteContext w;
     EXPECT_EQ(type.FindProperty("Counter")->get(self, w), Json(5));
@@ -118,7 +118,7 @@ TEST_F(RegistryTest, DescribeReachesFieldsPropertiesOperationsAndEventsPrivateOn
     const OperationInfo* setter = type.FindOperation("Counter");
     ASSERT_NE(setter, nullptr);
     EXPECT_EQ(setter->param, &ValueTypeOf<int>());
-    setter->call(self, &seven);
+    setter->Call(self, &seven);
     EXPECT_EQ(c.counterValue(), 7);
 
     const EventInfo* e = type.FindEvent("OnComplete");
@@ -150,10 +150,60 @@ TEST_F(RegistryTest, BaseIncludesWhatTheBaseDescribesOnTheDerivedInstance) {
     void* self = type.cast(&c);
     Read(type, self, "counter", 2);
     Read(type, self, "limit", 3);
-    type.FindOperation("Increase")->call(self, nullptr);
+    type.FindOperation("Increase")->Call(self, nullptr);
     EXPECT_EQ(c.counterValue(), 3);
     EXPECT_EQ(c.limit, 3);
     EXPECT_EQ(TypeRegistry::Global().Find("LimitedCounter"), &type);
+}
+
+// A described base that is not the first base class, so its operations run on a pointer that differs from the
+// instance's; each operation in both forms, compile-time and as a value.
+struct Tally {
+    static void Describe(TypeBuilder<Tally>& t) {
+        t.Operation<&Tally::Add>("Add");
+        t.Operation("AddAsValue", &Tally::Add);
+        t.Operation<&Tally::Reset>("Reset");
+        t.Operation("AddTwice", +[](Tally& self, int v) { self.total += 2 * v; });
+    }
+    void Add(int v) { total += v; }
+    void Reset() { total = 0; }
+    int total = 0;
+};
+
+class TallyComponent : public Component, public Tally {
+public:
+    static void Describe(TypeBuilder<TallyComponent>& t) {
+        t.Base<Tally>();
+        t.Operation<&TallyComponent::Triple>("Triple");
+    }
+    void Triple() { total *= 3; }
+};
+
+TEST_F(RegistryTest, OperationsOfAnOffsetBaseRunOnItWhetherCalledDirectlyOrFromAListener) {
+    const TypeInfo& type = TypeInfoFor<TallyComponent>();
+    TallyComponent c;
+    ASSERT_NE(static_cast<void*>(static_cast<Tally*>(&c)), static_cast<void*>(&c));
+    const int two = 2;
+    for (const char* op : {"Add", "AddAsValue"}) {
+        c.total = 1;
+        type.FindOperation(op)->Call(type.cast(&c), &two);
+        EXPECT_EQ(c.total, 3) << op;
+    }
+    type.FindOperation("Reset")->Call(type.cast(&c), nullptr);
+    EXPECT_EQ(c.total, 0);
+
+    // Scene data configures them on the instance; the event reaches the base's subobject.
+    IntEvent e;
+    for (const char* op : {"Add", "AddAsValue", "AddTwice", "Triple"}) {
+        ConfiguredListener l;
+        l.target = c.Handle();
+        l.self = type.cast(&c);
+        l.operation = type.FindOperation(op);
+        l.forwardsArgument = l.operation->param != nullptr;
+        e.AddConfigured(std::move(l));
+    }
+    e.Invoke(2);
+    EXPECT_EQ(c.total, (2 + 2 + 4) * 3);
 }
 
 // Types of their own, so the registries below start from descriptions nobody else registered.

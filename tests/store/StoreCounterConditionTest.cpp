@@ -114,7 +114,7 @@ TEST_F(StoreCounterConditionTest, TheRegistryCallsBothStoreOperations) {
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->param, nullptr);
     counter->SetCounter(2);
-    store->call(saver, nullptr);
+    store->Call(saver, nullptr);
     EXPECT_EQ(Stored(), 2);
 }
 

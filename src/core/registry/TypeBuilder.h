@@ -20,6 +20,24 @@ class Component;
 template <class T>
 class TypeBuilder;
 
+namespace detail {
+/// The parameter an operation's function takes, void for none.
+template <class F>
+struct OperationArg;
+template <class R, class C>
+struct OperationArg<R (C::*)()> { using type = void; };
+template <class R, class C>
+struct OperationArg<R (C::*)() const> { using type = void; };
+template <class R, class C, class A>
+struct OperationArg<R (C::*)(A)> { using type = std::remove_cvref_t<A>; };
+template <class R, class C, class A>
+struct OperationArg<R (C::*)(A) const> { using type = std::remove_cvref_t<A>; };
+template <class T>
+struct OperationArg<void (*)(T&)> { using type = void; };
+template <class T, class A>
+struct OperationArg<void (*)(T&, A)> { using type = std::remove_cvref_t<A>; };
+} // namespace detail
+
 /// Lets T::Describe register its fields, properties, operations and events once, private members included
 /// (declare `friend class TypeBuilder<T>;` or make Describe a static member, which already has access).
 template <class T>
@@ -52,6 +70,12 @@ public:
         Property(name, getter);
         return Operation(std::move(name), setter);
     }
+    /// The same with the setter, an operation of the same name, fixed at compile time as Operation<F> does.
+    template <auto Getter, auto Setter>
+    TypeBuilder& Property(std::string name) {
+        Property(name, Getter);
+        return Operation<Setter>(std::move(name));
+    }
 
     /// A read-only property: listed with its value in object dumps, but no operation writes it.
     template <class C, class R>
@@ -65,55 +89,36 @@ public:
         return *this;
     }
 
+    /// An operation with its function fixed at compile time (`t.Operation<&T::Jump>("Jump")`), which a listener
+    /// reaches in one call: a member function of T or of a base with 0 or 1 parameter, or a function taking T&
+    /// and 0 or 1 argument. The forms below that take the function as a value cost a second indirect call.
+    template <auto F>
+    TypeBuilder& Operation(std::string name) {
+        using Arg = typename detail::OperationArg<decltype(F)>::type;
+        return AddOperation<Arg>(std::move(name), &RunFixed<F, Arg>, {});
+    }
+
     template <class C, class R>
     TypeBuilder& Operation(std::string name, R (C::*op)()) {
-        auto self = self_;
-        info_.operations.push_back({std::move(name), nullptr, [self, op](void* p, const void*) { (static_cast<C*>(self(p))->*op)(); }});
-        return *this;
+        return AddValueOperation(std::move(name), op);
     }
-
     template <class C, class R, class A>
     TypeBuilder& Operation(std::string name, R (C::*op)(A)) {
-        using Arg = std::remove_cvref_t<A>;
-        auto self = self_;
-        info_.operations.push_back({std::move(name), &ValueTypeOf<Arg>(), [self, op](void* p, const void* arg) {
-                                        (static_cast<C*>(self(p))->*op)(*static_cast<const Arg*>(arg));
-                                    }});
-        return *this;
+        return AddValueOperation(std::move(name), op);
     }
-
     template <class C, class R, class A>
     TypeBuilder& Operation(std::string name, R (C::*op)(A) const) {
-        using Arg = std::remove_cvref_t<A>;
-        auto self = self_;
-        info_.operations.push_back({std::move(name), &ValueTypeOf<Arg>(), [self, op](void* p, const void* arg) {
-                                        (static_cast<C*>(self(p))->*op)(*static_cast<const Arg*>(arg));
-                                    }});
-        return *this;
+        return AddValueOperation(std::move(name), op);
     }
-
     template <class C, class R>
     TypeBuilder& Operation(std::string name, R (C::*op)() const) {
-        auto self = self_;
-        info_.operations.push_back({std::move(name), nullptr, [self, op](void* p, const void*) { (static_cast<C*>(self(p))->*op)(); }});
-        return *this;
+        return AddValueOperation(std::move(name), op);
     }
-
     /// An operation written as a free function of the instance (for overloads or operations with defaults).
-    TypeBuilder& Operation(std::string name, void (*fn)(T&)) {
-        auto self = self_;
-        info_.operations.push_back({std::move(name), nullptr, [self, fn](void* p, const void*) { fn(*self(p)); }});
-        return *this;
-    }
-
+    TypeBuilder& Operation(std::string name, void (*fn)(T&)) { return AddValueOperation(std::move(name), fn); }
     template <class A>
     TypeBuilder& Operation(std::string name, void (*fn)(T&, A)) {
-        using Arg = std::remove_cvref_t<A>;
-        auto self = self_;
-        info_.operations.push_back({std::move(name), &ValueTypeOf<Arg>(), [self, fn](void* p, const void* arg) {
-                                        fn(*self(p), *static_cast<const Arg*>(arg));
-                                    }});
-        return *this;
+        return AddValueOperation(std::move(name), fn);
     }
 
     /// Registers a bound event; E is one of the BoundEvent family.
@@ -139,6 +144,34 @@ public:
     TypeInfo& Info() { return info_; }
 
 private:
+    template <class Arg>
+    TypeBuilder& AddOperation(std::string name, decltype(OperationInfo::run) run, detail::MemberFnBytes function) {
+        const ValueType* param = nullptr;
+        if constexpr (!std::is_void_v<Arg>) param = &ValueTypeOf<Arg>();
+        info_.operations.push_back({std::move(name), param, self_, run, function});
+        return *this;
+    }
+    template <class F>
+    TypeBuilder& AddValueOperation(std::string name, F f) {
+        using Arg = typename detail::OperationArg<F>::type;
+        return AddOperation<Arg>(std::move(name), &RunValue<F, Arg>, detail::MemberFnBytes::From(f));
+    }
+
+    template <class Arg, class F>
+    static void Run(F f, void* receiver, const void* arg) {
+        T& self = *static_cast<T*>(receiver);
+        if constexpr (std::is_void_v<Arg>) std::invoke(f, self);
+        else std::invoke(f, self, *static_cast<const Arg*>(arg));
+    }
+    template <auto F, class Arg>
+    static void RunFixed(const OperationInfo&, void* receiver, const void* arg) {
+        Run<Arg>(F, receiver, arg);
+    }
+    template <class F, class Arg>
+    static void RunValue(const OperationInfo& op, void* receiver, const void* arg) {
+        Run<Arg>(op.function.template As<F>(), receiver, arg);
+    }
+
     TypeInfo& info_;
     std::function<T*(void*)> self_;
 };
@@ -170,9 +203,8 @@ std::unique_ptr<TypeInfo> BuildTypeInfo() {
     if constexpr (std::is_base_of_v<Component, T>) {
         // Every component can be switched on and off from scene data.
         if (!info->FindOperation("SetEnabled"))
-            info->operations.push_back({"SetEnabled", &ValueTypeOf<bool>(), [](void* p, const void* a) {
-                                            static_cast<Component*>(static_cast<T*>(p))->SetEnabled(*static_cast<const bool*>(a));
-                                        }});
+            TypeBuilder<Component>(*info, [](void* p) -> Component* { return static_cast<T*>(p); })
+                .Operation<&Component::SetEnabled>("SetEnabled");
     }
     return info;
 }

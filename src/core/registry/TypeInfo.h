@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/MemberFnBytes.h"
 #include "core/registry/ValueType.h"
 
 #include <functional>
@@ -37,8 +38,16 @@ struct OperationInfo {
     std::string name;
     /// The parameter's type, null for none.
     const ValueType* param = nullptr;
-    /// Calls the operation on an instance with a pointer to its argument (ignored without a parameter).
-    std::function<void(void* self, const void* arg)> call;
+    /// An instance of the described type as the receiver `run` takes: the class whose Describe named the
+    /// operation, a base of the described type for one included through Base<>.
+    std::function<void*(void* self)> receiver;
+    /// Runs the operation on a receiver with a pointer to its argument (ignored without a parameter). One named
+    /// at compile time calls its function directly from here; one given as a value calls `function`.
+    void (*run)(const OperationInfo& op, void* receiver, const void* arg) = nullptr;
+    detail::MemberFnBytes function;
+
+    /// Calls the operation on an instance of the described type.
+    void Call(void* self, const void* arg) const { run(*this, receiver(self), arg); }
 };
 
 /// A bound event of the type that scene data can add listeners to.

@@ -120,8 +120,8 @@ void Animation::Describe(TypeBuilder<Animation>& t) {
     t.Field("playAutomatically", &Animation::playAutomatically_);
     t.Field("updateMode", &Animation::updateMode_);
     t.Property("IsPlaying", &Animation::isPlaying);
-    t.Operation("Play", &Animation::Play);
-    t.Operation("Stop", &Animation::Stop);
+    t.Operation<&Animation::Play>("Play");
+    t.Operation<&Animation::Stop>("Stop");
 }
 
 } // namespace Engine

@@ -55,12 +55,12 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
     t.Field("loop", &AudioSource::loop_);
     t.Field("mute", &AudioSource::mute_);
     t.Field("playOnAwake", &AudioSource::playOnAwake_);
-    t.Property("Volume", &AudioSource::volume, &AudioSource::SetVolume);
-    t.Property("Mute", &AudioSource::mute, &AudioSource::SetMute);
+    t.Property<&AudioSource::volume, &AudioSource::SetVolume>("Volume");
+    t.Property<&AudioSource::mute, &AudioSource::SetMute>("Mute");
     t.Property("IsPlaying", &AudioSource::isPlaying);
-    t.Operation("Play", &AudioSource::Play);
-    t.Operation("PlayScheduled", &AudioSource::PlayScheduled);
-    t.Operation("Stop", &AudioSource::Stop);
+    t.Operation<&AudioSource::Play>("Play");
+    t.Operation<&AudioSource::PlayScheduled>("PlayScheduled");
+    t.Operation<&AudioSource::Stop>("Stop");
 }
 
 double AudioSettings::dspTime() {

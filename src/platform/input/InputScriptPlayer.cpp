@@ -134,7 +134,7 @@ void InputScriptPlayer::RunCall(const InputAction& a) {
         return Fail(a, fmt::format("{} has no operation \"{}\"{}", type->name, a.operation, DidYouMean(a.operation, type->OperationNames())));
     if (!op->param) {
         if (a.argument) return Fail(a, fmt::format("{}.{} takes no argument", type->name, op->name));
-        op->call(self, nullptr);
+        op->Call(self, nullptr);
         return;
     }
     if (!a.argument) return Fail(a, fmt::format("{}.{} needs an argument ({})", type->name, op->name, op->param->Name()));
@@ -146,7 +146,7 @@ void InputScriptPlayer::RunCall(const InputAction& a) {
     ScriptReadContext ctx(runtime_.scenes());
     op->param->Read(value.get(), arg, ctx);
     if (!ctx.error.empty()) return Fail(a, fmt::format("argument of {}.{}: {}", type->name, op->name, ctx.error));
-    op->call(self, value.get());
+    op->Call(self, value.get());
 }
 
 } // namespace Engine

@@ -42,7 +42,7 @@ void BoxCollider2D::AddShapes(b2Body& body, const b2FixtureDef& def, const Frame
 void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& t) {
     t.Base<Collider2D>();
     t.Field("size", &BoxCollider2D::size_);
-    t.Operation("SetSize", &BoxCollider2D::SetSize);
+    t.Operation<&BoxCollider2D::SetSize>("SetSize");
 }
 
 } // namespace Engine

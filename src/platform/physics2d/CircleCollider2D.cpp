@@ -25,7 +25,7 @@ void CircleCollider2D::AddShapes(b2Body& body, const b2FixtureDef& def, const Fr
 void CircleCollider2D::Describe(TypeBuilder<CircleCollider2D>& t) {
     t.Base<Collider2D>();
     t.Field("radius", &CircleCollider2D::radius_);
-    t.Operation("SetRadius", &CircleCollider2D::SetRadius);
+    t.Operation<&CircleCollider2D::SetRadius>("SetRadius");
 }
 
 } // namespace Engine

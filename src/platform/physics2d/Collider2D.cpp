@@ -62,7 +62,7 @@ void Collider2D::Describe(TypeBuilder<Collider2D>& t) {
     t.Field("isTrigger", &Collider2D::isTrigger_);
     t.Field("friction", &Collider2D::friction_);
     t.Field("bounciness", &Collider2D::bounciness_);
-    t.Operation("SetIsTrigger", &Collider2D::SetIsTrigger);
+    t.Operation<&Collider2D::SetIsTrigger>("SetIsTrigger");
 }
 
 } // namespace Engine

@@ -78,7 +78,7 @@ void ParticleEmitter2D::Describe(TypeBuilder<ParticleEmitter2D>& t) {
     t.Field("spreadAngle", &ParticleEmitter2D::spreadAngle_);
     t.Field("gravityScale", &ParticleEmitter2D::gravityScale_);
     t.Field("collisionMask", &ParticleEmitter2D::collisionMask_);
-    t.Operation("Emit", &ParticleEmitter2D::Emit);
+    t.Operation<&ParticleEmitter2D::Emit>("Emit");
 }
 
 } // namespace Engine

@@ -73,7 +73,7 @@ void Camera::Describe(TypeBuilder<Camera>& t) {
     t.Field("cullingMask", &Camera::cullingMask_);
     t.Field("viewport", &Camera::viewport_);
     t.Field("material", &Camera::material_);
-    t.Property("OrthographicSize", &Camera::orthographicSize, &Camera::SetOrthographicSize);
+    t.Property<&Camera::orthographicSize, &Camera::SetOrthographicSize>("OrthographicSize");
 }
 
 } // namespace Engine

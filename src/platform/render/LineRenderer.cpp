@@ -26,8 +26,8 @@ void LineRenderer::Describe(TypeBuilder<LineRenderer>& t) {
     t.Field("color", &LineRenderer::color_);
     t.Field("loop", &LineRenderer::loop_);
     t.Field("useWorldSpace", &LineRenderer::useWorldSpace_);
-    t.Property("Color", &LineRenderer::color, &LineRenderer::SetColor);
-    t.Property("Width", &LineRenderer::width, &LineRenderer::SetWidth);
+    t.Property<&LineRenderer::color, &LineRenderer::SetColor>("Color");
+    t.Property<&LineRenderer::width, &LineRenderer::SetWidth>("Width");
 }
 
 } // namespace Engine

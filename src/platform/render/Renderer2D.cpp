@@ -27,7 +27,7 @@ void Renderer2D::OnDisable() { std::erase(LiveRenderers(), this); }
 void Renderer2D::Describe(TypeBuilder<Renderer2D>& t) {
     t.Field("sortingLayer", &Renderer2D::sortingLayer_);
     t.Field("sortingOrder", &Renderer2D::sortingOrder_);
-    t.Property("SortingOrder", &Renderer2D::sortingOrder, &Renderer2D::SetSortingOrder);
+    t.Property<&Renderer2D::sortingOrder, &Renderer2D::SetSortingOrder>("SortingOrder");
 }
 
 } // namespace Engine

@@ -102,8 +102,8 @@ void ShapeRenderer::Describe(TypeBuilder<ShapeRenderer>& t) {
     t.Field("fillColor", &ShapeRenderer::fillColor_);
     t.Field("outlineColor", &ShapeRenderer::outlineColor_);
     t.Field("outlineWidth", &ShapeRenderer::outlineWidth_);
-    t.Property("FillColor", &ShapeRenderer::fillColor, &ShapeRenderer::SetFillColor);
-    t.Property("OutlineColor", &ShapeRenderer::outlineColor, &ShapeRenderer::SetOutlineColor);
+    t.Property<&ShapeRenderer::fillColor, &ShapeRenderer::SetFillColor>("FillColor");
+    t.Property<&ShapeRenderer::outlineColor, &ShapeRenderer::SetOutlineColor>("OutlineColor");
 }
 
 } // namespace Engine

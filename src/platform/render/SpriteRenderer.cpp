@@ -17,8 +17,8 @@ void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& t) {
     t.Field("color", &SpriteRenderer::color_);
     t.Field("flipX", &SpriteRenderer::flipX_);
     t.Field("flipY", &SpriteRenderer::flipY_);
-    t.Property("Color", &SpriteRenderer::color, &SpriteRenderer::SetColor);
-    t.Property("FlipX", &SpriteRenderer::flipX, &SpriteRenderer::SetFlipX);
+    t.Property<&SpriteRenderer::color, &SpriteRenderer::SetColor>("Color");
+    t.Property<&SpriteRenderer::flipX, &SpriteRenderer::SetFlipX>("FlipX");
 }
 
 } // namespace Engine

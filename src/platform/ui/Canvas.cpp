@@ -60,8 +60,8 @@ void Canvas::RefreshAll(SceneManager& scenes) {
 void Canvas::Describe(TypeBuilder<Canvas>& t) {
     t.Field("referenceResolution", &Canvas::referenceResolution_);
     t.Field("sortingOrder", &Canvas::sortingOrder_);
-    t.Property("ReferenceResolution", &Canvas::referenceResolution, &Canvas::SetReferenceResolution);
-    t.Property("SortingOrder", &Canvas::sortingOrder, &Canvas::SetSortingOrder);
+    t.Property<&Canvas::referenceResolution, &Canvas::SetReferenceResolution>("ReferenceResolution");
+    t.Property<&Canvas::sortingOrder, &Canvas::SetSortingOrder>("SortingOrder");
 }
 
 } // namespace Engine

@@ -16,8 +16,8 @@ bool Graphic::IsHitBy(Vector2 screenPoint) const { return raycastTarget_ && isLi
 void Graphic::Describe(TypeBuilder<Graphic>& t) {
     t.Field("color", &Graphic::color_);
     t.Field("raycastTarget", &Graphic::raycastTarget_);
-    t.Property("Color", &Graphic::color, &Graphic::SetColor);
-    t.Property("RaycastTarget", &Graphic::raycastTarget, &Graphic::SetRaycastTarget);
+    t.Property<&Graphic::color, &Graphic::SetColor>("Color");
+    t.Property<&Graphic::raycastTarget, &Graphic::SetRaycastTarget>("RaycastTarget");
 }
 
 } // namespace Engine

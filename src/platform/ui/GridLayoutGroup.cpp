@@ -55,9 +55,9 @@ void GridLayoutGroup::Describe(TypeBuilder<GridLayoutGroup>& t) {
     t.Field("cellSize", &GridLayoutGroup::cellSize_);
     t.Field("spacing", &GridLayoutGroup::spacing_);
     t.Field("constraintCount", &GridLayoutGroup::constraintCount_);
-    t.Property("CellSize", &GridLayoutGroup::cellSize, &GridLayoutGroup::SetCellSize);
-    t.Property("Spacing", &GridLayoutGroup::spacing, &GridLayoutGroup::SetSpacing);
-    t.Property("ConstraintCount", &GridLayoutGroup::constraintCount, &GridLayoutGroup::SetConstraintCount);
+    t.Property<&GridLayoutGroup::cellSize, &GridLayoutGroup::SetCellSize>("CellSize");
+    t.Property<&GridLayoutGroup::spacing, &GridLayoutGroup::SetSpacing>("Spacing");
+    t.Property<&GridLayoutGroup::constraintCount, &GridLayoutGroup::SetConstraintCount>("ConstraintCount");
 }
 
 } // namespace Engine

@@ -35,7 +35,7 @@ void HorizontalLayoutGroup::ApplyLayout() {
 void HorizontalLayoutGroup::Describe(TypeBuilder<HorizontalLayoutGroup>& t) {
     t.Base<LayoutGroup>();
     t.Field("spacing", &HorizontalLayoutGroup::spacing_);
-    t.Property("Spacing", &HorizontalLayoutGroup::spacing, &HorizontalLayoutGroup::SetSpacing);
+    t.Property<&HorizontalLayoutGroup::spacing, &HorizontalLayoutGroup::SetSpacing>("Spacing");
 }
 
 } // namespace Engine

@@ -31,7 +31,7 @@ void LayoutGroup::PlaceChild(RectTransform& child, Vector2 topLeft, Vector2 size
 
 void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& t) {
     t.Field("childAlignment", &LayoutGroup::childAlignment_);
-    t.Operation("ApplyLayout", &LayoutGroup::ApplyLayout);
+    t.Operation<&LayoutGroup::ApplyLayout>("ApplyLayout");
 }
 
 } // namespace Engine

@@ -105,11 +105,11 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& t) {
     t.Field("pivot", &RectTransform::pivot_);
     t.Field("anchoredPosition", &RectTransform::anchoredPosition_);
     t.Field("sizeDelta", &RectTransform::sizeDelta_);
-    t.Property("AnchorMin", &RectTransform::anchorMin, &RectTransform::SetAnchorMin);
-    t.Property("AnchorMax", &RectTransform::anchorMax, &RectTransform::SetAnchorMax);
-    t.Property("Pivot", &RectTransform::pivot, &RectTransform::SetPivot);
-    t.Property("AnchoredPosition", &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition);
-    t.Property("SizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta);
+    t.Property<&RectTransform::anchorMin, &RectTransform::SetAnchorMin>("AnchorMin");
+    t.Property<&RectTransform::anchorMax, &RectTransform::SetAnchorMax>("AnchorMax");
+    t.Property<&RectTransform::pivot, &RectTransform::SetPivot>("Pivot");
+    t.Property<&RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition>("AnchoredPosition");
+    t.Property<&RectTransform::sizeDelta, &RectTransform::SetSizeDelta>("SizeDelta");
 }
 
 } // namespace Engine

@@ -48,9 +48,9 @@ void ScrollRect::Describe(TypeBuilder<ScrollRect>& t) {
     t.Field("content", &ScrollRect::content_);
     t.Field("horizontal", &ScrollRect::horizontal_);
     t.Field("vertical", &ScrollRect::vertical_);
-    t.Property("NormalizedPosition", &ScrollRect::normalizedPosition, &ScrollRect::SetNormalizedPosition);
-    t.Property("HorizontalNormalizedPosition", &ScrollRect::horizontalNormalizedPosition, &ScrollRect::SetHorizontalNormalizedPosition);
-    t.Property("VerticalNormalizedPosition", &ScrollRect::verticalNormalizedPosition, &ScrollRect::SetVerticalNormalizedPosition);
+    t.Property<&ScrollRect::normalizedPosition, &ScrollRect::SetNormalizedPosition>("NormalizedPosition");
+    t.Property<&ScrollRect::horizontalNormalizedPosition, &ScrollRect::SetHorizontalNormalizedPosition>("HorizontalNormalizedPosition");
+    t.Property<&ScrollRect::verticalNormalizedPosition, &ScrollRect::SetVerticalNormalizedPosition>("VerticalNormalizedPosition");
 }
 
 } // namespace Engine

@@ -7,8 +7,8 @@ namespace Engine {
 
 void Selectable::Describe(TypeBuilder<Selectable>& t) {
     t.Field("interactable", &Selectable::interactable_);
-    t.Property("Interactable", &Selectable::interactable, &Selectable::SetInteractable);
-    t.Operation("Click", &Selectable::Click);
+    t.Property<&Selectable::interactable, &Selectable::SetInteractable>("Interactable");
+    t.Operation<&Selectable::Click>("Click");
 }
 
 } // namespace Engine

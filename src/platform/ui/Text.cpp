@@ -11,8 +11,8 @@ void Text::Describe(TypeBuilder<Text>& t) {
     t.Field("fontSize", &Text::fontSize_);
     t.Field("alignment", &Text::alignment_);
     t.Operation("SetText", +[](Text& self, std::string s) { self.SetText(std::move(s)); });
-    t.Property("FontSize", &Text::fontSize, &Text::SetFontSize);
-    t.Property("Alignment", &Text::alignment, &Text::SetAlignment);
+    t.Property<&Text::fontSize, &Text::SetFontSize>("FontSize");
+    t.Property<&Text::alignment, &Text::SetAlignment>("Alignment");
 }
 
 } // namespace Engine

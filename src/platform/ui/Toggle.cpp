@@ -34,8 +34,8 @@ void Toggle::Describe(TypeBuilder<Toggle>& t) {
     t.Field("isOn", &Toggle::isOn_);
     t.Field("graphic", &Toggle::graphic_);
     t.Event("onValueChanged", &Toggle::onValueChanged);
-    t.Property("IsOn", &Toggle::isOn, &Toggle::SetIsOn);
-    t.Operation("SetIsOnWithoutNotify", &Toggle::SetIsOnWithoutNotify);
+    t.Property<&Toggle::isOn, &Toggle::SetIsOn>("IsOn");
+    t.Operation<&Toggle::SetIsOnWithoutNotify>("SetIsOnWithoutNotify");
 }
 
 } // namespace Engine

@@ -35,7 +35,7 @@ void VerticalLayoutGroup::ApplyLayout() {
 void VerticalLayoutGroup::Describe(TypeBuilder<VerticalLayoutGroup>& t) {
     t.Base<LayoutGroup>();
     t.Field("spacing", &VerticalLayoutGroup::spacing_);
-    t.Property("Spacing", &VerticalLayoutGroup::spacing, &VerticalLayoutGroup::SetSpacing);
+    t.Property<&VerticalLayoutGroup::spacing, &VerticalLayoutGroup::SetSpacing>("Spacing");
 }
 
 } // namespace Engine
