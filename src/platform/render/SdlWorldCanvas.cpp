@@ -61,6 +61,8 @@ void SdlWorldCanvas::DrawSprite(const Sprite& sprite, const Affine2D& world, Col
         SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
         SDL_SetTextureAlphaMod(texture, Channel(tint.a));
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        // Turned pixels are filtered, as upright ones are: SDL's software renderer rotates by the texture's mode.
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         return;
     }
