@@ -114,6 +114,12 @@ std::vector<std::string> WayIn(const SolveOptions& o, const std::filesystem::pat
     return way;
 }
 
+// Whether the replay, played to its quit, completes the level without dying.
+bool Holds(const SolveOptions& o, const std::filesystem::path& scratch, const ReplayScript& r, std::string& error) {
+    const Play p = RunScript(o, scratch, r.Text(), *r.quit, error, [](HeadlessPlay& play) { return !play.state().lost; });
+    return error.empty() && p.won && !p.lost;
+}
+
 struct Cell {
     std::vector<Tap> taps;
     int frame = 0;
@@ -154,14 +160,17 @@ private:
 
     void Keep(const Play& p, const std::vector<Tap>& taps, SolveResult& best) {
         if (!p.won || p.lost || !Better(p, best)) return;
+        ReplayScript replay = way_;
+        for (const Tap& t : taps)
+            if (t.frame <= p.frame) replay.taps.push_back(t);
+        replay.quit = p.frame + kFramesAfterWin;
+        // A replay must not die after its win either, up to its quit.
+        ++best.attempts;
+        if (!Holds(o_, scratch_, replay, error)) return;
         best.won = true;
         best.worms = p.worms;
         best.wormsInLevel = p.wormsInLevel;
-        best.replay = way_;
-        best.replay.taps.clear();
-        for (const Tap& t : taps)
-            if (t.frame <= p.frame) best.replay.taps.push_back(t);
-        best.replay.quit = p.frame + kFramesAfterWin;
+        best.replay = replay;
     }
 
     // Random taps after frame from: quick flutters, runs to one side, hops and pauses, as a player mixes them.
@@ -280,7 +289,8 @@ void Simplify(const SolveOptions& o, const std::filesystem::path& scratch, Solve
         });
         if (!error.empty() || !p.won || p.lost || p.worms < found.worms) continue;
         fewer.quit = p.frame + kFramesAfterWin;
-        found.replay = fewer;
+        ++found.attempts;
+        if (Holds(o, scratch, fewer, error)) found.replay = fewer;
     }
 }
 
