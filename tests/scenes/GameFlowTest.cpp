@@ -324,6 +324,20 @@ TEST_F(GameFlowTest, LeavingTheGameInPlayPausesTheLevelButNotAnEndedOne) {
     EXPECT_TRUE(Active("UI/GameOverDialog"));
 }
 
+TEST_F(GameFlowTest, PAndTheBackKeyOpenAndCloseThePauseDialog) {
+    struct Case {
+        const char* keys;
+        bool open;
+    };
+    for (const Case& c : {Case{"20 key p\n", true}, Case{"20 key p\n25 key p\n", false},
+                          Case{"20 key escape\n", true}, Case{"20 key escape\n25 key escape\n", false},
+                          Case{"20 key p\n25 key escape\n", false}, Case{"20 key escape\n25 key p\n", false}}) {
+        ASSERT_EQ(Play(std::string("5 click Canvas/PlayButton\n14 tap right\n") + c.keys + "40 quit\n").status, 0);
+        EXPECT_EQ(Active("UI/PauseDialog"), c.open) << c.keys;
+        EXPECT_EQ(Component(Object("Managers"), "GameLock")["properties"]["TimeScale"], c.open ? 0.0 : 1.0) << c.keys;
+    }
+}
+
 TEST_F(GameFlowTest, ReplayReportsANewStartWithBothFlagsCleared) {
     const RunResult run = Play("5 click Canvas/PlayButton\n"
                          "10 call Managers GameEventsManager GameOver\n"
