@@ -20,6 +20,7 @@
 #include "platform/application/Application.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/MixLimiter.h"
 #include "platform/audio/Mixer.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputScriptPlayer.h"
@@ -203,7 +204,8 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
         std::string why;
         if (!Mixer::OpenDevice(why)) Log::Errorf("perch: no sound device ({}); playing silently", why);
     }
-    runtime.Provide(std::make_unique<AudioSystem>(window != nullptr));
+    AudioSystem& audio = runtime.Provide(std::make_unique<AudioSystem>(window != nullptr));
+    if (o.profile) audio.StartMeter();
     AudioSystem::SetTraceHook([&sink](const std::string& line) { sink.Trace("audio", line); });
     struct RestoreAudio {
         ~RestoreAudio() { AudioSystem::SetTraceHook(nullptr); }
@@ -324,6 +326,9 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
         }
     }
     runtime.SetProfiler(nullptr);
+    if (const MixLimiter* mix = audio.limiter(); o.profile && mix)
+        fmt::print("sound: loudest {:.3f} of full scale ({:.3f} before the limiter, {} frames limited)\n", mix->peak(),
+                   mix->unlimitedPeak(), mix->limitedFrames());
     if (o.profile) fmt::print("{}", profiler.Table());
     runtime.Shutdown();
     return status;
