@@ -255,12 +255,13 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
         ~StopPrefetch() { ImagePrefetch::Stop(); }
     } stopPrefetch;
     if (renderer) {
-        runtime.scenes().loadRequested.push_back(
-            [&o](int buildIndex) { ImagePrefetch::Start(o.game, std::to_string(buildIndex)); });
+        runtime.scenes().loadRequested.AddListener(
+            nullptr, [&o](int buildIndex) { ImagePrefetch::Start(o.game, std::to_string(buildIndex)); });
     }
-    runtime.scenes().sceneLoaded.push_back([&sink](const Scene& s, LoadSceneMode mode) {
-        sink.Trace("scene", fmt::format("{} {} (build index {})", mode == LoadSceneMode::Single ? "load" : "load additive",
-                                        s.name(), s.buildIndex()));
+    runtime.scenes().sceneLoaded.AddListener(nullptr, [&sink](const LoadedScene& loaded) {
+        sink.Trace("scene", fmt::format("{} {} (build index {})",
+                                        loaded.mode == LoadSceneMode::Single ? "load" : "load additive",
+                                        loaded.scene->name(), loaded.scene->buildIndex()));
     });
 
     const int start = StartScene(o.scene, runtime.scenes());
