@@ -140,7 +140,10 @@ TEST_F(SdlEventPumpTest, LosingFocusOrMinimisingPausesOnceAndPTogglesThePause) {
     Send({Window(SDL_WINDOWEVENT_RESTORED), Window(SDL_WINDOWEVENT_FOCUS_GAINED)});
     Send({Key(SDL_KEYDOWN, SDLK_p)});
     Send({Key(SDL_KEYUP, SDLK_p), Key(SDL_KEYDOWN, SDLK_p)});
-    EXPECT_THAT(Journal(), ::testing::ElementsAre("R.Pause", "R.Resume", "R.Pause", "R.Resume"));
+    // A browser's page hidden behind another tab, and its blur with it.
+    Send({Window(SDL_WINDOWEVENT_HIDDEN), Window(SDL_WINDOWEVENT_FOCUS_LOST)});
+    Send({Window(SDL_WINDOWEVENT_SHOWN)});
+    EXPECT_THAT(Journal(), ::testing::ElementsAre("R.Pause", "R.Resume", "R.Pause", "R.Resume", "R.Pause", "R.Resume"));
 }
 
 TEST_F(SdlEventPumpTest, ArrowsAndADTapTheHalvesOfTheScreen) {
