@@ -19,7 +19,7 @@ std::function<void(const Engine::AdEventArgs&)> QFRequestAdsManager::Handler() {
 }
 
 void QFRequestAdsManager::Initialize() {
-    if (Engine::AdSimulator* network = Engine::AdSimulator::Current()) {
+    if (Engine::AdSimulator* network = Engine::Service<Engine::AdSimulator>()) {
         network->request().Initialize([] {});
         rewardBasedVideo = network->request().SharedRewardedVideo();
         rewardBasedVideo->OnAdLoaded.Add(Handler<&QFRequestAdsManager::RewardBasedVideo_OnAdLoaded>());
@@ -50,7 +50,7 @@ Engine::AdRequest QFRequestAdsManager::CreateDefaultAdRequest() const {
 
 void QFRequestAdsManager::LoadInterstitial() {
     interstitialAd.state = QFAdState::Loading;
-    Engine::AdSimulator* network = Engine::AdSimulator::Current();
+    Engine::AdSimulator* network = Engine::Service<Engine::AdSimulator>();
     if (!network) return;
     networkInterstitial = network->request().CreateInterstitial(interstitialAd.adSettings.androidID);
     networkInterstitial->OnAdLoaded.Add(Handler<&QFRequestAdsManager::NetworkInterstitial_OnAdLoaded>());

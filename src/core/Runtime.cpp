@@ -56,11 +56,6 @@ Runtime::~Runtime() {
     current = previous_;
 }
 
-void Runtime::MissingService(const char* type) {
-    std::fprintf(stderr, "perch: no service of type %s was provided to the runtime\n", type);
-    std::abort();
-}
-
 void Runtime::RemoveService(RuntimeService* s) {
     std::erase_if(services_, [s](const std::unique_ptr<RuntimeService>& p) { return p.get() == s; });
 }

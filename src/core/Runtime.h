@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -40,7 +39,7 @@ public:
 };
 
 /// The frame loop and everything it drives: scenes, the component lifecycle, time, delayed calls, routines,
-/// tweens, destroys and the services. One is current at a time; components reach it through the facades.
+/// tweens, destroys and the services. One is current at a time; components reach it, and its services, through Runtime::Current() and Service<S>().
 class Runtime {
 public:
     Runtime();
@@ -88,18 +87,12 @@ public:
         services_.push_back(std::move(s));
         return ref;
     }
-    /// The service of type S, or null when none was provided.
+    /// The service of type S this runtime was given, or null when none was provided: the one way anything finds a
+    /// service (see Engine::Service for the current runtime's).
     template <class S>
-    S* Find() const {
+    S* Service() const {
         const size_t slot = ServiceSlot<S>();
         return slot < slots_.size() ? static_cast<S*>(slots_[slot]) : nullptr;
-    }
-    /// The service of type S; a missing one is a fault of the application's set-up and ends the process with a
-    /// message naming it.
-    template <class S>
-    S& Get() const {
-        if (S* s = Find<S>()) return *s;
-        MissingService(typeid(S).name());
     }
 
     /// A new empty object at the root of the active scene (or under parent).
@@ -130,7 +123,6 @@ private:
         static const size_t slot = nextServiceSlot_++;
         return slot;
     }
-    [[noreturn]] static void MissingService(const char* type);
     void RemoveService(RuntimeService* s);
     static inline size_t nextServiceSlot_ = 0;
 
@@ -169,6 +161,14 @@ private:
     bool quitRequested_ = false;
     bool shutDown_ = false;
 };
+
+/// The service S of the current runtime; null with no runtime or none of that type. Components, which do not hold
+/// their runtime, find every service this way: `if (auto* audio = Service<AudioSystem>()) ...`.
+template <class S>
+S* Service() {
+    const Runtime* r = Runtime::Current();
+    return r ? r->Service<S>() : nullptr;
+}
 
 /// Destroys an object or component at the end of this frame, or after delay scaled seconds.
 void Destroy(Object* target, float delay = 0);

@@ -27,9 +27,9 @@ protected:
     static void SetUpTestSuite() { Perch::RegisterGameTypes(Engine::TypeRegistry::Global(), Engine::AssetLoaders::Global()); }
 
     GameContentMutationTest() {
-        Engine::PreferencesFile::Open(runtime.Get<Engine::PreferencesService>().store(), copies_ / "data");
+        Engine::PreferencesFile::Open(runtime.Service<Engine::PreferencesService>()->store(), copies_ / "data");
     }
-    ~GameContentMutationTest() override { runtime.Get<Engine::PreferencesService>().store().Attach(nullptr, {}); }
+    ~GameContentMutationTest() override { runtime.Service<Engine::PreferencesService>()->store().Attach(nullptr, {}); }
 
     // The level scenes report their start; the reports stay in this test's data directory.
     ScopedDataDirectory scopedData{copies_ / "data"};

@@ -26,16 +26,6 @@ AudioSystem::~AudioSystem() {
     for (Voice& v : voices_) Halt(v);
 }
 
-AudioSystem& AudioSystem::Ensure(Runtime& runtime) {
-    if (AudioSystem* a = runtime.Find<AudioSystem>()) return *a;
-    return runtime.Provide(std::make_unique<AudioSystem>(Mixer::playing()));
-}
-
-AudioSystem* AudioSystem::Current() {
-    Runtime* r = Runtime::Current();
-    return r ? r->Find<AudioSystem>() : nullptr;
-}
-
 void AudioSystem::SetTraceHook(std::function<void(const std::string&)> hook) { traceHook = std::move(hook); }
 
 void AudioSystem::Trace(const std::string& line) const {

@@ -24,10 +24,6 @@ public:
     explicit AudioSystem(bool heard);
     ~AudioSystem() override;
 
-    /// The runtime's audio system, added (silent, unless a device is open) on first use.
-    static AudioSystem& Ensure(Runtime& runtime);
-    /// The current runtime's audio system, or null.
-    static AudioSystem* Current();
     /// Called with one line per start and stop ("audio play Bird tap volume 0.50"); empty to remove.
     static void SetTraceHook(std::function<void(const std::string& line)> hook);
 

@@ -159,7 +159,7 @@ void WorldPass::DrawDebug(const Affine2D& view) {
         canvas.DrawPolyline(points, false, stroke, l.color);
     }
     Runtime* runtime = Runtime::Current();
-    PhysicsWorld* physics = runtime ? runtime->Find<PhysicsWorld>() : nullptr;
+    PhysicsWorld* physics = runtime ? runtime->Service<PhysicsWorld>() : nullptr;
     if (!physics) return;
     b2World& world = physics->box2d();
     std::vector<Vector2> points;

@@ -19,11 +19,6 @@ AdSimulator::AdSimulator(AdSimulation settings)
 
 AdSimulator::~AdSimulator() = default;
 
-AdSimulator* AdSimulator::Current() {
-    Runtime* r = Runtime::Current();
-    return r ? r->Find<AdSimulator>() : nullptr;
-}
-
 double AdSimulator::Now() { return Time::realtimeSinceStartup(); }
 
 void AdSimulator::Post(double delay, std::function<void()> f) {

@@ -125,7 +125,7 @@ TEST_F(ApplicationTest, TheDeviceIdentifierIsMadeOnceAndKeptInTheDataDirectory) 
 
 TEST_F(ApplicationTest, BuildSettingsAreReadByKeyWithFallbacks) {
     runtime.Provide(std::make_unique<GameContent>(std::string(PERCH_SOURCE_DIR) + "/tests/scenes/world"));
-    ASSERT_TRUE(runtime.Find<GameContent>()->ReadBuildSettings().empty());
+    ASSERT_TRUE(runtime.Service<GameContent>()->ReadBuildSettings().empty());
     EXPECT_EQ(BuildSettings::GetString("packageIdentifier"), "com.perch.sample");
     EXPECT_EQ(BuildSettings::GetNumber("volume"), 0.5);
     EXPECT_TRUE(BuildSettings::GetBool("analytics"));

@@ -22,6 +22,7 @@ const std::string kSounds = std::string(PERCH_SOURCE_DIR) + "/tests/scenes/world
 class AudioSourceTest : public RuntimeTest {
 protected:
     AudioSourceTest() {
+        runtime.Provide(std::make_unique<AudioSystem>(false));
         AudioSystem::SetTraceHook([this](const std::string& line) {
             trace.push_back(std::to_string(runtime.time().frameCount) + " " + line);
         });
