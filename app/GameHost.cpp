@@ -10,6 +10,7 @@
 #include "core/Log.h"
 #include "core/PreferencesService.h"
 #include "core/Runtime.h"
+#include "core/Trace.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/ContentWatcher.h"
@@ -34,7 +35,6 @@
 #include "platform/sdk/AnalyticsReporter.h"
 #include "platform/sdk/AttributionSdk.h"
 #include "platform/sdk/JournalLevelEvents.h"
-#include "platform/sdk/SdkTrace.h"
 #include "platform/sdk/StandardLevelEvents.h"
 #include "platform/storage/PreferencesFile.h"
 #include "session/LevelManager.h"
@@ -112,9 +112,11 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window) {
     if (!windowed) Screen::SetSize(o.screenWidth, o.screenHeight);
     Debug::SetDrawingEnabled(o.debugDraw);
 
-    // 4. The runtime and its clocks.
+    // 4. The runtime, its trace and its clocks.
     runtime_ = std::make_unique<Runtime>();
     Runtime& runtime = *runtime_;
+    TraceLogSink& sink = *sink_;
+    if (o.trace) runtime.Provide(std::make_unique<Trace>([&sink](std::string_view kind, std::string_view line) { sink.Trace(kind, line); }));
     std::optional<DateTime> now;
     if (o.now) now = DateTime::ParseIso(*o.now);
     if (windowed && o.record) {
@@ -131,13 +133,10 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window) {
     }
     if (now) runtime.SetDateTimeClock(std::make_unique<ManualDateTimeClock>(*now));
 
-    // 5. Analytics and the SDKs' trace.
-    TraceLogSink& sink = *sink_;
+    // 5. Analytics.
     journal_ = std::make_shared<AnalyticsJournal>(dataDir_);
     levelEvents_ = std::make_unique<JournalLevelEvents>(*journal_);
     StandardLevelEvents::SetCurrent(levelEvents_.get());
-    AnalyticsJournal::SetTraceHook([&sink](const std::string& line) { sink.Trace("analytics", line); });
-    SdkTrace::SetHook([&sink](std::string_view kind, std::string_view line) { sink.Trace(kind, line); });
 
     // 6. Sound, heard in a window only: the device opens before clips are decoded, in the format they keep. Links
     // open only where someone can see them; every open is traced either way.
@@ -146,9 +145,7 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window) {
         if (!Mixer::OpenDevice(why)) Log::Errorf("perch: no sound device ({}); playing silently", why);
     }
     runtime.Provide(std::make_unique<AudioSystem>(windowed));
-    AudioSystem::SetTraceHook([&sink](const std::string& line) { sink.Trace("audio", line); });
     Application::SetUrlOpener(windowed ? o.urlOpener : "");
-    Application::SetTraceHook([&sink](const std::string& line) { sink.Trace("application", line); });
 
     // 7. The game and the services that read its settings or its data directory.
     game_ = LoadGame(o.game, runtime);
@@ -187,10 +184,12 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window) {
         runtime.scenes().loadRequested.push_back(
             [game = o.game](int buildIndex) { ImagePrefetch::Start(game, std::to_string(buildIndex)); });
     }
-    runtime.scenes().sceneLoaded.push_back([&sink](const Scene& s, LoadSceneMode mode) {
-        sink.Trace("scene", fmt::format("{} {} (build index {})", mode == LoadSceneMode::Single ? "load" : "load additive",
-                                        s.name(), s.buildIndex()));
-    });
+    if (Trace* trace = runtime.Service<Trace>()) {
+        runtime.scenes().sceneLoaded.push_back([trace](const Scene& s, LoadSceneMode mode) {
+            trace->Write("scene", fmt::format("{} {} (build index {})", mode == LoadSceneMode::Single ? "load" : "load additive",
+                                              s.name(), s.buildIndex()));
+        });
+    }
 
     // 9. The first scene, then the profiler: the scene's load is start-up, not a frame.
     const int start = StartScene(o.scene, runtime.scenes());
@@ -277,11 +276,7 @@ void GameHost::TearDown() {
     // what its scenes do as they are destroyed is logged but no longer traced.
     events_.reset();
     ImagePrefetch::Stop();
-    Application::SetTraceHook(nullptr);
     Application::SetUrlOpener("");
-    AudioSystem::SetTraceHook(nullptr);
-    AnalyticsJournal::SetTraceHook(nullptr);
-    SdkTrace::SetHook(nullptr);
     StandardLevelEvents::SetCurrent(nullptr);
     profiler_.reset();
     runtime_.reset();

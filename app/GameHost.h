@@ -38,9 +38,9 @@ class TraceLogSink;
 ///   1. the log: every line goes to the run's console sink, traced with --trace;
 ///   2. content types and asset loaders are registered, the input script is read;
 ///   3. the data directory is chosen, the screen size and debug drawing are set;
-///   4. the runtime, with its frame clock (the window's real time, a recording's, the script's or a manual one)
+///   4. the runtime, with its trace (--trace), its frame clock (the window's real time, a recording's, the script's or a manual one)
 ///      and its date-time clock;
-///   5. analytics: the journal in the data directory, the level-events sink, the SDK trace;
+///   5. analytics: the journal in the data directory, the level-events sink;
 ///   6. sound (the device opens in a window, before clips decode) and the application's link opener;
 ///   7. the game content (build.json, the scenes), then physics with its build settings, input, the content
 ///      watcher, the input script's player, preferences from the data directory, the analytics reporter, the

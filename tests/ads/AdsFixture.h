@@ -8,6 +8,7 @@
 #include "GameTypes.h"
 #include "core/Log.h"
 #include "core/SceneManager.h"
+#include "core/Trace.h"
 #include "core/scene/AssetLoaders.h"
 #include "platform/sdk/AdSimulator.h"
 #include "platform/sdk/SdkTrace.h"
@@ -31,9 +32,10 @@ protected:
         s.latency = 0.5;
         s.duration = 2;
         ads = &runtime.Provide(std::make_unique<AdSimulator>(s));
-        SdkTrace::SetHook([this](std::string_view, std::string_view line) { trace.emplace_back(line); });
+        runtime.Provide(std::make_unique<Trace>([this](std::string_view kind, std::string_view line) {
+            if (kind == "ads") trace.emplace_back(line);
+        }));
     }
-    ~AdsTest() override { SdkTrace::SetHook(nullptr); }
 
     /// Loads a scene of the given objects (scene-file JSON of the "objects" array).
     void Load(const std::string& objects, const std::string& name = "Ads") {

@@ -7,6 +7,7 @@
 #include "analytics/LevelAnalytics.h"
 #include "analytics/RateUs.h"
 #include "core/Log.h"
+#include "core/Trace.h"
 #include "core/scene/AssetLoaders.h"
 #include "events/CounterConditionEvent.h"
 #include "platform/application/Application.h"
@@ -29,7 +30,9 @@ namespace {
 class AnalyticsTest : public GameTest {
 protected:
     AnalyticsTest() : scopedData(dataDir) {
-        Application::SetTraceHook([this](const std::string& line) { opened.push_back(line); });
+        runtime.Provide(std::make_unique<Trace>([this](std::string_view kind, std::string_view line) {
+            if (kind == "application") opened.emplace_back(line);
+        }));
         Perch::RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
         journal = std::make_shared<AnalyticsJournal>(dataDir);
         reporter = &runtime.Provide(std::make_unique<AnalyticsReporter>(journal));
@@ -58,7 +61,6 @@ protected:
         return *runtime.scenes().FindObject(path)->GetComponent<T>();
     }
 
-    ~AnalyticsTest() override { Application::SetTraceHook(nullptr); }
 
     ScopedDataDirectory scopedData;
     std::vector<std::string> opened;

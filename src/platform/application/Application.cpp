@@ -4,6 +4,7 @@
 #include "core/DataDirectory.h"
 #include "core/Log.h"
 #include "core/Runtime.h"
+#include "core/Trace.h"
 #include "core/scene/GameContent.h"
 
 #include <fmt/format.h>
@@ -25,7 +26,6 @@ namespace Engine {
 namespace {
 
 std::string opener;
-std::function<void(const std::string&)> traceHook;
 std::vector<pid_t> openers;
 
 constexpr std::array<std::string_view, 4> kSchemes{"http", "https", "mailto", "market"};
@@ -56,7 +56,7 @@ bool Application::OpenURL(std::string_view url) {
         return false;
     }
     const std::string link(url);
-    if (traceHook) traceHook("open-url " + link);
+    if (Trace* trace = Service<Trace>()) trace->Write("application", "open-url " + link);
     ReapOpeners();
     if (opener.empty()) return true;
     // The link is one argument of the opener, never a command line: nothing in it is interpreted.
@@ -73,8 +73,6 @@ bool Application::OpenURL(std::string_view url) {
 }
 
 void Application::SetUrlOpener(std::string program) { opener = std::move(program); }
-
-void Application::SetTraceHook(std::function<void(const std::string&)> hook) { traceHook = std::move(hook); }
 
 int Application::ReapOpeners() {
     std::erase_if(openers, [](pid_t pid) {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,8 +22,6 @@ public:
     /// The program a window session opens links with, given the link as its one argument ("xdg-open"; found on
     /// PATH); empty, as headless, opens nothing.
     static void SetUrlOpener(std::string program);
-    /// Called with one line per accepted open; empty to remove.
-    static void SetTraceHook(std::function<void(const std::string& line)> hook);
     /// Collects openers that have exited; answers how many are still running.
     static int ReapOpeners();
 };

@@ -2,6 +2,7 @@
 #include "platform/audio/AudioSystem.h"
 
 #include "core/Time.h"
+#include "core/Trace.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Mixer.h"
@@ -15,8 +16,6 @@
 namespace Engine {
 
 namespace {
-std::function<void(const std::string&)> traceHook;
-
 int MixVolume(const AudioSource& s) { return s.mute() ? 0 : int(std::lround(s.volume() * MIX_MAX_VOLUME)); }
 } // namespace
 
@@ -24,12 +23,6 @@ AudioSystem::AudioSystem(bool heard) : heard_(heard && Mixer::playing()), device
 
 AudioSystem::~AudioSystem() {
     for (Voice& v : voices_) Halt(v);
-}
-
-void AudioSystem::SetTraceHook(std::function<void(const std::string&)> hook) { traceHook = std::move(hook); }
-
-void AudioSystem::Trace(const std::string& line) const {
-    if (traceHook) traceHook(line);
 }
 
 double AudioSystem::dspTime() const { return heard_ ? Mixer::playedSeconds() - deviceStart_ : silentClock_; }
@@ -51,7 +44,7 @@ void AudioSystem::Start(Voice& v) {
         v.channel = Mix_PlayChannel(-1, v.clip->chunk(), v.loop ? -1 : 0);
         if (v.channel >= 0 && s) Mix_Volume(v.channel, MixVolume(*s));
     }
-    if (s) Trace(fmt::format("audio play {} {} volume {:.2f}", s->gameObject().Path(), v.clip->name(), s->mute() ? 0.0f : s->volume()));
+    if (Trace* trace = s ? Service<Trace>() : nullptr) trace->Write("audio", fmt::format("audio play {} {} volume {:.2f}", s->gameObject().Path(), v.clip->name(), s->mute() ? 0.0f : s->volume()));
 }
 
 void AudioSystem::Halt(Voice& v) {
@@ -77,7 +70,7 @@ void AudioSystem::PlayScheduled(AudioSource& source, double time) {
 void AudioSystem::Stop(AudioSource& source) {
     Voice* v = Find(source);
     if (!v) return;
-    if (v->started) Trace(fmt::format("audio stop {} {}", source.gameObject().Path(), v->clip->name()));
+    if (Trace* trace = v->started ? Service<Trace>() : nullptr) trace->Write("audio", fmt::format("audio stop {} {}", source.gameObject().Path(), v->clip->name()));
     Halt(*v);
     voices_.erase(voices_.begin() + (v - voices_.data()));
 }

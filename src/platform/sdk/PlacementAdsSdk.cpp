@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/sdk/PlacementAdsSdk.h"
 
+#include "core/Trace.h"
 #include "platform/sdk/AdSimulator.h"
 #include "platform/sdk/SdkTrace.h"
 
@@ -18,7 +19,7 @@ void PlacementAdsSdk::Notify(F&& f) {
 void PlacementAdsSdk::Initialize(const std::string& gameId, bool testMode) {
     if (initialized_) return;
     initialized_ = true;
-    SdkTrace::Write("ads", fmt::format("{}: initialised for game {}{}", kName, SdkTrace::Masked(gameId),
+    if (Trace* trace = Service<Trace>()) trace->Write("ads", fmt::format("{}: initialised for game {}{}", kName, SdkTrace::Masked(gameId),
                                        testMode ? " in test mode" : ""));
     for (const char* p : kPlacements) LoadPlacement(p);
 }
@@ -37,11 +38,11 @@ void PlacementAdsSdk::LoadPlacement(const std::string& placementId, double extra
     simulator_.Load([this, placementId](AdFill fill, const std::string& error) {
         if (fill == AdFill::Fill) {
             ready_[placementId] = true;
-            SdkTrace::Write("ads", fmt::format("{}: placement {} ready", kName, placementId));
+            if (Trace* trace = Service<Trace>()) trace->Write("ads", fmt::format("{}: placement {} ready", kName, placementId));
             Notify([&](PlacementAdsListener& l) { l.OnAdsReady(placementId); });
             return;
         }
-        SdkTrace::Write("ads", fmt::format("{}: placement {} not filled: {}", kName, placementId, error));
+        if (Trace* trace = Service<Trace>()) trace->Write("ads", fmt::format("{}: placement {} not filled: {}", kName, placementId, error));
         // An empty inventory is silence; only a failure is worth an error notification.
         if (fill == AdFill::Error)
             Notify([&](PlacementAdsListener& l) { l.OnAdsDidError(fmt::format("{} ({})", error, placementId)); });

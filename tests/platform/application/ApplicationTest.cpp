@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The application module: links open as one argument of the opener and only for the allowed schemes; the device
 // identifier is made once and kept; build settings are read by key.
+#include "core/Trace.h"
 #include "platform/application/Application.h"
 
 #include "core/Log.h"
@@ -29,10 +30,11 @@ protected:
     ApplicationTest() : dir(fs::temp_directory_path() / fmt::format("perch-app-{}", getpid())) {
         fs::remove_all(dir);
         fs::create_directories(dir);
-        Application::SetTraceHook([this](const std::string& line) { trace.push_back(line); });
+        runtime.Provide(std::make_unique<Trace>([this](std::string_view kind, std::string_view line) {
+            if (kind == "application") trace.emplace_back(line);
+        }));
     }
     ~ApplicationTest() override {
-        Application::SetTraceHook(nullptr);
         Application::SetUrlOpener("");
         fs::remove_all(dir);
     }
