@@ -104,18 +104,20 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window) {
         if (!script_->ok()) return false;
     }
 
-    // 3. The data directory, the screen, debug drawing.
+    // 3. The data directory.
     dataDir_ = DataDirectory::Resolve(o.data);
     // Everything that looks the data directory up (analytics, the store) finds this one.
     setenv("PERCH_DATA", dataDir_.c_str(), 1);
-    // The window's size is the screen's; headless, the one asked for.
-    if (!windowed) Screen::SetSize(o.screenWidth, o.screenHeight);
-    Debug::SetDrawingEnabled(o.debugDraw);
 
-    // 4. The runtime, its trace and its clocks.
+    // 4. The runtime, its screen, debug lines, trace and clocks.
     runtime_ = std::make_unique<Runtime>();
     Runtime& runtime = *runtime_;
     TraceLogSink& sink = *sink_;
+    // The window's size is the screen's; headless, the one asked for.
+    const Vector2 windowSize = windowed ? window->outputSize() : Vector2{};
+    runtime.Provide(windowed ? std::make_unique<Screen>(int(windowSize.x), int(windowSize.y))
+                             : std::make_unique<Screen>(o.screenWidth, o.screenHeight));
+    runtime.Provide(std::make_unique<Debug>(o.debugDraw));
     if (o.trace) runtime.Provide(std::make_unique<Trace>([&sink](std::string_view kind, std::string_view line) { sink.Trace(kind, line); }));
     std::optional<DateTime> now;
     if (o.now) now = DateTime::ParseIso(*o.now);
@@ -283,7 +285,6 @@ void GameHost::TearDown() {
     levelEvents_.reset();
     journal_.reset();
     recorder_.reset();
-    Debug::SetDrawingEnabled(false);
     script_.reset();
     if (sink_) Log::SetSink(previousSink_);
     sink_.reset();

@@ -37,8 +37,9 @@ class TraceLogSink;
 /// Start provides the services in this order, each phase able to use the ones before it:
 ///   1. the log: every line goes to the run's console sink, traced with --trace;
 ///   2. content types and asset loaders are registered, the input script is read;
-///   3. the data directory is chosen, the screen size and debug drawing are set;
-///   4. the runtime, with its trace (--trace), its frame clock (the window's real time, a recording's, the script's or a manual one)
+///   3. the data directory is chosen;
+///   4. the runtime, with its screen (the window's size, or the one asked for), its debug lines (drawn with
+///      --debug-draw), its trace (--trace), its frame clock (the window's real time, a recording's, the script's or a manual one)
 ///      and its date-time clock;
 ///   5. analytics: the journal in the data directory, the level-events sink;
 ///   6. sound (the device opens in a window, before clips decode) and the application's link opener;

@@ -5,17 +5,28 @@
 
 namespace Engine {
 
-namespace {
-int screenWidth = Screen::kDefaultWidth;
-int screenHeight = Screen::kDefaultHeight;
-} // namespace
+int Screen::width() {
+    const Screen* s = Service<Screen>();
+    return s ? s->width_ : kDefaultWidth;
+}
 
-int Screen::width() { return screenWidth; }
-int Screen::height() { return screenHeight; }
+int Screen::height() {
+    const Screen* s = Service<Screen>();
+    return s ? s->height_ : kDefaultHeight;
+}
+
+SafeAreaInsets Screen::safeAreaInsets() {
+    const Screen* s = Service<Screen>();
+    return s ? s->insets_ : SafeAreaInsets{};
+}
 
 void Screen::SetSize(int width, int height) {
-    screenWidth = std::max(1, width);
-    screenHeight = std::max(1, height);
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+}
+
+void Screen::SetSafeAreaInsets(SafeAreaInsets insets) {
+    insets_ = {std::max(0, insets.left), std::max(0, insets.top), std::max(0, insets.right), std::max(0, insets.bottom)};
 }
 
 } // namespace Engine
