@@ -16,7 +16,8 @@
 #include "core/scene/ContentWatcher.h"
 #include "core/scene/GameContent.h"
 #include "core/scene/ObjectDump.h"
-#include "platform/application/Application.h"
+#include "platform/application/DeviceIdentity.h"
+#include "platform/application/UrlOpener.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/Mixer.h"
 #include "platform/input/InputRecorder.h"
@@ -35,11 +36,9 @@
 #include "platform/sdk/AnalyticsReporter.h"
 #include "platform/sdk/AttributionSdk.h"
 #include "platform/sdk/JournalLevelEvents.h"
-#include "platform/sdk/StandardLevelEvents.h"
 #include "platform/storage/PreferencesFile.h"
 #include "session/LevelManager.h"
 
-#include <cstdlib>
 #include <fstream>
 
 namespace Perch {
@@ -106,8 +105,6 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window) {
 
     // 3. The data directory.
     dataDir_ = DataDirectory::Resolve(o.data);
-    // Everything that looks the data directory up (analytics, the store) finds this one.
-    setenv("PERCH_DATA", dataDir_.c_str(), 1);
 
     // 4. The runtime, its screen, debug lines, trace and clocks.
     runtime_ = std::make_unique<Runtime>();
@@ -135,10 +132,10 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window) {
     }
     if (now) runtime.SetDateTimeClock(std::make_unique<ManualDateTimeClock>(*now));
 
-    // 5. Analytics.
+    // 5. The device's identity and analytics, both kept in the data directory.
+    runtime.Provide(std::make_unique<DeviceIdentity>(dataDir_));
     journal_ = std::make_shared<AnalyticsJournal>(dataDir_);
-    levelEvents_ = std::make_unique<JournalLevelEvents>(*journal_);
-    StandardLevelEvents::SetCurrent(levelEvents_.get());
+    runtime.Provide(std::make_unique<JournalLevelEvents>(*journal_));
 
     // 6. Sound, heard in a window only: the device opens before clips are decoded, in the format they keep. Links
     // open only where someone can see them; every open is traced either way.
@@ -147,7 +144,7 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window) {
         if (!Mixer::OpenDevice(why)) Log::Errorf("perch: no sound device ({}); playing silently", why);
     }
     runtime.Provide(std::make_unique<AudioSystem>(windowed));
-    Application::SetUrlOpener(windowed ? o.urlOpener : "");
+    if (windowed) runtime.Provide(std::make_unique<UrlOpener>(o.urlOpener));
 
     // 7. The game and the services that read its settings or its data directory.
     game_ = LoadGame(o.game, runtime);
@@ -278,11 +275,8 @@ void GameHost::TearDown() {
     // what its scenes do as they are destroyed is logged but no longer traced.
     events_.reset();
     ImagePrefetch::Stop();
-    Application::SetUrlOpener("");
-    StandardLevelEvents::SetCurrent(nullptr);
     profiler_.reset();
     runtime_.reset();
-    levelEvents_.reset();
     journal_.reset();
     recorder_.reset();
     script_.reset();

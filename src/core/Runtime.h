@@ -75,12 +75,13 @@ public:
     void Shutdown();
 
     /// Installs a service in its typed slot (replacing one of the same type) and in the frame's call order.
-    /// The application fills the slots at start-up; nothing is created on lookup.
+    /// The application fills the slots at start-up; nothing is created on lookup. An implementation of an
+    /// interface that is looked up by the interface names it (`using ServiceKey = Interface;`) and goes in its slot.
     template <class S>
     S& Provide(std::unique_ptr<S> s) {
         static_assert(std::is_base_of_v<RuntimeService, S>);
         S& ref = *s;
-        const size_t slot = ServiceSlot<S>();
+        const size_t slot = ServiceSlot<ServiceKeyOf<S>>();
         if (slot >= slots_.size()) slots_.resize(slot + 1, nullptr);
         if (slots_[slot]) RemoveService(slots_[slot]);
         slots_[slot] = &ref;
@@ -118,6 +119,18 @@ public:
     void ProcessDestroys();
 
 private:
+    template <class S>
+    struct KeyOf {
+        using Type = S;
+    };
+    template <class S>
+        requires requires { typename S::ServiceKey; }
+    struct KeyOf<S> {
+        using Type = typename S::ServiceKey;
+    };
+    template <class S>
+    using ServiceKeyOf = typename KeyOf<S>::Type;
+
     template <class S>
     static size_t ServiceSlot() {
         static const size_t slot = nextServiceSlot_++;

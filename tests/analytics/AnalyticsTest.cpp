@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "support/GameFixture.h"
 #include "support/InlineScene.h"
-#include "support/ScopedDataDirectory.h"
 
 #include "GameTypes.h"
 #include "analytics/LevelAnalytics.h"
@@ -11,6 +10,7 @@
 #include "core/scene/AssetLoaders.h"
 #include "events/CounterConditionEvent.h"
 #include "platform/application/Application.h"
+#include "platform/application/DeviceIdentity.h"
 #include "platform/sdk/AnalyticsJournal.h"
 #include "platform/sdk/AnalyticsReporter.h"
 #include "platform/sdk/AttributionSdk.h"
@@ -29,7 +29,8 @@ namespace {
 /// first build scene is a stand-in home, so the level scene loaded sits at build index 1.
 class AnalyticsTest : public GameTest {
 protected:
-    AnalyticsTest() : scopedData(dataDir) {
+    AnalyticsTest() {
+        runtime.Provide(std::make_unique<DeviceIdentity>(dataDir));
         runtime.Provide(std::make_unique<Trace>([this](std::string_view kind, std::string_view line) {
             if (kind == "application") opened.emplace_back(line);
         }));
@@ -61,8 +62,6 @@ protected:
         return *runtime.scenes().FindObject(path)->GetComponent<T>();
     }
 
-
-    ScopedDataDirectory scopedData;
     std::vector<std::string> opened;
     std::shared_ptr<AnalyticsJournal> journal;
     AnalyticsReporter* reporter = nullptr;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "support/ScopedDataDirectory.h"
 
 #include "core/Trace.h"
+#include "platform/application/DeviceIdentity.h"
 #include "platform/sdk/AnalyticsJournal.h"
 #include "platform/sdk/JournalLevelEvents.h"
 #include "platform/sdk/StandardLevelEvents.h"
@@ -31,12 +31,10 @@ TEST(StandardLevelEventsTest, EachReportIsOneJournalLineAndReachesTheTraceHook) 
         Runtime runtime;
         runtime.Provide(std::make_unique<Trace>([&traced](std::string_view, std::string_view line) { traced.emplace_back(line); }));
         AnalyticsJournal journal(dir / "new");
-        JournalLevelEvents sink(journal);
-        StandardLevelEvents::SetCurrent(&sink);
+        runtime.Provide(std::make_unique<JournalLevelEvents>(journal));
         StandardLevelEvents::LevelStart(2);
         StandardLevelEvents::LevelFail(2);
         StandardLevelEvents::LevelComplete(2);
-        StandardLevelEvents::SetCurrent(nullptr);
         const std::vector<std::string> expected = {"{\"source\":\"level\",\"event\":\"start\",\"level\":2}",
                                                    "{\"source\":\"level\",\"event\":\"fail\",\"level\":2}",
                                                    "{\"source\":\"level\",\"event\":\"complete\",\"level\":2}"};
@@ -56,7 +54,8 @@ TEST(StandardLevelEventsTest, EachReportIsOneJournalLineAndReachesTheTraceHook) 
 TEST(StandardLevelEventsTest, WithoutASinkReportsReachNoDataDirectory) {
     const auto dir = std::filesystem::temp_directory_path() / ("perch-analytics-" + std::to_string(std::random_device{}()));
     {
-        Testing::ScopedDataDirectory scoped(dir);
+        Runtime runtime;
+        runtime.Provide(std::make_unique<DeviceIdentity>(dir));
         StandardLevelEvents::LevelStart(1);
         StandardLevelEvents::LevelFail(1);
     }
