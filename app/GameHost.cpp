@@ -19,6 +19,7 @@
 #include "platform/application/DeviceIdentity.h"
 #include "platform/application/UrlOpener.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/MixLimiter.h"
 #include "platform/audio/Mixer.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputScript.h"
@@ -143,7 +144,8 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window) {
         std::string why;
         if (!Mixer::OpenDevice(why)) Log::Errorf("perch: no sound device ({}); playing silently", why);
     }
-    runtime.Provide(std::make_unique<AudioSystem>(windowed));
+    AudioSystem& audio = runtime.Provide(std::make_unique<AudioSystem>(windowed));
+    if (o.profile) audio.StartMeter();
     if (windowed) runtime.Provide(std::make_unique<UrlOpener>(o.urlOpener));
 
     // 7. The game and the services that read its settings or its data directory.
@@ -180,13 +182,14 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window) {
     }
     // What draws frames decodes a requested scene's images on another core while the frame that asked goes on.
     if (renderer_) {
-        runtime.scenes().loadRequested.push_back(
-            [game = o.game](int buildIndex) { ImagePrefetch::Start(game, std::to_string(buildIndex)); });
+        runtime.scenes().loadRequested.AddListener(
+            nullptr, [game = o.game](int buildIndex) { ImagePrefetch::Start(game, std::to_string(buildIndex)); });
     }
     if (Trace* trace = runtime.Service<Trace>()) {
-        runtime.scenes().sceneLoaded.push_back([trace](const Scene& s, LoadSceneMode mode) {
-            trace->Write("scene", fmt::format("{} {} (build index {})", mode == LoadSceneMode::Single ? "load" : "load additive",
-                                              s.name(), s.buildIndex()));
+        runtime.scenes().sceneLoaded.AddListener(nullptr, [trace](const LoadedScene& loaded) {
+            trace->Write("scene", fmt::format("{} {} (build index {})",
+                                              loaded.mode == LoadSceneMode::Single ? "load" : "load additive",
+                                              loaded.scene->name(), loaded.scene->buildIndex()));
         });
     }
 
@@ -253,6 +256,10 @@ int GameHost::WriteOutputs() {
         }
     }
     runtime.SetProfiler(nullptr);
+    const AudioSystem* audio = runtime.Service<AudioSystem>();
+    if (const MixLimiter* mix = audio ? audio->limiter() : nullptr; o.profile && mix)
+        fmt::print("sound: loudest {:.3f} of full scale ({:.3f} before the limiter, {} frames limited)\n", mix->peak(),
+                   mix->unlimitedPeak(), mix->limitedFrames());
     if (o.profile) fmt::print("{}", profiler_->Table());
     runtime.Shutdown();
     return status;

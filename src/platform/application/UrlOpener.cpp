@@ -9,6 +9,13 @@
 #include <array>
 #include <cstring>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// In the browser a link opens in a new tab, never in the game's own; the page keeps no hold on it.
+EM_JS(void, OpenInNewTab, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
+#endif
+
 extern char** environ;
 
 namespace Engine {
@@ -16,6 +23,9 @@ namespace Engine {
 void UrlOpener::Open(const std::string& link) {
     Reap();
     if (program_.empty()) return;
+#ifdef __EMSCRIPTEN__
+    OpenInNewTab(link.c_str());
+#else
     // The link is one argument of the opener, never a command line: nothing in it is interpreted.
     std::string program = program_;
     std::array<char*, 3> argv{program.data(), const_cast<char*>(link.c_str()), nullptr};
@@ -26,6 +36,7 @@ void UrlOpener::Open(const std::string& link) {
         return;
     }
     children_.push_back(pid);
+#endif
 }
 
 int UrlOpener::Reap() {

@@ -2,11 +2,12 @@
 #pragma once
 
 #include "core/Runtime.h"
+#include "platform/render/Letterbox.h"
 
 namespace Engine {
 
-/// Pixels along each edge of the screen that the device covers or keeps for itself (a notch, rounded corners, a
-/// home indicator, a browser's bars): what the game must not put a control under.
+/// Pixels along each edge of the screen that the device covers or keeps for itself (a notch, rounded corners, the
+/// system's bars; a phone's browser reports them): what the game must not put a control under.
 struct SafeAreaInsets {
     int left = 0;
     int top = 0;
@@ -28,16 +29,20 @@ public:
     /// The current run's screen width and height in pixels.
     static int width();
     static int height();
-    /// The current run's safe-area insets.
-    static SafeAreaInsets safeAreaInsets();
+    /// Sets the current run's safe-area insets, in pixels; negative insets count as zero.
+    static void SetSafeInsets(int left, int top, int right, int bottom);
+    /// The part of an output of that size the current run's insets leave uncovered: the canvases are letterboxed
+    /// into it, so the HUD stays clear of a notch. Insets larger than the output leave its whole area.
+    static PixelRect SafeArea(Vector2 output);
 
     /// Called by the window on a resize and by the host for a headless run; sizes below 1 are raised to 1.
     void SetSize(int width, int height);
-    /// Set by a device or page that knows what covers the screen; negative insets count as 0.
-    void SetSafeAreaInsets(SafeAreaInsets insets);
+    /// Negative insets count as zero.
+    void SetInsets(SafeAreaInsets insets);
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
     SafeAreaInsets insets() const { return insets_; }
+    PixelRect SafeAreaOf(Vector2 output) const;
 
 private:
     int width_ = kDefaultWidth;

@@ -25,8 +25,8 @@ void RequestAd::StartLoad(const AdRequest& request, const std::string& adUnitId)
         ad->loaded_ = filled;
         if (Trace* trace = Service<Trace>()) trace->Write("ads", fmt::format("{}: {} {}", RequestAdsSdk::kName, ad->kind_,
                                            filled ? "loaded" : "failed to load: " + error));
-        if (filled) ad->OnAdLoaded.Raise({});
-        else ad->OnAdFailedToLoad.Raise({error, {}, 0});
+        if (filled) ad->OnAdLoaded.Invoke({});
+        else ad->OnAdFailedToLoad.Invoke({error, {}, 0});
     });
 }
 
