@@ -12,6 +12,7 @@
 #include "core/PreferencesService.h"
 #include "core/Runtime.h"
 #include "core/registry/TypeRegistry.h"
+#include "core/registry/ValueType.h"
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/ContentWatcher.h"
 #include "core/scene/ContentLibrary.h"
@@ -40,6 +41,7 @@
 #include "platform/sdk/StandardLevelEvents.h"
 #include "platform/storage/PreferencesFile.h"
 #include "session/LevelManager.h"
+#include "session/LevelRules.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -168,6 +170,19 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
     } restoreDebug;
 
     Runtime runtime;
+    // The game and the scene to start are known before anything is written into the data directory, so that a
+    // mistyped scene leaves nothing behind.
+    GameContent* game = LoadGame(o.game, runtime);
+    if (!game) return 1;
+    const int start = StartScene(o.scene, runtime.scenes());
+    if (start < 0) {
+        std::vector<std::string> names;
+        for (const auto& path : game->scenePaths()) names.push_back(std::filesystem::path(path).stem().string());
+        Log::Errorf("perch: no scene \"{}\" in {}/build.json (it lists {} scenes, build index 0 to {}){}", o.scene,
+                    o.game.string(), runtime.scenes().sceneCountInBuildSettings(),
+                    runtime.scenes().sceneCountInBuildSettings() - 1, DidYouMean(o.scene, names));
+        return 1;
+    }
     std::optional<InputRecorder> recorder;
     std::optional<DateTime> now;
     if (o.now) now = DateTime::ParseIso(*o.now);
@@ -219,8 +234,6 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
         }
     } restoreApplication;
 
-    GameContent* game = LoadGame(o.game, runtime);
-    if (!game) return 1;
     std::vector<std::string> settingsProblems;
     const PhysicsSettings physics = PhysicsSettings::FromBuildSettings(GameContent::Settings(), settingsProblems);
     for (const auto& p : settingsProblems) Log::Errorf("{}/build.json: {}", o.game.string(), p);
@@ -263,13 +276,6 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
                                         s.name(), s.buildIndex()));
     });
 
-    const int start = StartScene(o.scene, runtime.scenes());
-    if (start < 0) {
-        Log::Errorf("perch: no scene \"{}\" in {}/build.json (it lists {} scenes, build index 0 to {})", o.scene,
-                    o.game.string(), runtime.scenes().sceneCountInBuildSettings(),
-                    runtime.scenes().sceneCountInBuildSettings() - 1);
-        return 1;
-    }
     if (o.level) Management::LevelManager::currentLevel = *o.level;
     if (!runtime.scenes().LoadSceneNow(start)) {
         Log::Errorf("perch: cannot start scene \"{}\"", o.scene.empty() ? "0" : o.scene);
@@ -331,7 +337,8 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
 
 int CheckContent(const std::filesystem::path& gameDir) {
     RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
-    auto problems = CheckGame(gameDir);
+    Management::LevelRules rules;
+    auto problems = CheckGame(gameDir, &rules);
     // build.json's own problems are already in the list; this second reading only adds the physics settings'.
     std::vector<ContentProblem> again;
     const std::optional<Json> build = ContentLibrary(gameDir).ReadJson("build.json", again);

@@ -2,6 +2,7 @@
 #include "session/LevelManager.h"
 
 #include "core/Preferences.h"
+#include "core/Runtime.h"
 #include "core/Scene.h"
 #include "core/SceneManager.h"
 #include "core/registry/TypeBuilder.h"
@@ -42,9 +43,17 @@ void LevelManager::Awake() {
     GenerateLevelGrid();
 }
 
+int LevelManager::LevelCount() const {
+    if (levelCount > 0) return levelCount;
+    // Unset, the levels are the build list's scenes from the first level's on: adding a level is listing its scene.
+    Engine::Runtime* runtime = Engine::Runtime::Current();
+    return runtime ? std::max(runtime->scenes().sceneCountInBuildSettings() - firstLevelSceneID, 0) : 0;
+}
+
 void LevelManager::GenerateLevelGrid() {
     const int last = LastCompletedLevel();
-    levelItems.assign(static_cast<size_t>(std::max(levelCount, 0)), nullptr);
+    const int levelCount = LevelCount();
+    levelItems.assign(static_cast<size_t>(levelCount), nullptr);
     minLevelSceneID = firstLevelSceneID;
     maxLevelSceneID = firstLevelSceneID + levelCount - 1;
     UI::LevelItem* original = itemOriginal.Get();
