@@ -134,8 +134,8 @@ int RunNewLevelCommand(const CommandLine& cl) {
         fs::copy_file(preview, previews / fmt::format("{}.png", level), ec);
         if (!ec)
             done.push_back(fmt::format("resources/Levels/Previews/{}.png: level {}'s preview until scripts/make-previews "
-                                       "--game {} draws its own",
-                                       level, from, game.string()));
+                                       "--game {} {} draws its own",
+                                       level, from, game.string(), level));
     }
 
     fmt::print("perch new-level: level {} added to {}\n", level, game.string());
