@@ -201,7 +201,8 @@ Json ContentSchema(const Engine::TypeRegistry& registry) {
                          {"required", Json::array({"objects"})},
                          {"additionalProperties", false}};
     defs["templateFile"] = {{"type", "object"},
-                            {"properties", {{"object", Ref("object")}}},
+                            {"properties", {{"purpose", {{"type", "string"}, {"description", "What the template is for, shown by perch templates"}}},
+                                            {"object", Ref("object")}}},
                             {"required", Json::array({"object"})},
                             {"additionalProperties", false}};
     defs["dataAssetFile"] = ByKey("type", assets);

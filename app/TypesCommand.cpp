@@ -3,6 +3,7 @@
 
 #include "ContentSchema.h"
 #include "GameTypes.h"
+#include "TemplatesCommand.h"
 
 #include "core/Component.h"
 #include "core/Runtime.h"
@@ -89,6 +90,12 @@ int RunTypesCommand(const CommandLine& cl) {
         if (!type) {
             std::vector<std::string> names = registry.Names();
             for (const TypeInfo* t : registry.All()) names.push_back(t->fullName);
+            // A designer often looks a template up here: say where it is described instead.
+            if (const auto path = FindTemplate("game", cl.words[0])) {
+                std::fprintf(stderr, "perch types: \"%s\" is a template (game/%s), not a type: perch templates %s "
+                             "describes it\n", cl.words[0].c_str(), path->c_str(), cl.words[0].c_str());
+                return 1;
+            }
             std::fprintf(stderr, "perch types: unknown type \"%s\"%s\n", cl.words[0].c_str(),
                          DidYouMean(cl.words[0], names).c_str());
             return 1;

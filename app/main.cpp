@@ -4,8 +4,11 @@
 #include "Demo.h"
 #include "FreshDataDirectory.h"
 #include "GameRun.h"
+#include "LevelRating.h"
+#include "LevelSolver.h"
 #include "NewLevelCommand.h"
 #include "PrefsCommand.h"
+#include "TemplatesCommand.h"
 #include "TypesCommand.h"
 
 #include "platform/render/ImagePrefetch.h"
@@ -45,7 +48,7 @@ int UsageError(const std::string& command, const std::string& message) {
 
 int Play(const Perch::CommandLine& cl) {
     Perch::RunOptions o;
-    if (auto error = Perch::RunOptions::From(cl, o)) return UsageError("play", *error);
+    if (auto error = Perch::ReadRunOptions(cl, o)) return UsageError("play", *error);
     if (!fs::exists(o.game / "build.json")) return Perch::RunDemo();
     std::string why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     std::unique_ptr<Engine::SdlRenderer> window;
@@ -112,13 +115,16 @@ int main(int argc, char** argv) {
     if (cl.command == "prefs") return Perch::RunPrefsCommand(cl);
     if (cl.command == "types") return Perch::RunTypesCommand(cl);
     if (cl.command == "new-level") return Perch::RunNewLevelCommand(cl);
+    if (cl.command == "templates") return Perch::RunTemplatesCommand(cl);
     if (!cl.words.empty()) return UsageError(cl.command, "unexpected argument \"" + cl.words[0] + "\"");
     if (cl.command == "demo") return Perch::RunDemo();
     if (cl.command == "schema") return Perch::RunSchemaCommand();
+    if (cl.command == "solve") return Perch::RunSolveCommand(cl);
+    if (cl.command == "rate") return Perch::RunRateCommand(cl);
     if (cl.command == "check") return Perch::CheckContent(cl.Has("game") ? cl.Get("game") : "game");
     if (cl.command == "run") {
         Perch::RunOptions o;
-        if (auto error = Perch::RunOptions::From(cl, o)) return UsageError("run", *error);
+        if (auto error = Perch::ReadRunOptions(cl, o)) return UsageError("run", *error);
         Perch::FreshDataDirectory fresh;
         if (!fresh.Provide(o.data)) {
             std::fprintf(stderr, "perch run: cannot make a temporary data directory\n");
