@@ -149,8 +149,9 @@ int RunNewLevelCommand(const CommandLine& cl) {
     }
     if (errors > 0) return Fail(fmt::format("level {} was added, but {} has problems (above)", level, game.string()));
     fmt::print("Edit {} (perch play --game {} --scene Level{} --level {} --watch shows it as you save), then prove it "
-               "winnable with perch solve --level {} --game {} --out replays/Level{}.input\n",
-               scene, game.string(), level, level, level, game.string(), level);
+               "winnable with perch solve --level {} --game {} --out {}\n",
+               scene, game.string(), level, level, level, game.string(),
+               (game / fmt::format("replays/Level{}.input", level)).string());
     return 0;
 }
 
