@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TemplatesCommand.h"
 
+#include "core/registry/Json.h"
 #include "core/registry/ValueType.h"
 #include "core/scene/ContentLibrary.h"
 
