@@ -280,8 +280,8 @@ int GameHost::Stop() {
 }
 
 void GameHost::TearDown() {
-    // In the reverse order of Start's phases; the runtime goes after the hooks that point into this host, so that
-    // what its scenes do as they are destroyed is logged but no longer traced.
+    // In the reverse order of Start's phases. The runtime's destruction undoes every service it was given (its
+    // scenes go first, logged but no longer traced); then what those services pointed at, and last the log.
     events_.reset();
     profiler_.reset();
     runtime_.reset();
