@@ -3,6 +3,7 @@
 
 #include "core/Log.h"
 #include "core/Trace.h"
+#include "core/registry/Json.h"
 
 #include <fstream>
 #include <system_error>
