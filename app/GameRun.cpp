@@ -90,13 +90,13 @@ std::optional<std::string> ReadRunOptions(const CommandLine& cl, RunOptions& o) 
     return std::nullopt;
 }
 
-int RunGame(const RunOptions& options, std::unique_ptr<SdlRenderer> window) {
+int RunGame(const RunOptions& options, std::unique_ptr<SdlRenderer> window, std::unique_ptr<ImagePrefetch> prefetch) {
     RunOptions o = options;
     o.allocationCount = &AllocationCount;
     // Links open where someone can see them: a window session hands them to the desktop.
     o.urlOpener = "xdg-open";
     GameHost host;
-    if (host.Start(o, std::move(window))) {
+    if (host.Start(o, std::move(window), std::move(prefetch))) {
         auto due = std::chrono::steady_clock::now();
         while (host.Step()) {
             if (!host.NeedsPacing()) continue;
