@@ -110,15 +110,13 @@ int RunGame(const RunOptions& options, std::unique_ptr<SdlRenderer> window) {
 
 int CheckContent(const std::filesystem::path& gameDir) {
     RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
-    auto problems = CheckGame(gameDir);
-    // build.json's own problems are already in the list; this second reading only adds the physics settings'.
-    std::vector<ContentProblem> again;
-    const std::optional<Json> build = ContentLibrary(gameDir).ReadJson("build.json", again);
-    if (build && build->is_object() && build->contains("settings") && (*build)["settings"].is_object()) {
-        std::vector<std::string> physics;
-        PhysicsSettings::FromBuildSettings((*build)["settings"], physics);
-        for (auto& p : physics) problems.push_back({"build.json", "", p});
-    }
+    // The settings the runtime's services read are checked as they read them.
+    const std::vector<GameCheck> checks = {
+        [](const GameContent& game, std::vector<ContentProblem>& problems) {
+            PhysicsSettings::FromBuildSettings(game.settings(), problems);
+        },
+    };
+    const std::vector<ContentProblem> problems = CheckGame(gameDir, checks);
     size_t errors = 0;
     for (const auto& p : problems) {
         fmt::print(stderr, "{}\n", p.ToString());

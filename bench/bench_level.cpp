@@ -44,7 +44,7 @@ struct Game {
         setenv("PERCH_DATA", dataDir.c_str(), 1);
         runtime.Provide(std::make_unique<AudioSystem>(false));
         content = LoadGame(dir, runtime);
-        std::vector<std::string> problems;
+        std::vector<ContentProblem> problems;
         runtime.Provide(std::make_unique<PhysicsWorld>())
             .SetSettings(PhysicsSettings::FromBuildSettings(GameContent::Settings(), problems));
         runtime.Provide(std::make_unique<InputSystem>(runtime));

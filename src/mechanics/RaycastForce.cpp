@@ -60,11 +60,11 @@ void RaycastForce::ForceArea() {
     hits_.clear();
 }
 
-void RaycastForce::CheckContent(std::vector<Engine::ConfigurationFault>& faults) const {
+void RaycastForce::CheckContent(std::vector<Engine::ContentProblem>& faults) const {
     if (!distanceBound)
-        faults.push_back({"distanceBound", "RaycastForce has no distanceBound: its rays have no length and it pushes nothing", true});
+        faults.push_back({"", "/distanceBound", "RaycastForce has no distanceBound: its rays have no length and it pushes nothing", true});
     else if (leftBound && RayLength() == 0)
-        faults.push_back({"distanceBound", "RaycastForce's distanceBound lies on its leftBound: its rays have no length and it pushes nothing", true});
+        faults.push_back({"", "/distanceBound", "RaycastForce's distanceBound lies on its leftBound: its rays have no length and it pushes nothing", true});
 }
 
 void RaycastForce::Describe(Engine::TypeBuilder<RaycastForce>& t) {
@@ -75,7 +75,7 @@ void RaycastForce::Describe(Engine::TypeBuilder<RaycastForce>& t) {
     t.Field("layerMask", &RaycastForce::layerMask);
     t.Field("maxForce", &RaycastForce::maxForce);
     t.Operation<&RaycastForce::ForceArea>("ForceArea");
-    t.CheckConfiguration([](const RaycastForce& r, std::vector<Engine::ConfigurationFault>& f) { r.CheckContent(f); });
+    t.CheckConfiguration([](const RaycastForce& r, std::vector<Engine::ContentProblem>& f) { r.CheckContent(f); });
 }
 
 } // namespace Mechanics
