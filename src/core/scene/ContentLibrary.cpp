@@ -3,6 +3,7 @@
 
 #include "core/SceneManager.h"
 #include "core/SceneObject.h"
+#include "core/registry/Json.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/ContentFile.h"
 #include "core/scene/SceneLoader.h"

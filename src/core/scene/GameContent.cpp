@@ -19,14 +19,9 @@ namespace Engine {
 
 GameContent::GameContent(std::filesystem::path dir) : library_(std::move(dir)) {}
 
-GameContent* GameContent::Current() {
-    Runtime* r = Runtime::Current();
-    return r ? r->Find<GameContent>() : nullptr;
-}
-
 const Json& GameContent::Settings() {
     static const Json empty = Json::object();
-    const GameContent* g = Current();
+    const GameContent* g = Service<GameContent>();
     return g ? g->settings_ : empty;
 }
 

@@ -5,6 +5,7 @@
 #include "core/Component.h"
 #include "core/SceneManager.h"
 #include "core/SceneObject.h"
+#include "core/registry/Json.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/ContentLibrary.h"
 #include "core/scene/SceneReadContext.h"
@@ -32,6 +33,7 @@ bool ReadValue(const Json& j, V& out, SceneReadContext& ctx) {
 } // namespace
 
 SceneLoader::SceneLoader(ContentLibrary& library) : library_(library) {}
+SceneLoader::~SceneLoader() = default;
 
 std::vector<ContentProblem> SceneLoader::LoadScene(const std::string& path, SceneBuilder& builder) {
     std::vector<ContentProblem> problems;
@@ -142,7 +144,7 @@ const Json* SceneLoader::ExpandPlacement(const Json& placement, SceneReadContext
         }
         object[it.key()] = *it;
     }
-    return &placed_.emplace_back(std::move(object));
+    return placed_.emplace_back(std::make_unique<Json>(std::move(object))).get();
 }
 
 bool SceneLoader::Origin::KeyFromTemplate(std::string_view key) const {

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <deque>
 #include <set>
 
-#include "core/registry/Json.h"
+#include "core/registry/JsonFwd.h"
 #include "core/scene/ContentProblem.h"
 
 #include <memory>
@@ -31,6 +30,7 @@ class TypeInfo;
 class SceneLoader {
 public:
     explicit SceneLoader(ContentLibrary& library);
+    ~SceneLoader();
 
     /// Reads the scene file at a content path into builder; answers every problem (none: the scene is made).
     std::vector<ContentProblem> LoadScene(const std::string& path, SceneBuilder& builder);
@@ -93,8 +93,8 @@ private:
     std::vector<Pending> pending_;
     // The pending components' pointers end to end: one buffer rather than a string each.
     std::string pointers_;
-    // Expanded placements; pending components point into them until configured. A deque never moves its elements.
-    std::deque<Json> placed_;
+    // Expanded placements; pending components point into them until configured, so each has its own allocation.
+    std::vector<std::unique_ptr<Json>> placed_;
     // Templates being expanded now, outermost first: a template that places itself is refused, not recursed into.
     std::vector<std::string> placing_;
     std::vector<int> placingIndex_;

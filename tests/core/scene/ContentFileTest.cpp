@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "core/registry/Json.h"
 #include "core/scene/ContentFile.h"
 #include "core/scene/ContentLibrary.h"
 
