@@ -11,7 +11,7 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
 }
 
 RaycastHit2D Physics2D::OverlapPoint(Vector2 point, uint32_t layerMask) {
-    const PhysicsWorld* w = World();
+    const PhysicsWorld* w = Service<PhysicsWorld>();
     return w ? w->OverlapPoint(point, layerMask) : RaycastHit2D{};
 }
 
