@@ -12,6 +12,7 @@
 #include "core/Runtime.h"
 #include "core/Trace.h"
 #include "core/registry/TypeRegistry.h"
+#include "core/registry/ValueType.h"
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/ContentWatcher.h"
 #include "core/scene/GameContent.h"
@@ -151,6 +152,17 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window) {
     // 7. The game and the services that read its settings or its data directory.
     game_ = LoadGame(o.game, runtime);
     if (!game_) return false;
+    // The scene to start is known before anything is written into the data directory: a mistyped one leaves
+    // nothing behind.
+    const int start = StartScene(o.scene, runtime.scenes());
+    if (start < 0) {
+        std::vector<std::string> names;
+        for (const auto& path : game_->scenePaths()) names.push_back(std::filesystem::path(path).stem().string());
+        Log::Errorf("perch: no scene \"{}\" in {}/build.json (it lists {} scenes, build index 0 to {}){}", o.scene,
+                    o.game.string(), runtime.scenes().sceneCountInBuildSettings(),
+                    runtime.scenes().sceneCountInBuildSettings() - 1, DidYouMean(o.scene, names));
+        return false;
+    }
     std::vector<ContentProblem> settingsProblems;
     const PhysicsSettings physics = PhysicsSettings::FromBuildSettings(GameContent::Settings(), settingsProblems);
     LocateProblems(settingsProblems, o.game);
@@ -195,13 +207,6 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window) {
     }
 
     // 9. The first scene, then the profiler: the scene's load is start-up, not a frame.
-    const int start = StartScene(o.scene, runtime.scenes());
-    if (start < 0) {
-        Log::Errorf("perch: no scene \"{}\" in {}/build.json (it lists {} scenes, build index 0 to {})", o.scene,
-                    o.game.string(), runtime.scenes().sceneCountInBuildSettings(),
-                    runtime.scenes().sceneCountInBuildSettings() - 1);
-        return false;
-    }
     if (o.level) Management::LevelManager::currentLevel = *o.level;
     if (!runtime.scenes().LoadSceneNow(start)) {
         Log::Errorf("perch: cannot start scene \"{}\"", o.scene.empty() ? "0" : o.scene);

@@ -8,11 +8,13 @@
 
 #include "core/DateTime.h"
 #include "core/registry/TypeRegistry.h"
+#include "core/registry/ValueType.h"
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/ContentLibrary.h"
 #include "core/scene/GameContent.h"
 #include "platform/physics2d/PhysicsSettings.h"
 #include "platform/render/SdlRenderer.h"
+#include "session/LevelRules.h"
 
 #include <fmt/format.h>
 
@@ -116,7 +118,8 @@ int CheckContent(const std::filesystem::path& gameDir) {
             PhysicsSettings::FromBuildSettings(game.settings(), problems);
         },
     };
-    const std::vector<ContentProblem> problems = CheckGame(gameDir, checks);
+    Management::LevelRules rules;
+    const std::vector<ContentProblem> problems = CheckGame(gameDir, &rules, checks);
     size_t errors = 0;
     for (const auto& p : problems) {
         fmt::print(stderr, "{}\n", p.ToString());

@@ -25,6 +25,8 @@ struct FieldInfo {
     const ValueType* type = nullptr;
     /// The field's address inside an instance of the described type.
     std::function<void*(void*)> address;
+    /// One line on what it sets, with its unit where it has one.
+    std::string description;
 };
 
 /// A property: a getter and a setter under one name. The setter is also callable as an operation.
@@ -33,6 +35,7 @@ struct PropertyInfo {
     const ValueType* type = nullptr;
     /// Calls the getter on an instance of the described type and hands its value to use(value, context).
     std::function<void(void* self, void (*use)(const void* value, void* context), void* context)> read;
+    std::string description;
 
     /// The property's current value, written as scene data writes a value of its type.
     Json get(void* self, WriteContext& w) const;
@@ -50,6 +53,7 @@ struct OperationInfo {
     /// at compile time calls its function directly from here; one given as a value calls `function`.
     void (*run)(const OperationInfo& op, void* receiver, const void* arg) = nullptr;
     detail::MemberFnBytes function;
+    std::string description;
 
     /// Calls the operation on an instance of the described type.
     void Call(void* self, const void* arg) const { run(*this, receiver(self), arg); }
@@ -61,6 +65,8 @@ struct EventInfo {
     /// The event's argument type, null for none.
     const ValueType* arg = nullptr;
     std::function<BoundEventBase*(void*)> address;
+    /// One line on when it is invoked.
+    std::string description;
 };
 
 enum class TypeKind { Component, Record, Object };

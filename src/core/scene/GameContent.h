@@ -59,9 +59,23 @@ std::vector<ContentProblem> CheckContentFile(const std::filesystem::path& dir, c
 /// them with the content's own.
 using GameCheck = std::function<void(const GameContent& game, std::vector<ContentProblem>& problems)>;
 
+/// Rules that span the scenes of a game, which no single component's check can see (every level has a goal, the
+/// level grid holds every level of the build list): CheckGame shows them each scene of the build list that loads
+/// without problems, then asks what they found.
+class SceneListRules {
+public:
+    virtual ~SceneListRules() = default;
+    /// One scene of the build list, made and its references resolved; its objects end after the call.
+    virtual void Scene(int buildIndex, const std::string& path, const std::vector<std::unique_ptr<SceneObject>>& roots,
+                       const ContentLibrary& library) = 0;
+    /// After the last scene: appends what the scenes seen break.
+    virtual void Finish(const GameContent& content, std::vector<ContentProblem>& out) = 0;
+};
+
 /// Reads every scene of the build list and every template (templates/) and data asset (data/) of the game in dir,
 /// creating nothing, then runs checks over it; answers every problem found, each once, and the warnings of the
-/// components' own checks.
-std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir, const std::vector<GameCheck>& checks = {});
+/// components' own checks, of the rules and of the checks given.
+std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir, SceneListRules* rules = nullptr,
+                                      const std::vector<GameCheck>& checks = {});
 
 } // namespace Engine
