@@ -102,7 +102,7 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<
     RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
     if (o.input) {
         script_ = std::make_unique<InputScript>(InputScript::Load(o.input->string()));
-        for (const auto& e : script_->errors()) Log::Error(e);
+        ReportProblems(script_->errors());
         if (!script_->ok()) return false;
     }
 
@@ -164,9 +164,10 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<
                     runtime.scenes().sceneCountInBuildSettings() - 1, DidYouMean(o.scene, names));
         return false;
     }
-    std::vector<std::string> settingsProblems;
+    std::vector<ContentProblem> settingsProblems;
     const PhysicsSettings physics = PhysicsSettings::FromBuildSettings(GameContent::Settings(), settingsProblems);
-    for (const auto& p : settingsProblems) Log::Errorf("{}/build.json: {}", o.game.string(), p);
+    LocateProblems(settingsProblems, o.game);
+    ReportProblems(settingsProblems);
     runtime.Provide(std::make_unique<PhysicsWorld>()).SetSettings(physics);
     input_ = &runtime.Provide(std::make_unique<InputSystem>(runtime));
     if (o.watch) runtime.Provide(std::make_unique<ContentWatcher>(runtime, *game_));

@@ -45,7 +45,7 @@ struct Game {
         runtime.Provide(std::make_unique<DeviceIdentity>(dataDir));
         runtime.Provide(std::make_unique<AudioSystem>(false));
         content = LoadGame(dir, runtime);
-        std::vector<std::string> problems;
+        std::vector<ContentProblem> problems;
         runtime.Provide(std::make_unique<PhysicsWorld>())
             .SetSettings(PhysicsSettings::FromBuildSettings(GameContent::Settings(), problems));
         runtime.Provide(std::make_unique<InputSystem>(runtime));
