@@ -61,7 +61,9 @@ before(async () => {
 after(async () => {
   if (browser) await browser.close();
   if (server) server.kill();
-  fs.rmSync(temp, {recursive: true, force: true});
+  // PERCH_WEB_TEST_KEEP=1 keeps the pictures and traces for a look.
+  if (process.env.PERCH_WEB_TEST_KEEP) console.log('web tests: kept ' + temp);
+  else fs.rmSync(temp, {recursive: true, force: true});
   if (Object.keys(figures).length) {
     console.log('web figures:');
     for (const [name, value] of Object.entries(figures)) console.log(`  ${name}: ${value}`);
@@ -77,6 +79,10 @@ async function openPage({context, viewport, query = ''} = {}) {
   page.on('console', (msg) => (msg.type() === 'log' ? lines : errors).push(msg.text()));
   page.on('pageerror', (err) => errors.push(String(err)));
   if (viewport) await page.setViewport(viewport);
+  // Headless, a page that is not in front loses the focus, and the game pauses as a window that loses it does; a
+  // phone's tab in front keeps it.
+  const cdp = await page.createCDPSession();
+  await cdp.send('Emulation.setFocusEmulationEnabled', {enabled: true});
   if (query !== null) await page.goto(origin + '/' + query, {waitUntil: 'load'});
   return {page, lines, errors, context: ctx, owned: !context};
 }
