@@ -58,7 +58,12 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   state.frame = 0;
   state.time = 0;
   state.frameMs = [];
+  state.frameGaps = [];
+  var lastFrameAt = null;
   Module.perchFrameDone = function (frame, time, ms) {
+    var at = performance.now();
+    if (lastFrameAt !== null && state.frameGaps.length < 100000) state.frameGaps.push(at - lastFrameAt);
+    lastFrameAt = at;
     if (state.firstFrameAt === null) {
       state.firstFrameAt = performance.now();
       var loading = document.getElementById('loading');
