@@ -122,7 +122,7 @@ extern "C" {
 /// The phone's back button (the page's history going back) and the page's own Escape: the back key.
 EMSCRIPTEN_KEEPALIVE void perch_back() {
     if (!page || !page->running) return;
-    if (auto* input = page->host.runtime().Find<Engine::InputSystem>()) {
+    if (auto* input = page->host.runtime().Service<Engine::InputSystem>()) {
         input->QueueKeyDown(Engine::KeyCode::Escape);
         input->QueueKeyUp(Engine::KeyCode::Escape);
     }
