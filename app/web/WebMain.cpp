@@ -174,7 +174,7 @@ int main() {
     if (!o.test) page->data.emplace(kDataDir);
     // The running game's own store: a second connection to its file would find it locked.
     if (o.showStored)
-        if (auto* prefs = page->host.runtime().Find<Engine::PreferencesService>()) PrintStored(prefs->store());
+        if (auto* prefs = page->host.runtime().Service<Engine::PreferencesService>()) PrintStored(prefs->store());
     page->running = true;
     // The browser calls each frame at its display's rate; main returns to it at once and the page lives on.
     emscripten_set_main_loop(Frame, 0, 0);
