@@ -181,16 +181,24 @@ TEST_F(GameFlowTest, NextLevelLoadsWhenTheWormTotalMeetsItsRequirement) {
 
 TEST_F(GameFlowTest, NextLevelGoesHomeWhenTheWormTotalFallsShort) {
     // Levels 2 to 4 need nothing, level 5 needs two worms and none was collected.
-    const RunResult run = Play("5 click Canvas/PlayButton\n"
-                         "10 call Managers GameEventsManager CompleteGame\n"
-                         "15 click UI/CompleteDialog/Next\n"
-                         "20 call Managers GameEventsManager CompleteGame\n"
-                         "25 click UI/CompleteDialog/Next\n"
-                         "30 call Managers GameEventsManager CompleteGame\n"
-                         "35 click UI/CompleteDialog/Next\n"
-                         "40 call Managers GameEventsManager CompleteGame\n"
-                         "45 click UI/CompleteDialog/Next\n"
-                         "50 quit\n");
+    const std::string toLevel4 = "5 click Canvas/PlayButton\n"
+                                 "10 call Managers GameEventsManager CompleteGame\n"
+                                 "15 click UI/CompleteDialog/Next\n"
+                                 "20 call Managers GameEventsManager CompleteGame\n"
+                                 "25 click UI/CompleteDialog/Next\n"
+                                 "30 call Managers GameEventsManager CompleteGame\n"
+                                 "35 click UI/CompleteDialog/Next\n"
+                                 "40 call Managers GameEventsManager CompleteGame\n";
+    // The completion dialog says so and offers the unlock in place of the next button.
+    ASSERT_EQ(Play(toLevel4 + "44 quit\n").status, 0);
+    EXPECT_FALSE(Active("UI/CompleteDialog/Next"));
+    EXPECT_TRUE(Active("UI/CompleteDialog/UnlockNext"));
+    EXPECT_TRUE(Active("UI/CompleteDialog/LockHint"));
+    EXPECT_EQ(Component(Object("UI/CompleteDialog/LockHint"), "Text")["fields"]["text"], "Level 5: 0/2 worms");
+
+    store_.reset();
+    fs::remove_all(data_);
+    const RunResult run = Play(toLevel4 + "45 call Managers GameEventsManager NextLevel\n50 quit\n");
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.Count("load Level4 (build index 4)"), 1);
     EXPECT_EQ(run.Count("load Level5 (build index 5)"), 0);
@@ -241,12 +249,14 @@ TEST_F(GameFlowTest, UnlockEnablesPlayAndSurvivesARestart) {
                    "30 call Managers GameEventsManager CompleteGame\n"
                    "35 click UI/CompleteDialog/Next\n"
                    "40 call Managers GameEventsManager CompleteGame\n"
-                   "45 click UI/CompleteDialog/Next\n"
-                   "50 click Canvas/PlayButton\n"
+                   "45 call Managers GameEventsManager NextLevel\n"
+                   "50 call Canvas/StartView LevelStartView Unlock\n"
+                   "52 click Canvas/PlayButton\n"
                    "55 call Managers GameEventsManager CompleteGame\n"
                    "60 click UI/CompleteDialog/Home\n"
                    "65 click Canvas/StartView/Play\n"
-                   "70 quit\n");
+                   "70 click Canvas/PlayButton\n"
+                   "75 quit\n");
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.errors, "");
     EXPECT_EQ(Store().GetInt("LastCompletedLevel"), 5);
@@ -255,10 +265,17 @@ TEST_F(GameFlowTest, UnlockEnablesPlayAndSurvivesARestart) {
     EXPECT_FALSE(Interactable("Canvas/StartView/Play"));
     EXPECT_TRUE(Active("Canvas/StartView/Unlock"));
     EXPECT_TRUE(Active("Canvas/StartView/LockedHint"));
-    EXPECT_EQ(run.Count("load Level6 (build index 6)"), 0) << "a locked play button starts nothing";
+    EXPECT_EQ(run.Count("load Level6 (build index 6)"), 0) << "neither a locked play button nor Continue starts it";
+    EXPECT_EQ(Component(Object("Canvas/StartView/LockedHint"), "Text")["fields"]["text"], "Locked: 0/5 worms");
 
-    run = Play("5 click Canvas/StartView/Unlock\n10 quit\n");
+    // The unlock costs a watched video (loaded about half a second after start): five seconds of it, then its
+    // reward unlocks the level.
+    run = Play("40 click Canvas/StartView/Unlock\n200 quit\n");
     ASSERT_EQ(run.status, 0);
+    EXPECT_FALSE(Interactable("Canvas/StartView/Play")) << "not before the video ends";
+    run = Play("40 click Canvas/StartView/Unlock\n400 quit\n");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.Count("OnRewardComplete Invoked"), 1);
     EXPECT_TRUE(Interactable("Canvas/StartView/Play"));
     EXPECT_FALSE(Active("Canvas/StartView/Unlock"));
     EXPECT_EQ(Grid().at(6).required, 0);
@@ -281,7 +298,8 @@ TEST_F(GameFlowTest, GameOverReviveAndGameOverAgainGiveTwoFailReports) {
                          "425 quit\n");
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.errors, "");
-    EXPECT_EQ(run.Count("Reward suggestion is allowed"), 1);
+    // Both offers of the game-over dialog, the revive and the skip, are allowed at the first game over.
+    EXPECT_EQ(run.Count("Reward suggestion is allowed"), 2);
     EXPECT_EQ(run.Count("OnRewardComplete Invoked"), 1);
     EXPECT_EQ(run.Count("Game Over!"), 2);
     EXPECT_EQ(LevelReports(), (std::vector<std::string>{"start 1", "fail 1", "fail 1"}));
@@ -354,10 +372,11 @@ TEST_F(GameFlowTest, SkipGoesToTheNextLevelAndHomeFromTheLastOne) {
         fs::remove_all(data_);
         Store().SetInt("LastCompletedLevel", c.last);
         store_.reset();
+        // The skip costs a watched video; its reward unlocks the next level for good and goes there.
         const RunResult run = Play("5 click Canvas/PlayButton\n"
-                             "10 call Managers GameEventsManager GameOver\n"
-                             "15 click UI/GameOverDialog/Skip\n"
-                             "20 quit\n");
+                             "40 call Managers GameEventsManager GameOver\n"
+                             "45 click UI/GameOverDialog/Skip\n"
+                             "420 quit\n");
         ASSERT_EQ(run.status, 0);
         EXPECT_EQ(run.errors, "");
         EXPECT_EQ(run.Count(fmt::format("load Level{} (build index {})", c.last + 1, c.last + 1)), 1);
@@ -365,6 +384,7 @@ TEST_F(GameFlowTest, SkipGoesToTheNextLevelAndHomeFromTheLastOne) {
         EXPECT_EQ(run.Count("load Home (build index 0)"), c.homeLoads);
         EXPECT_EQ(run.Count("Get Home!"), c.homeLoads - 1);
         EXPECT_EQ(Store().GetInt("LastCompletedLevel"), c.last) << "a skipped level is not completed";
+        EXPECT_EQ(Store().HasKey(fmt::format("UnlockLevel{}", c.last + 2)), c.last == 0);
     }
 }
 

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#include "ads/AdScreenEvents.h"
+
+#include "ads/QFAdClient.h"
+#include "core/registry/TypeBuilder.h"
+
+namespace QuillfenSDK::Ads {
+
+namespace {
+template <class F>
+void ForEachFullScreenSlot(F&& f) {
+    QFAdClient* client = QFAdClient::Instance();
+    if (!client) return;
+    if (QFAdEvents* e = client->InterstitialAd().AdEvents()) f(*e);
+    if (QFAdEvents* e = client->RewardedVideoAd().AdEvents()) f(*e);
+}
+} // namespace
+
+void AdScreenEvents::Start() {
+    ForEachFullScreenSlot([this](QFAdEvents& e) {
+        e.OnShowed.Subscribe<&AdScreenEvents::Shown>(this);
+        e.OnClosed.Subscribe<&AdScreenEvents::Closed>(this);
+        subscribed_ = true;
+    });
+}
+
+void AdScreenEvents::OnDestroy() {
+    if (!subscribed_) return;
+    ForEachFullScreenSlot([this](QFAdEvents& e) {
+        e.OnShowed.Unsubscribe<&AdScreenEvents::Shown>(this);
+        e.OnClosed.Unsubscribe<&AdScreenEvents::Closed>(this);
+    });
+}
+
+void AdScreenEvents::Describe(Engine::TypeBuilder<AdScreenEvents>& t) {
+    t.Event("OnAdShown", &AdScreenEvents::OnAdShown);
+    t.Event("OnAdClosed", &AdScreenEvents::OnAdClosed);
+}
+
+} // namespace QuillfenSDK::Ads
