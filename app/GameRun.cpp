@@ -120,6 +120,21 @@ std::optional<std::string> RunOptions::From(const CommandLine& cl, RunOptions& o
     o.watch = cl.Has("watch");
     if (cl.Has("dump-objects")) o.dumpObjects = cl.Get("dump-objects");
     if (cl.Has("screenshot")) o.screenshot = cl.Get("screenshot");
+    if (cl.Has("dump-layout")) o.dumpLayout = cl.Get("dump-layout");
+    if (cl.Has("safe-area")) {
+        const std::string s = cl.Get("safe-area");
+        int* sides[] = {&o.safeTop, &o.safeBottom, &o.safeLeft, &o.safeRight};
+        size_t from = 0;
+        for (size_t i = 0; i < 4; ++i) {
+            const size_t comma = i < 3 ? s.find(',', from) : s.size();
+            const auto n = comma == std::string::npos ? std::nullopt
+                                                      : ParseWholeNumber(std::string_view(s).substr(from, comma - from), 0, kLargestScreen);
+            if (!n) return "--safe-area needs four sizes in pixels TOP,BOTTOM,LEFT,RIGHT such as 80,40,0,0, got \"" + s + "\"";
+            *sides[i] = static_cast<int>(*n);
+            from = comma + 1;
+        }
+        if (from < s.size()) return "--safe-area needs four sizes in pixels TOP,BOTTOM,LEFT,RIGHT such as 80,40,0,0, got \"" + s + "\"";
+    }
     if (cl.Has("record")) o.record = cl.Get("record");
     if (cl.Has("screen")) {
         const std::string s = cl.Get("screen");
@@ -162,6 +177,7 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
 
     // The window's size is the screen's; headless, the one asked for.
     if (!window) Screen::SetSize(o.screenWidth, o.screenHeight);
+    Screen::SetSafeInsets({o.safeTop, o.safeBottom, o.safeLeft, o.safeRight});
     Debug::SetDrawingEnabled(o.debugDraw);
     struct RestoreDebug {
         ~RestoreDebug() { Debug::SetDrawingEnabled(false); }
@@ -240,7 +256,7 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
     SdlRenderer* renderer = nullptr;
     if (window) {
         renderer = &runtime.Provide(std::move(window));
-    } else if (o.screenshot) {
+    } else if (o.screenshot || o.dumpLayout) {
         std::string error;
         auto image = SdlRenderer::CreateHeadless(Screen::width(), Screen::height(), error);
         if (!image) {
@@ -249,6 +265,8 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
         }
         renderer = &runtime.Provide(std::move(image));
     }
+
+    if (renderer && o.dumpLayout) renderer->SetRecordLayout(true);
 
     // What draws frames decodes a requested scene's images on another core while the frame that asked goes on.
     struct StopPrefetch {
@@ -314,6 +332,20 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
         if (out) out << DumpObjects(runtime.scenes(), &game->library()).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
         if (!out.flush()) {
             Log::Errorf("perch: cannot write the object dump {}", o.dumpObjects->string());
+            status = 1;
+        }
+    }
+    if (o.dumpLayout && renderer) {
+        Json layout = Json::array();
+        const auto box = [](const PixelRect& r) { return Json::array({r.x, r.y, r.width, r.height}); };
+        for (const auto& g : renderer->drawnGraphics())
+            layout.push_back({{"path", g.path}, {"kind", g.isText ? "text" : "image"}, {"control", g.control},
+                              {"rect", box(g.rect)}, {"block", box(g.block)},
+                              {"color", Json::array({g.color.r, g.color.g, g.color.b, g.color.a})}, {"text", g.text}});
+        std::ofstream out(*o.dumpLayout);
+        if (out) out << Json{{"screen", {Screen::width(), Screen::height()}}, {"graphics", layout}}.dump(1, ' ', false, Json::error_handler_t::replace) << '\n';
+        if (!out.flush()) {
+            Log::Errorf("perch: cannot write the layout dump {}", o.dumpLayout->string());
             status = 1;
         }
     }

@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
 #include <SDL.h>
@@ -169,7 +170,7 @@ Vector2 SdlRenderer::WindowToScreen(Vector2 p, Vector2 reference) const {
         SDL_GetWindowSize(window_, &w, &h);
         if (w > 0 && h > 0) p = {p.x * output.x / static_cast<float>(w), p.y * output.y / static_cast<float>(h)};
     }
-    return Letterbox(reference, output).ToScreen(p);
+    return Letterbox(Canvas::FitScreen(reference, output), output).ToScreen(p);
 }
 
 void SdlRenderer::Draw(SceneManager& scenes) {
@@ -184,9 +185,10 @@ void SdlRenderer::Draw(SceneManager& scenes) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     world_->Draw(output);
     GraphicRaycaster::DrawOrder(scenes, graphics_, canvases_);
+    drawn_.clear();
     for (Graphic* g : graphics_) {
         const Canvas* canvas = CanvasOf(*g);
-        const Letterbox box(canvas ? canvas->referenceResolution() : output, output);
+        const Letterbox box(canvas ? Canvas::FitScreen(canvas->referenceResolution(), output) : output, output);
         if (const auto* image = dynamic_cast<const Image*>(g)) DrawImage(*image, box);
         else if (const auto* text = dynamic_cast<const Text*>(g)) DrawText(*text, box);
     }
@@ -201,7 +203,9 @@ void SdlRenderer::Draw(SceneManager& scenes) {
 void SdlRenderer::DrawImage(const Image& image, const Letterbox& box) {
     const Color c = image.color();
     if (c.a <= 0) return;
-    const SDL_FRect dst = ToSdl(box.ToOutput(image.GetWorldRect()));
+    const PixelRect rect = box.ToOutput(image.GetWorldRect());
+    if (recordLayout_) Record(image, false, rect, rect, c, {});
+    const SDL_FRect dst = ToSdl(rect);
     if (image.sprite()) {
         copier_->Copy(*image.sprite(), dst, c);
         return;
@@ -223,8 +227,17 @@ void SdlRenderer::DrawText(const Text& text, const Letterbox& box) {
     const SDL_FRect dst{r.x + (r.width - static_cast<float>(block.width)) * f.x,
                         r.y + (r.height - static_cast<float>(block.height)) * f.y, static_cast<float>(block.width),
                         static_cast<float>(block.height)};
+    if (recordLayout_) Record(text, true, r, {dst.x, dst.y, dst.w, dst.h}, c, text.text());
     Tint(block.texture, c);
     SDL_RenderCopyF(renderer_, block.texture, nullptr, &dst);
+}
+
+void SdlRenderer::Record(const Graphic& g, bool isText, PixelRect rect, PixelRect block, Color color, const std::string& text) {
+    std::string path = g.gameObject().name();
+    for (const SceneObject* o = g.gameObject().parent(); o; o = o->parent()) path = o->name() + "/" + path;
+    bool control = false;
+    for (const Selectable* s : g.gameObject().GetComponents<Selectable>()) control = control || s->isLive();
+    drawn_.push_back({std::move(path), isText, control, rect, block, color, text});
 }
 
 SDL_Surface* SdlRenderer::Capture() const {

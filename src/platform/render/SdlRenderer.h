@@ -68,12 +68,33 @@ public:
     /// Whether a person can see the window: false headless and on the dummy and offscreen video drivers.
     bool visible() const;
     /// Maps a point in window coordinates (as SDL's mouse events give them) to a point of a screen of reference
-    /// pixels, through the letterbox; HiDPI outputs with more pixels than window points are accounted for.
+    /// pixels fitted to the output (Canvas::FitScreen); HiDPI outputs with more pixels than window points are
+    /// accounted for.
     Vector2 WindowToScreen(Vector2 windowPoint, Vector2 reference) const;
 
     /// Fills the output before the canvases draw, bars included; default a dark slate.
     Color clearColor() const { return clearColor_; }
     void SetClearColor(Color c) { clearColor_ = c; }
+    /// One UI graphic as the last frame drew it, in output pixels (origin top-left, y down).
+    struct DrawnGraphic {
+        /// The object's path from its scene's root.
+        std::string path;
+        bool isText = false;
+        /// Whether the graphic's own object carries a live button or another selectable control.
+        bool control = false;
+        /// The element's rectangle.
+        PixelRect rect;
+        /// A text's laid-out block (its lines as drawn); the rectangle for an image.
+        PixelRect block;
+        /// The colour it is drawn in.
+        Color color;
+        std::string text;
+    };
+    /// Keeps, from the next frame on, what each frame drew of the UI (for layout checks of texts against their
+    /// boxes); off by default, so a frame records nothing.
+    void SetRecordLayout(bool on) { recordLayout_ = on; }
+    const std::vector<DrawnGraphic>& drawnGraphics() const { return drawn_; }
+
     /// The text cache, for inspection.
     const TextCache& textCache() const { return *text_; }
     /// The sprites kept scaled to the sizes they are drawn at, for inspection; null on a renderer that scales in the
@@ -88,6 +109,7 @@ private:
 
     void DrawImage(const Image& image, const Letterbox& box);
     void DrawText(const Text& text, const Letterbox& box);
+    void Record(const Graphic& g, bool isText, PixelRect rect, PixelRect block, Color color, const std::string& text);
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     SDL_Surface* target_;
@@ -98,6 +120,8 @@ private:
     std::unique_ptr<SpriteCopier> copier_;
     std::unique_ptr<WorldPass> world_;
     Color clearColor_{0.11f, 0.14f, 0.19f, 1};
+    bool recordLayout_ = false;
+    std::vector<DrawnGraphic> drawn_;
     // The UI's draw order, rebuilt every frame into the same memory.
     std::vector<Graphic*> graphics_;
     std::vector<Canvas*> canvases_;
