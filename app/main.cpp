@@ -47,7 +47,7 @@ std::optional<fs::path> MakeDemoDataDirectory() {
 
 int Play(const Perch::CommandLine& cl) {
     Perch::RunOptions o;
-    if (auto error = Perch::RunOptions::From(cl, o)) return UsageError("play", *error);
+    if (auto error = Perch::ReadRunOptions(cl, o)) return UsageError("play", *error);
     if (!fs::exists(o.game / "build.json")) return Perch::RunDemo();
     std::string why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     std::unique_ptr<Engine::SdlRenderer> window;
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
     if (cl.command == "check") return Perch::CheckContent(cl.Has("game") ? cl.Get("game") : "game");
     if (cl.command == "run") {
         Perch::RunOptions o;
-        if (auto error = Perch::RunOptions::From(cl, o)) return UsageError("run", *error);
+        if (auto error = Perch::ReadRunOptions(cl, o)) return UsageError("run", *error);
         return Perch::RunGame(o);
     }
     return Play(cl);

@@ -22,6 +22,7 @@
 #include "mechanics/RigidbodyFollowing.h"
 #include "mechanics/Spawner.h"
 #include "mechanics/StartPlacement.h"
+#include "mechanics/TiltBack.h"
 
 namespace Mechanics {
 
@@ -37,6 +38,7 @@ void RegisterMechanicsTypes(Engine::TypeRegistry& registry) {
     registry.Register<Catch>("Mechanics.Catch");
     registry.Register<Spawner>("Mechanics.Spawner");
     registry.Register<StartPlacement>("Mechanics.StartPlacement");
+    registry.Register<TiltBack>("Mechanics.TiltBack");
     registry.Register<Hammer>("Hammer");
     registry.Register<Pointer::PointerManager>("Mechanics.Pointer.PointerManager");
     registry.Register<Pointer::PointerTarget>("Mechanics.Pointer.PointerTarget");

@@ -22,6 +22,7 @@ KeyCode KeyOf(SDL_Keycode key) {
     case SDLK_RIGHT: return KeyCode::RightArrow;
     case SDLK_UP: return KeyCode::UpArrow;
     case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_p: return KeyCode::P;
     default: return KeyCode::None;
     }
 }
@@ -81,7 +82,6 @@ void SdlEventPump::Handle(const SDL_Event& e) {
         if (e.type == SDL_KEYDOWN) {
             if (sym == SDLK_LEFT || sym == SDLK_a) input_.QueueTap(TapSide::Left);
             else if (sym == SDLK_RIGHT || sym == SDLK_d) input_.QueueTap(TapSide::Right);
-            else if (sym == SDLK_p) Pause(!paused_);
         }
         const KeyCode key = KeyOf(sym);
         if (key == KeyCode::None) break;
