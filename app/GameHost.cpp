@@ -258,7 +258,9 @@ int GameHost::WriteOutputs() {
         for (const auto& g : renderer_->drawnGraphics())
             layout.push_back({{"path", g.path}, {"kind", g.isText ? "text" : "image"}, {"control", g.control},
                               {"rect", box(g.rect)}, {"block", box(g.block)},
-                              {"color", Json::array({g.color.r, g.color.g, g.color.b, g.color.a})}, {"text", g.text}});
+                              {"color", Json::array({g.color.r, g.color.g, g.color.b, g.color.a})}, {"text", g.text},
+                              {"behind", Json::array({g.behind[0], g.behind[1], g.behind[2]})},
+                              {"unwrapped", Json::array({g.unwrapped.x, g.unwrapped.y})}, {"alignX", g.alignX}});
         std::ofstream out(*o.dumpLayout);
         if (out) out << Json{{"screen", {Screen::width(), Screen::height()}}, {"graphics", layout}}.dump(1, ' ', false, Json::error_handler_t::replace) << '\n';
         if (!out.flush()) {

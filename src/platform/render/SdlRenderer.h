@@ -5,10 +5,12 @@
 #include "platform/render/Letterbox.h"
 #include "platform/render/Renderer.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+struct SDL_FRect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -89,6 +91,13 @@ public:
         /// The colour it is drawn in.
         Color color;
         std::string text;
+        /// For a text: the relative luminance (0 black to 1 white) of what was drawn under its block before it,
+        /// darkest, median and brightest (5th and 95th percentiles at the ends).
+        std::array<float, 3> behind{};
+        /// For a text: the width of its widest line and the height of its lines when broken only at line breaks.
+        Vector2 unwrapped;
+        /// For a text: where its lines sit across the block, 0 at the left, 0.5 centred, 1 at the right.
+        float alignX = 0;
     };
     /// Keeps, from the next frame on, what each frame drew of the UI (for layout checks of texts against their
     /// boxes); off by default, so a frame records nothing.
@@ -109,6 +118,7 @@ private:
 
     void DrawImage(const Image& image, const Letterbox& box);
     void DrawText(const Text& text, const Letterbox& box);
+    std::array<float, 3> LuminanceUnder(const SDL_FRect& area) const;
     void Record(const Graphic& g, bool isText, PixelRect rect, PixelRect block, Color color, const std::string& text);
     SDL_Window* window_;
     SDL_Renderer* renderer_;
