@@ -423,4 +423,42 @@ TEST_F(GameFlowTest, SkipGoesToTheNextLevelAndHomeFromTheLastOne) {
     }
 }
 
+// The completion dialog lights one star per worm collected, and leaves the other stars off.
+TEST_F(GameFlowTest, TheStarsCountTheWormsCollected) {
+    ASSERT_EQ(Play("5 click Canvas/PlayButton\n"
+                   "10 call WormManager CounterConditionEvent Increase\n"
+                   "11 call WormManager CounterConditionEvent Increase\n"
+                   "20 call Managers GameEventsManager CompleteGame\n"
+                   "200 quit\n").status, 0);
+    const auto alpha = [this](const char* star) {
+        return Component(Object(std::string("UI/CompleteDialog/Stars/") + star), "Image")["properties"]["Color"][3].get<double>();
+    };
+    EXPECT_NEAR(alpha("Star1"), 1, 1e-3);
+    EXPECT_NEAR(alpha("Star2"), 1, 1e-3);
+    EXPECT_NEAR(alpha("Star3"), 0.25, 1e-2);
+}
+
+// No interstitial for a new player, and never over the win: a few minutes into the run and past three completed
+// levels, it comes once the player leaves the completion dialog.
+TEST_F(GameFlowTest, InterstitialsWaitForASettledPlayerAndTheDialogsExit) {
+    const std::string win = "5 click Canvas/PlayButton\n20 call Managers GameEventsManager CompleteGame\n";
+    RunResult run = Play(win + "200 click UI/CompleteDialog/Home\n210 quit\n");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.Count("Try show interstitial"), 0);
+    EXPECT_EQ(run.Count("Interstitial held back for a new player"), 1);
+
+    store_.reset();
+    fs::remove_all(data_);
+    Store().SetInt("LastCompletedLevel", 3);
+    store_.reset();
+    // Four minutes into the run: the win itself asks for nothing, leaving the dialog does.
+    run = Play("5 click Canvas/PlayButton\n14400 call Managers GameEventsManager CompleteGame\n14500 quit\n");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.Count("Check interstitial showing script countdown"), 0);
+    run = Play("5 click Canvas/PlayButton\n14400 call Managers GameEventsManager CompleteGame\n"
+               "14500 click UI/CompleteDialog/Replay\n14510 quit\n");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.Count("Showing interstitial is allowed by script countdown"), 1);
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -31,15 +32,20 @@ struct Box {
         return o.x >= x - slack && o.y >= y - slack && o.x + o.w <= x + w + slack && o.y + o.h <= y + h + slack;
     }
     float Overlap(const Box& o) const {
-        const float dx = std::min(x + w, o.x + o.w) - std::max(x, o.x);
-        const float dy = std::min(y + h, o.y + o.h) - std::max(y, o.y);
-        return dx > 0 && dy > 0 ? dx * dy : 0;
+        const Box i = Intersection(o);
+        return i.w > 0 && i.h > 0 ? i.w * i.h : 0;
+    }
+    Box Intersection(const Box& o) const {
+        const float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+        return {x0, y0, std::min(x + w, o.x + o.w) - x0, std::min(y + h, o.y + o.h) - y0};
     }
 };
 
 Box BoxOf(const Json& a) { return {a[0].get<float>(), a[1].get<float>(), a[2].get<float>(), a[3].get<float>()}; }
 
 struct Drawn {
+    /// Place in the draw order.
+    size_t index = 0;
     std::string path;
     std::string text;
     bool isText = false;
@@ -66,6 +72,7 @@ std::vector<Drawn> ReadLayout(const fs::path& file) {
     std::vector<Drawn> out;
     for (const Json& g : layout["graphics"]) {
         Drawn d;
+        d.index = out.size();
         d.path = g["path"];
         d.text = g["text"];
         d.isText = g["kind"] == "text";
@@ -90,18 +97,28 @@ std::vector<Drawn> ReadLayout(const fs::path& file) {
     return out;
 }
 
-/// Whether something drawn after entry i hides it from the player: an opaque image over all of it, or a dimming
-/// overlay (at least half opaque) over all of it.
-bool Hidden(const std::vector<Drawn>& all, size_t i) {
-    const Box& own = all[i].isText ? all[i].lines : all[i].rect;
+/// Whether something drawn after entry i hides the area from the player: an opaque image over all of it, or a
+/// dimming overlay (at least half opaque) over all of it.
+bool Covered(const std::vector<Drawn>& all, size_t i, const Box& area) {
     for (size_t j = i + 1; j < all.size(); ++j)
-        if (!all[j].isText && all[j].alpha >= 0.5f && all[j].rect.Contains(own)) return true;
+        if (!all[j].isText && all[j].alpha >= 0.5f && all[j].rect.Contains(area)) return true;
     return false;
+}
+
+bool Hidden(const std::vector<Drawn>& all, size_t i) { return Covered(all, i, all[i].isText ? all[i].lines : all[i].rect); }
+
+/// The area two entries share where the player sees both (nothing drawn after the lower one covers it).
+float SeenOverlap(const std::vector<Drawn>& all, const Drawn& a, const Drawn& b, const Box& boxA, const Box& boxB) {
+    const float area = boxA.Overlap(boxB);
+    if (area <= 0) return 0;
+    return Covered(all, std::min(a.index, b.index), boxA.Intersection(boxB)) ? 0 : area;
 }
 
 struct Screen {
     int width;
     int height;
+    /// The safe-area insets, as perch run takes them; empty: none.
+    const char* safeArea = "";
 };
 
 struct Shot {
@@ -143,9 +160,10 @@ TEST_P(LayoutScreenshotTest, EveryScreenFitsReadsAndKeepsItsControlsApart) {
         }
         const fs::path layout = base / fmt::format("{}.json", shot.name);
         const fs::path png = base / fmt::format("{}.png", shot.name);
-        const RunResult run = RunPerch(fmt::format("run --game {} {} --data {} --input {} --screen {}x{} --dump-layout {} --screenshot {}",
+        const RunResult run = RunPerch(fmt::format("run --game {} {} --data {} --input {} --screen {}x{}{}{} --dump-layout {} --screenshot {}",
                                                    Quote(kGame), shot.args, Quote(data), Quote(script), screen.width,
-                                                   screen.height, Quote(layout), Quote(png)),
+                                                   screen.height, *screen.safeArea ? " --safe-area " : "", screen.safeArea,
+                                                   Quote(layout), Quote(png)),
                                        base / "stderr.txt");
         ASSERT_EQ(run.status, 0) << run.errors;
         ASSERT_TRUE(fs::exists(png));
@@ -153,6 +171,12 @@ TEST_P(LayoutScreenshotTest, EveryScreenFitsReadsAndKeepsItsControlsApart) {
         ASSERT_FALSE(all.empty());
 
         const Box whole{0, 0, float(screen.width), float(screen.height)};
+        // What the player reads or taps stays clear of a notch and a home indicator.
+        int top = 0, bottom = 0;
+        if (*screen.safeArea) {
+            ASSERT_EQ(std::sscanf(screen.safeArea, "%d,%d", &top, &bottom), 2);
+        }
+        const Box safe{0, float(top), float(screen.width), float(screen.height - top - bottom)};
         std::vector<const Drawn*> texts, controls;
         for (size_t i = 0; i < all.size(); ++i) {
             const Drawn& d = all[i];
@@ -162,7 +186,7 @@ TEST_P(LayoutScreenshotTest, EveryScreenFitsReadsAndKeepsItsControlsApart) {
             if (d.isText && !d.text.empty()) texts.push_back(&d);
             if (d.control) controls.push_back(&d);
             if (d.isText || d.control) {
-                EXPECT_TRUE(whole.Contains(own)) << d.path << " \"" << d.text << "\" is cut off by the screen's edge";
+                EXPECT_TRUE(safe.Contains(own)) << d.path << " \"" << d.text << "\" is cut off by the screen's edge or its insets";
             }
         }
         ASSERT_FALSE(texts.empty());
@@ -175,18 +199,21 @@ TEST_P(LayoutScreenshotTest, EveryScreenFitsReadsAndKeepsItsControlsApart) {
         }
         for (size_t i = 0; i < texts.size(); ++i)
             for (size_t j = i + 1; j < texts.size(); ++j)
-                EXPECT_LE(texts[i]->lines.Overlap(texts[j]->lines), 4.0f)
+                EXPECT_LE(SeenOverlap(all, *texts[i], *texts[j], texts[i]->lines, texts[j]->lines), 4.0f)
                     << "\"" << texts[i]->text << "\" (" << texts[i]->path << ") overlaps \"" << texts[j]->text << "\" ("
                     << texts[j]->path << ")";
         for (size_t i = 0; i < controls.size(); ++i)
             for (size_t j = i + 1; j < controls.size(); ++j)
-                EXPECT_LE(controls[i]->rect.Overlap(controls[j]->rect), 4.0f)
+                EXPECT_LE(SeenOverlap(all, *controls[i], *controls[j], controls[i]->rect, controls[j]->rect), 4.0f)
                     << controls[i]->path << " overlaps " << controls[j]->path;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, LayoutScreenshotTest,
-                         ::testing::Values(Screen{1080, 1920}, Screen{1080, 2400}, Screen{1440, 3200}, Screen{1536, 2048}),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+                         ::testing::Values(Screen{1080, 1920}, Screen{1080, 2400}, Screen{1440, 3200}, Screen{1536, 2048},
+                                           Screen{1080, 2400, "110,60,0,0"}),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}{}", info.param.width, info.param.height, *info.param.safeArea ? "_notch" : "");
+                         });
 
 } // namespace

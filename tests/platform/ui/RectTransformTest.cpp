@@ -3,6 +3,7 @@
 
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/SafeArea.h"
 #include "support/Recorder.h"
 #include "support/UiBuilder.h"
 
@@ -115,6 +116,39 @@ TEST_F(RectTransformTest, SetWorldRectKeepsAnchorsAndPivot) {
     ExpectRect(stretched.GetWorldRect(), {100, 200, 300, 400});
     EXPECT_EQ(stretched.anchorMin(), (Vector2{0.25f, 0}));
     EXPECT_EQ(stretched.pivot(), (Vector2{1, 0}));
+}
+
+// Elements anchored to an edge keep clear of the insets a notch or rounded corners take from it, at every layout
+// refresh, and come back when the insets go; one stretched between edges loses both.
+TEST_F(RectTransformTest, SafeAreaKeepsEdgeAnchoredElementsClearOfTheInsets) {
+    struct Case {
+        const char* name;
+        Placement placement;
+        Rect plain;
+        Rect inset;
+    };
+    const Case cases[] = {
+        {"top bar", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 160}}, {0, 1760, 1080, 160}, {20, 1680, 1050, 160}},
+        {"bottom button", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 100}, {200, 100}}, {440, 50, 200, 100}, {440, 90, 200, 100}},
+        {"left icon", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {60, 0}, {100, 100}}, {10, 910, 100, 100}, {30, 910, 100, 100}},
+        {"stretched", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}}, {0, 0, 1080, 1920}, {20, 40, 1050, 1800}},
+        {"centred", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}}, {490, 910, 100, 100}, {490, 910, 100, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RectTransform& rt = ui.MakeElement(c.name, canvas.gameObject(), c.placement);
+        rt.gameObject().AddComponent<SafeArea>();
+        canvas.RefreshLayout();
+        ExpectRect(rt.GetWorldRect(), c.plain);
+        Screen::SetSafeInsets({80, 40, 20, 10});
+        canvas.RefreshLayout();
+        ExpectRect(rt.GetWorldRect(), c.inset);
+        canvas.RefreshLayout();
+        ExpectRect(rt.GetWorldRect(), c.inset);
+        Screen::SetSafeInsets({});
+        canvas.RefreshLayout();
+        ExpectRect(rt.GetWorldRect(), c.plain);
+    }
 }
 
 } // namespace
