@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -459,6 +460,29 @@ TEST_F(GameFlowTest, InterstitialsWaitForASettledPlayerAndTheDialogsExit) {
                "14500 click UI/CompleteDialog/Replay\n14510 quit\n");
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.Count("Showing interstitial is allowed by script countdown"), 1);
+}
+
+// A fresh player's first session, made from the level replays by scripts/fresh-session: Continue into level 1,
+// four levels in a row through Next level with a death and a watched revive in level 3, home, the locked level 8
+// unlocked by a watched video and won; no interstitial in the first minutes.
+TEST_F(GameFlowTest, AFreshPlayersFirstSessionGoesThroughEveryOffer) {
+    const std::string made = fmt::format("PERCH={} {} {} > /dev/null", Quote(PERCH_COMMAND),
+                                         Quote(fs::path(PERCH_SOURCE_DIR) / "scripts" / "fresh-session"), Quote(work_ / "session"));
+    ASSERT_EQ(std::system(made.c_str()), 0);
+    std::ifstream in(work_ / "session" / "session.input");
+    const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const RunResult run = Play(script);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.errors, "");
+    for (int level : {1, 2, 3, 4, 8}) EXPECT_EQ(run.Count(fmt::format("load Level{} (build index {})", level, level)), 1) << level;
+    EXPECT_EQ(run.Count("Game Over!"), 1);
+    EXPECT_EQ(run.Count("OnRewardComplete Invoked"), 2) << "the revive and the unlock";
+    EXPECT_EQ(run.Count("Game Completed!"), 5);
+    EXPECT_EQ(run.Count("Get Home!"), 1);
+    EXPECT_EQ(run.Count("Showing interstitial is allowed by script countdown"), 0);
+    EXPECT_EQ(Store().GetInt("UnlockLevel8"), 1);
+    EXPECT_EQ(Store().GetInt("LastCompletedLevel"), 8);
+    EXPECT_EQ(LevelReports().back(), "complete 8");
 }
 
 } // namespace
