@@ -197,6 +197,16 @@ TEST_P(LayoutScreenshotTest, EveryScreenFitsReadsAndKeepsItsControlsApart) {
             const float worst = std::min(Contrast(t->luminance, t->behindDark), Contrast(t->luminance, t->behindBright));
             EXPECT_GE(worst, 4.5f) << t->path << " \"" << t->text << "\" reads at " << worst << ":1";
         }
+        // No part of the text's own widget drawn over it covers part of it (a lock over a level's number). Other
+        // things drawn over part of a text clip it, as the home bars clip the scrolled grid.
+        for (const Drawn* t : texts) {
+            const std::string widget = t->path.substr(0, t->path.rfind('/') + 1);
+            for (size_t j = t->index + 1; j < all.size(); ++j)
+                if (!all[j].isText && all[j].alpha > 0.05f && all[j].path.starts_with(widget) && !all[j].rect.Contains(t->lines)) {
+                    EXPECT_LE(Covered(all, j, t->lines.Intersection(all[j].rect)) ? 0 : t->lines.Overlap(all[j].rect), 4.0f)
+                        << all[j].path << " covers part of \"" << t->text << "\" (" << t->path << ")";
+                }
+        }
         for (size_t i = 0; i < texts.size(); ++i)
             for (size_t j = i + 1; j < texts.size(); ++j)
                 EXPECT_LE(SeenOverlap(all, *texts[i], *texts[j], texts[i]->lines, texts[j]->lines), 4.0f)
