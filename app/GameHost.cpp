@@ -111,7 +111,7 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window) {
     setenv("PERCH_DATA", dataDir_.c_str(), 1);
     // The window's size is the screen's; headless, the one asked for.
     if (!windowed) Screen::SetSize(o.screenWidth, o.screenHeight);
-    Screen::SetSafeInsets({o.safeTop, o.safeBottom, o.safeLeft, o.safeRight});
+    Screen::SetSafeInsets(o.safeLeft, o.safeTop, o.safeRight, o.safeBottom);
     Debug::SetDrawingEnabled(o.debugDraw);
 
     // 4. The runtime and its clocks.
@@ -188,12 +188,13 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window) {
     // What draws frames decodes a requested scene's images on another core while the frame that asked goes on.
     if (renderer_ && o.dumpLayout) renderer_->SetRecordLayout(true);
     if (renderer_) {
-        runtime.scenes().loadRequested.push_back(
-            [game = o.game](int buildIndex) { ImagePrefetch::Start(game, std::to_string(buildIndex)); });
+        runtime.scenes().loadRequested.AddListener(
+            nullptr, [game = o.game](int buildIndex) { ImagePrefetch::Start(game, std::to_string(buildIndex)); });
     }
-    runtime.scenes().sceneLoaded.push_back([&sink](const Scene& s, LoadSceneMode mode) {
-        sink.Trace("scene", fmt::format("{} {} (build index {})", mode == LoadSceneMode::Single ? "load" : "load additive",
-                                        s.name(), s.buildIndex()));
+    runtime.scenes().sceneLoaded.AddListener(nullptr, [&sink](const LoadedScene& loaded) {
+        sink.Trace("scene", fmt::format("{} {} (build index {})",
+                                        loaded.mode == LoadSceneMode::Single ? "load" : "load additive",
+                                        loaded.scene->name(), loaded.scene->buildIndex()));
     });
 
     // 9. The first scene, then the profiler: the scene's load is start-up, not a frame.

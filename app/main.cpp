@@ -3,6 +3,8 @@
 #include "Commands.h"
 #include "Demo.h"
 #include "GameRun.h"
+#include "LevelRating.h"
+#include "LevelSolver.h"
 #include "PrefsCommand.h"
 #include "TypesCommand.h"
 
@@ -123,6 +125,8 @@ int main(int argc, char** argv) {
     if (!cl.words.empty()) return UsageError(cl.command, "unexpected argument \"" + cl.words[0] + "\"");
     if (cl.command == "demo") return Perch::RunDemo();
     if (cl.command == "schema") return Perch::RunSchemaCommand();
+    if (cl.command == "solve") return Perch::RunSolveCommand(cl);
+    if (cl.command == "rate") return Perch::RunRateCommand(cl);
     if (cl.command == "check") return Perch::CheckContent(cl.Has("game") ? cl.Get("game") : "game");
     if (cl.command == "run") {
         Perch::RunOptions o;

@@ -18,8 +18,8 @@ void ForEachFullScreenSlot(F&& f) {
 
 void AdScreenEvents::Start() {
     ForEachFullScreenSlot([this](QFAdEvents& e) {
-        e.OnShowed.Subscribe<&AdScreenEvents::Shown>(this);
-        e.OnClosed.Subscribe<&AdScreenEvents::Closed>(this);
+        e.OnShowed.AddListener<&AdScreenEvents::Shown>(this);
+        e.OnClosed.AddListener<&AdScreenEvents::Closed>(this);
         subscribed_ = true;
     });
 }
@@ -27,8 +27,8 @@ void AdScreenEvents::Start() {
 void AdScreenEvents::OnDestroy() {
     if (!subscribed_) return;
     ForEachFullScreenSlot([this](QFAdEvents& e) {
-        e.OnShowed.Unsubscribe<&AdScreenEvents::Shown>(this);
-        e.OnClosed.Unsubscribe<&AdScreenEvents::Closed>(this);
+        e.OnShowed.RemoveListener<&AdScreenEvents::Shown>(this);
+        e.OnClosed.RemoveListener<&AdScreenEvents::Closed>(this);
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/registry/TypeRegistry.h"
 #include "mechanics/Bird.h"
+#include "mechanics/FlutterStamina.h"
 #include "mechanics/CameraController.h"
 #include "mechanics/Catch.h"
 #include "mechanics/FitIncoming.h"
@@ -48,6 +49,7 @@ void RegisterMechanicsTypes(Engine::TypeRegistry& registry) {
     registry.Register<Events::Control::LeftRightTapManager>("Events.Control.LeftRightTapManager");
     registry.Register<Events::Control::LeftRightTapEvents>("Events.Control.LeftRightTapEvents");
     registry.Register<World::Characters::Bird>("World.Characters.Bird");
+    registry.Register<World::Characters::FlutterStamina>("World.Characters.FlutterStamina");
     registry.Register<Game::Control::CameraController>("Game.Control.CameraController");
 }
 

@@ -48,7 +48,7 @@ protected:
     }
     SuggestReward& Suggest() { return Get<SuggestReward>("Offer"); }
     std::string Stored() { return Preferences::GetString("LastRevive"); }
-    size_t ClosedListeners() { return QFAdClient::Instance()->RewardedVideoAd().AdEvents()->OnClosed.Count(); }
+    size_t ClosedListeners() { return QFAdClient::Instance()->RewardedVideoAd().AdEvents()->OnClosed.ListenerCount(); }
 
     ManualDateTimeClock* clock = nullptr;
     Counter allowed, disallowed, complete, fail;
@@ -236,10 +236,10 @@ TEST_F(AdPacingTest, FullScreenAdsAreToldWhenTheyOpenAndClose) {
     Seconds(10);
     EXPECT_EQ(shown.count, 2);
     EXPECT_EQ(closed.count, 2);
-    const size_t before = QFAdClient::Instance()->InterstitialAd().AdEvents()->OnShowed.Count();
+    const size_t before = QFAdClient::Instance()->InterstitialAd().AdEvents()->OnShowed.ListenerCount();
     runtime.Destroy(&screen);
     runtime.Frame();
-    EXPECT_EQ(QFAdClient::Instance()->InterstitialAd().AdEvents()->OnShowed.Count(), before - 1);
+    EXPECT_EQ(QFAdClient::Instance()->InterstitialAd().AdEvents()->OnShowed.ListenerCount(), before - 1);
 }
 
 } // namespace

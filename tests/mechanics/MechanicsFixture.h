@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/registry/Json.h"
 #include "support/Recorder.h"
 #include "support/StandardServices.h"
 

@@ -305,8 +305,9 @@ TEST_F(GameFlowTest, GameOverReviveAndGameOverAgainGiveTwoFailReports) {
                          "455 quit\n");
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.errors, "");
-    // Both offers of the game-over dialog, the revive and the skip, are allowed at the first game over.
-    EXPECT_EQ(run.Count("Reward suggestion is allowed"), 2);
+    // Both offers of the game-over dialog, the revive and the skip, are allowed at the first game over; at the
+    // second only the skip, which has no countdown.
+    EXPECT_EQ(run.Count("Reward suggestion is allowed"), 3);
     EXPECT_EQ(run.Count("OnRewardComplete Invoked"), 1);
     EXPECT_EQ(run.Count("Game Over!"), 2);
     EXPECT_EQ(LevelReports(), (std::vector<std::string>{"start 1", "fail 1", "fail 1"}));

@@ -43,8 +43,11 @@ void SdlEventPump::Handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_CLOSE: runtime_.Quit(); break;
+        // A browser's page that is hidden (another tab, the phone's home screen) is hidden, not minimised.
+        case SDL_WINDOWEVENT_HIDDEN:
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_FOCUS_LOST: Pause(true); break;
+        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_FOCUS_GAINED: Pause(false); break;
         default: break;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/render/Letterbox.h"
+
 namespace Engine {
 
 /// The output's size in pixels: the window's (following its resizes) or, headless, the size set for the run
@@ -12,17 +14,13 @@ public:
     /// Called by the window on a resize and by the command for a headless run; sizes below 1 are raised to 1.
     static void SetSize(int width, int height);
 
-    /// Edges of the output hidden by a notch, a camera hole or rounded corners, in output pixels.
-    struct Insets {
-        int top = 0;
-        int bottom = 0;
-        int left = 0;
-        int right = 0;
-    };
-    /// None until something sets them (perch run --safe-area); the UI keeps its controls inside (SafeArea).
-    static Insets safeInsets();
-    /// Negative sizes are taken as 0.
-    static void SetSafeInsets(Insets insets);
+    /// The output's edges that a notch, rounded corners or the system's bars cover, in pixels (a phone's browser
+    /// reports them); all zero elsewhere. Negative insets count as zero.
+    static void SetSafeInsets(int left, int top, int right, int bottom);
+    /// The part of an output of that size nothing covers. The canvases cover the whole output and their elements
+    /// with a SafeArea keep inside this part, so backgrounds reach the edges and the HUD stays clear of a notch.
+    /// Insets larger than the output leave its whole area.
+    static PixelRect SafeArea(Vector2 output);
 
     static constexpr int kDefaultWidth = 1080;
     static constexpr int kDefaultHeight = 1920;

@@ -2,6 +2,7 @@
 #include "platform/sdk/AnalyticsJournal.h"
 
 #include "core/Log.h"
+#include "core/registry/Json.h"
 
 #include <fstream>
 #include <system_error>

@@ -35,7 +35,11 @@ void SafeArea::Apply() {
         baseSize_ = rt->sizeDelta() - (based_ ? appliedSize_ : Vector2{});
         based_ = true;
     }
-    const Screen::Insets in = Screen::safeInsets();
+    const Vector2 output{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const PixelRect area = Screen::SafeArea(output);
+    struct {
+        float top, bottom, left, right;
+    } in{area.y, output.y - area.y - area.height, area.x, output.x - area.x - area.width};
     // Insets are output pixels; the layout is in the canvas's screen pixels, FitScreen's scale apart.
     float perPixel = 1;
     for (const SceneObject* o = &gameObject(); o; o = o->parent())

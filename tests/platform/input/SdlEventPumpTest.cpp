@@ -144,7 +144,10 @@ TEST_F(SdlEventPumpTest, LosingFocusOrMinimisingPausesOnceAndPIsAKeyOfTheGame) {
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::P));
     Send({Key(SDL_KEYUP, SDLK_p)});
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::P));
-    EXPECT_THAT(Journal(), ::testing::ElementsAre("R.Pause", "R.Resume"));
+    // A browser's page hidden behind another tab, and its blur with it.
+    Send({Window(SDL_WINDOWEVENT_HIDDEN), Window(SDL_WINDOWEVENT_FOCUS_LOST)});
+    Send({Window(SDL_WINDOWEVENT_SHOWN)});
+    EXPECT_THAT(Journal(), ::testing::ElementsAre("R.Pause", "R.Resume", "R.Pause", "R.Resume"));
 }
 
 TEST_F(SdlEventPumpTest, ArrowsAndADTapTheHalvesOfTheScreen) {

@@ -140,12 +140,12 @@ TEST_F(RectTransformTest, SafeAreaKeepsEdgeAnchoredElementsClearOfTheInsets) {
         rt.gameObject().AddComponent<SafeArea>();
         canvas.RefreshLayout();
         ExpectRect(rt.GetWorldRect(), c.plain);
-        Screen::SetSafeInsets({80, 40, 20, 10});
+        Screen::SetSafeInsets(20, 80, 10, 40);
         canvas.RefreshLayout();
         ExpectRect(rt.GetWorldRect(), c.inset);
         canvas.RefreshLayout();
         ExpectRect(rt.GetWorldRect(), c.inset);
-        Screen::SetSafeInsets({});
+        Screen::SetSafeInsets(0, 0, 0, 0);
         canvas.RefreshLayout();
         ExpectRect(rt.GetWorldRect(), c.plain);
     }
