@@ -8,11 +8,13 @@
 
 #include "core/DateTime.h"
 #include "core/registry/TypeRegistry.h"
+#include "core/registry/ValueType.h"
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/ContentLibrary.h"
 #include "core/scene/GameContent.h"
 #include "platform/physics2d/PhysicsSettings.h"
 #include "platform/render/SdlRenderer.h"
+#include "session/LevelRules.h"
 
 #include <fmt/format.h>
 
@@ -124,7 +126,8 @@ int RunGame(const RunOptions& options, std::unique_ptr<SdlRenderer> window) {
 
 int CheckContent(const std::filesystem::path& gameDir) {
     RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
-    auto problems = CheckGame(gameDir);
+    Management::LevelRules rules;
+    auto problems = CheckGame(gameDir, &rules);
     // build.json's own problems are already in the list; this second reading only adds the physics settings'.
     std::vector<ContentProblem> again;
     const std::optional<Json> build = ContentLibrary(gameDir).ReadJson("build.json", again);

@@ -33,8 +33,8 @@ void AdScreenEvents::OnDestroy() {
 }
 
 void AdScreenEvents::Describe(Engine::TypeBuilder<AdScreenEvents>& t) {
-    t.Event("OnAdShown", &AdScreenEvents::OnAdShown);
-    t.Event("OnAdClosed", &AdScreenEvents::OnAdClosed);
+    t.Event("OnAdShown", &AdScreenEvents::OnAdShown).Doc("Invoked when an interstitial or a rewarded video of the ad client is shown");
+    t.Event("OnAdClosed", &AdScreenEvents::OnAdClosed).Doc("Invoked when it closes");
 }
 
 } // namespace QuillfenSDK::Ads

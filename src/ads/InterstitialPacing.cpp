@@ -17,11 +17,11 @@ void InterstitialPacing::TryShow() {
 }
 
 void InterstitialPacing::Describe(Engine::TypeBuilder<InterstitialPacing>& t) {
-    t.Field("minSecondsPlayed", &InterstitialPacing::minSecondsPlayed);
-    t.Field("progressKey", &InterstitialPacing::progressKey);
-    t.Field("minProgress", &InterstitialPacing::minProgress);
-    t.Event("OnAllowed", &InterstitialPacing::OnAllowed);
-    t.Operation<&InterstitialPacing::TryShow>("TryShow");
+    t.Field("minSecondsPlayed", &InterstitialPacing::minSecondsPlayed).Doc("Real seconds since the application started before any interstitial; default 180");
+    t.Field("progressKey", &InterstitialPacing::progressKey).Doc("Preferences int key of the progress compared; default \"LastCompletedLevel\"");
+    t.Field("minProgress", &InterstitialPacing::minProgress).Doc("The stored progress needed, at least; default 3");
+    t.Event("OnAllowed", &InterstitialPacing::OnAllowed).Doc("Invoked by TryShow when both limits are passed");
+    t.Operation<&InterstitialPacing::TryShow>("TryShow").Doc("Invokes OnAllowed once the run has gone on long enough and the stored progress is reached; else logs that it held back");
 }
 
 } // namespace Management

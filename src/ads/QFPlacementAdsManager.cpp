@@ -9,7 +9,7 @@
 namespace QuillfenSDK::Ads {
 
 void QFPlacementAdsManager::Initialize() {
-    if (Engine::AdSimulator* network = Engine::AdSimulator::Current()) {
+    if (Engine::AdSimulator* network = Engine::Service<Engine::AdSimulator>()) {
         network->placement().Initialize(appIDAndroid, testMode);
         Engine::PlacementAdsSdk& placement = network->placement();
         placement.OnAdsReady.AddListener<&QFPlacementAdsManager::OnAdsReady>(this);
@@ -22,12 +22,12 @@ void QFPlacementAdsManager::Initialize() {
 
 namespace {
 bool Ready(const char* placement) {
-    Engine::AdSimulator* network = Engine::AdSimulator::Current();
+    Engine::AdSimulator* network = Engine::Service<Engine::AdSimulator>();
     return network && network->placement().IsReady(placement);
 }
 
 void Show(const char* placement) {
-    if (Engine::AdSimulator* network = Engine::AdSimulator::Current()) network->placement().Show(placement);
+    if (Engine::AdSimulator* network = Engine::Service<Engine::AdSimulator>()) network->placement().Show(placement);
 }
 } // namespace
 
@@ -100,10 +100,10 @@ void QFPlacementAdsManager::OnAdsDidFinish(std::string placementId, Engine::Plac
 
 void QFPlacementAdsManager::Describe(Engine::TypeBuilder<QFPlacementAdsManager>& t) {
     t.Base<QFBaseAdManager>();
-    t.Field("testMode", &QFPlacementAdsManager::testMode);
-    t.Operation<&QFPlacementAdsManager::OnAdsReady>("OnAdsReady");
-    t.Operation<&QFPlacementAdsManager::OnAdsDidError>("OnAdsDidError");
-    t.Operation<&QFPlacementAdsManager::OnAdsDidStart>("OnAdsDidStart");
+    t.Field("testMode", &QFPlacementAdsManager::testMode).Doc("Passed to the network at initialisation");
+    t.Operation<&QFPlacementAdsManager::OnAdsReady>("OnAdsReady").Doc("The network's notice that a placement is ready (placement identifier)");
+    t.Operation<&QFPlacementAdsManager::OnAdsDidError>("OnAdsDidError").Doc("The network's notice of an error (its message)");
+    t.Operation<&QFPlacementAdsManager::OnAdsDidStart>("OnAdsDidStart").Doc("The network's notice that a placement started showing (placement identifier)");
 }
 
 } // namespace QuillfenSDK::Ads

@@ -16,14 +16,14 @@ int32_t Level() { return Engine::SceneManager::Current().GetActiveScene().buildI
 void LevelAnalytics::Awake() { date = Engine::Time::Now(); }
 
 void LevelAnalytics::LvlStart() {
-    Engine::AnalyticsReporter* reporter = Engine::AnalyticsReporter::Current();
+    Engine::AnalyticsReporter* reporter = Engine::Service<Engine::AnalyticsReporter>();
     if (!reporter) return;
     reporter->Report("level_start", {{"level", Level()}});
     reporter->Flush();
 }
 
 void LevelAnalytics::LvlFinished(std::string result) {
-    Engine::AnalyticsReporter* reporter = Engine::AnalyticsReporter::Current();
+    Engine::AnalyticsReporter* reporter = Engine::Service<Engine::AnalyticsReporter>();
     Events::CounterConditionEvent* worms = counter.Get();
     if (!reporter || !worms) return;
     const auto wholeSeconds = static_cast<int64_t>(std::trunc(Engine::Time::Now().SecondsSince(date)));
@@ -35,7 +35,7 @@ void LevelAnalytics::LvlFinished(std::string result) {
 }
 
 void LevelAnalytics::Describe(Engine::TypeBuilder<LevelAnalytics>& t) {
-    t.Field("counter", &LevelAnalytics::counter);
-    t.Operation<&LevelAnalytics::LvlStart>("LvlStart");
-    t.Operation<&LevelAnalytics::LvlFinished>("LvlFinished");
+    t.Field("counter", &LevelAnalytics::counter).Doc("The level's worm counter");
+    t.Operation<&LevelAnalytics::LvlStart>("LvlStart").Doc("\"level_start\" with the level (the active scene's build index minus 1)");
+    t.Operation<&LevelAnalytics::LvlFinished>("LvlFinished").Doc("\"level_finish\" with level, result, time (the seconds part of the play time, 0 to 59) and progress (\"2/3\")");
 }

@@ -11,9 +11,9 @@ void CounterValueEvent::Raise() {
 }
 
 void CounterValueEvent::Describe(Engine::TypeBuilder<CounterValueEvent>& t) {
-    t.Field("counter", &CounterValueEvent::counter);
-    t.Event("OnValue", &CounterValueEvent::OnValue);
-    t.Operation<&CounterValueEvent::Raise>("Raise");
+    t.Field("counter", &CounterValueEvent::counter).Doc("The counter read");
+    t.Event("OnValue", &CounterValueEvent::OnValue).Doc("Receives the counter's value");
+    t.Operation<&CounterValueEvent::Raise>("Raise").Doc("Invokes OnValue with the counter's value; without a counter nothing happens");
 }
 
 } // namespace Events

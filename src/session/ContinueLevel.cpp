@@ -28,8 +28,8 @@ void ContinueLevel::Continue() {
 }
 
 void ContinueLevel::Describe(Engine::TypeBuilder<ContinueLevel>& t) {
-    t.Field("levelManager", &ContinueLevel::levelManager);
-    t.Operation<&ContinueLevel::Continue>("Continue");
+    t.Field("levelManager", &ContinueLevel::levelManager).Doc("The grid whose items and start view are used");
+    t.Operation<&ContinueLevel::Continue>("Continue").Doc("Starts the level after the last completed one when its worm requirement is met, else selects it in the start view with its unlock offer");
 }
 
 } // namespace UI

@@ -36,13 +36,13 @@ void NextLevelLock::UnlockNext() {
 }
 
 void NextLevelLock::Describe(Engine::TypeBuilder<NextLevelLock>& t) {
-    t.Field("levelData", &NextLevelLock::levelData);
-    t.Field("format", &NextLevelLock::format);
-    t.Event("OnOpen", &NextLevelLock::OnOpen);
-    t.Event("OnLocked", &NextLevelLock::OnLocked);
-    t.Event("OnLockedText", &NextLevelLock::OnLockedText);
-    t.Operation<&NextLevelLock::Check>("Check");
-    t.Operation<&NextLevelLock::UnlockNext>("UnlockNext");
+    t.Field("levelData", &NextLevelLock::levelData).Doc("The shared level data asset");
+    t.Field("format", &NextLevelLock::format).Doc("Composite format of the locked text: {0} the next level, {1} the worms collected, {2} the worms it needs, {3} still missing");
+    t.Event("OnOpen", &NextLevelLock::OnOpen).Doc("Invoked by Check when the next level may be played, or when there is none");
+    t.Event("OnLocked", &NextLevelLock::OnLocked).Doc("Invoked by Check when the worms collected do not meet the next level's requirement, after OnLockedText");
+    t.Event("OnLockedText", &NextLevelLock::OnLockedText).Doc("Receives the filled format when the next level is locked");
+    t.Operation<&NextLevelLock::Check>("Check").Doc("Tells whether the next level may be played with the worms collected so far");
+    t.Operation<&NextLevelLock::UnlockNext>("UnlockNext").Doc("Writes 1 under \"UnlockLevel\" + the next level's number and clears its requirement; nothing after the last level");
 }
 
 } // namespace Management

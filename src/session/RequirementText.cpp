@@ -23,10 +23,10 @@ void RequirementText::Show() {
 }
 
 void RequirementText::Describe(Engine::TypeBuilder<RequirementText>& t) {
-    t.Field("startView", &RequirementText::startView);
-    t.Field("format", &RequirementText::format);
-    t.Event("OnText", &RequirementText::OnText);
-    t.Operation<&RequirementText::Show>("Show");
+    t.Field("startView", &RequirementText::startView).Doc("The view whose selected level is described");
+    t.Field("format", &RequirementText::format).Doc("Composite format: {0} the worms collected, {1} the worms needed, {2} still missing, {3} the level number; default \"{0}/{1} worms\"");
+    t.Event("OnText", &RequirementText::OnText).Doc("Receives the filled format");
+    t.Operation<&RequirementText::Show>("Show").Doc("Fills the format for the selected level and invokes OnText; without a selection nothing happens");
 }
 
 } // namespace UI

@@ -21,7 +21,7 @@ namespace {
 class CameraControllerTest : public GameTest {
 protected:
     CameraControllerTest() {
-        Screen::SetSize(1920, 1080);
+        runtime.Provide(std::make_unique<Screen>(1920, 1080));
         SceneObject& o = runtime.CreateObject("Camera");
         camera = &o.AddComponent<Camera>();
         camera->SetOrthographicSize(8);
@@ -29,7 +29,6 @@ protected:
         target = &runtime.CreateObject("Target");
     }
     ~CameraControllerTest() override {
-        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
         Time::SetTimeScale(1);
     }
     /// Anchors at (minX, minY) and (maxX, maxY).
@@ -207,12 +206,13 @@ TEST_F(CameraControllerTest, TheViewRefitsWhenTheScreenChangesAndKeepsTheLevelsW
     };
     controller->referenceAspect = 0.5625f;
     Anchor(-4.5f, -2, 4.5f, 14);
-    Screen::SetSize(1080, 1920);
+    Screen& screen = *runtime.Service<Screen>();
+    screen.SetSize(1080, 1920);
     controller->Start();
     for (const Case& c : {Case{1080, 1920, 8, 4.5f, -2}, Case{1080, 2400, 10, 4.5f, -2}, Case{1536, 2048, 6, 4.5f, -2},
                           Case{1080, 1920, 8, 4.5f, -2}}) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
-        Screen::SetSize(c.width, c.height);
+        screen.SetSize(c.width, c.height);
         camera->transform().SetPosition({0, -20, 0});
         runtime.Frame();
         EXPECT_NEAR(camera->orthographicSize(), c.size, 1e-3f);

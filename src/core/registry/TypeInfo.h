@@ -24,6 +24,8 @@ struct FieldInfo {
     const ValueType* type = nullptr;
     /// The field's address inside an instance of the described type.
     std::function<void*(void*)> address;
+    /// One line on what it sets, with its unit where it has one.
+    std::string description;
 };
 
 /// A property: a getter and a setter under one name. The setter is also callable as an operation.
@@ -32,6 +34,7 @@ struct PropertyInfo {
     const ValueType* type = nullptr;
     /// Calls the getter on an instance of the described type and hands its value to use(value, context).
     std::function<void(void* self, void (*use)(const void* value, void* context), void* context)> read;
+    std::string description;
 
     /// The property's current value, written as scene data writes a value of its type.
     Json get(void* self, WriteContext& w) const;
@@ -49,6 +52,7 @@ struct OperationInfo {
     /// at compile time calls its function directly from here; one given as a value calls `function`.
     void (*run)(const OperationInfo& op, void* receiver, const void* arg) = nullptr;
     detail::MemberFnBytes function;
+    std::string description;
 
     /// Calls the operation on an instance of the described type.
     void Call(void* self, const void* arg) const { run(*this, receiver(self), arg); }
@@ -60,6 +64,8 @@ struct EventInfo {
     /// The event's argument type, null for none.
     const ValueType* arg = nullptr;
     std::function<BoundEventBase*(void*)> address;
+    /// One line on when it is invoked.
+    std::string description;
 };
 
 /// A fault of a configured instance that loading accepts but `perch check` reports: the field it concerns and a

@@ -19,14 +19,9 @@ namespace Engine {
 
 GameContent::GameContent(std::filesystem::path dir) : library_(std::move(dir)) {}
 
-GameContent* GameContent::Current() {
-    Runtime* r = Runtime::Current();
-    return r ? r->Find<GameContent>() : nullptr;
-}
-
 const Json& GameContent::Settings() {
     static const Json empty = Json::object();
-    const GameContent* g = Current();
+    const GameContent* g = Service<GameContent>();
     return g ? g->settings_ : empty;
 }
 
@@ -211,7 +206,7 @@ std::vector<ContentProblem> CheckContentFile(const std::filesystem::path& dir, c
     return problems;
 }
 
-std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir) {
+std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir, SceneListRules* rules) {
     GameContent content(dir);
     content.library().SetLoadDepth(AssetLoaders::Depth::Complete);
     std::vector<ContentProblem> all = content.ReadBuildSettings();
@@ -227,9 +222,11 @@ std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir) {
         SceneBuilder builder;
         SceneLoader loader(content.library());
         std::vector<ContentProblem> problems = loader.LoadScene(path, builder);
-        if (problems.empty())
+        if (problems.empty()) {
             for (size_t r = 0; r < builder.roots().size(); ++r)
                 CheckTree(*builder.roots()[r], path, "/objects/" + std::to_string(r), all);
+            if (rules) rules->Scene(static_cast<int>(i), path, builder.roots(), content.library());
+        }
         for (auto& p : problems) all.push_back(std::move(p));
         placed.insert(loader.placedTemplates().begin(), loader.placedTemplates().end());
     }
@@ -250,6 +247,7 @@ std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir) {
     const auto loaded = [&content](const std::string& ext) { return content.library().loaders().Find(ext) != nullptr; };
     for (const char* folder : {"sprites", "sounds", "resources", "data", "templates"})
         for (const std::string& path : FilesIn(dir, folder, loaded)) content.library().Load(path, nullptr, all);
+    if (rules) rules->Finish(content, all);
     // An asset or template placed by several scenes reports its problems with each; list each once, with every
     // placement.
     MergeRepeatedProblems(all);

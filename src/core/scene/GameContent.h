@@ -19,8 +19,6 @@ class GameContent : public RuntimeService {
 public:
     explicit GameContent(std::filesystem::path dir);
 
-    /// The content of the current runtime's game, or null when no game was loaded.
-    static GameContent* Current();
     /// The current game's "settings" object (package identifier, keys, ad settings, layer collision matrix);
     /// an empty object when no game was loaded.
     static const Json& Settings();
@@ -53,8 +51,22 @@ void LocateProblems(std::vector<ContentProblem>& problems, const std::filesystem
 /// asset under data/), creating nothing; answers its problems, located.
 std::vector<ContentProblem> CheckContentFile(const std::filesystem::path& dir, const std::string& path);
 
+/// Rules that span the scenes of a game, which no single component's check can see (every level has a goal, the
+/// level grid holds every level of the build list): CheckGame shows them each scene of the build list that loads
+/// without problems, then asks what they found.
+class SceneListRules {
+public:
+    virtual ~SceneListRules() = default;
+    /// One scene of the build list, made and its references resolved; its objects end after the call.
+    virtual void Scene(int buildIndex, const std::string& path, const std::vector<std::unique_ptr<SceneObject>>& roots,
+                       const ContentLibrary& library) = 0;
+    /// After the last scene: appends what the scenes seen break.
+    virtual void Finish(const GameContent& content, std::vector<ContentProblem>& out) = 0;
+};
+
 /// Reads every scene of the build list and every template (templates/) and data asset (data/) of the game in dir,
-/// creating nothing; answers every problem found, each once, and the warnings of the components' own checks.
-std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir);
+/// creating nothing; answers every problem found, each once, and the warnings of the components' own checks and
+/// of the rules given.
+std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir, SceneListRules* rules = nullptr);
 
 } // namespace Engine

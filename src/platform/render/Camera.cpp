@@ -67,13 +67,13 @@ Camera* Camera::main() {
 }
 
 void Camera::Describe(TypeBuilder<Camera>& t) {
-    t.Field("orthographicSize", &Camera::orthographicSize_);
-    t.Field("backgroundColor", &Camera::backgroundColor_);
-    t.Field("depth", &Camera::depth_);
-    t.Field("cullingMask", &Camera::cullingMask_);
-    t.Field("viewport", &Camera::viewport_);
-    t.Field("material", &Camera::material_);
-    t.Property<&Camera::orthographicSize, &Camera::SetOrthographicSize>("OrthographicSize");
+    t.Field("orthographicSize", &Camera::orthographicSize_).Doc("Half the view's height in world units, default 5");
+    t.Field("backgroundColor", &Camera::backgroundColor_).Doc("The colour behind everything drawn");
+    t.Field("depth", &Camera::depth_).Doc("Cameras with a lower depth draw first. Default 0");
+    t.Field("cullingMask", &Camera::cullingMask_).Doc("Bit i set draws layer i; default every layer");
+    t.Field("viewport", &Camera::viewport_).Doc("The part of the screen drawn into, in viewport units (0 to 1 from the bottom-left); default all of it");
+    t.Field("material", &Camera::material_).Doc("The full-screen pass the finished frame goes through, or null for none");
+    t.Property<&Camera::orthographicSize, &Camera::SetOrthographicSize>("OrthographicSize").Doc("Half the view's height in world units, default 5");
 }
 
 } // namespace Engine

@@ -25,9 +25,9 @@ void Renderer2D::OnEnable() {
 void Renderer2D::OnDisable() { std::erase(LiveRenderers(), this); }
 
 void Renderer2D::Describe(TypeBuilder<Renderer2D>& t) {
-    t.Field("sortingLayer", &Renderer2D::sortingLayer_);
-    t.Field("sortingOrder", &Renderer2D::sortingOrder_);
-    t.Property<&Renderer2D::sortingOrder, &Renderer2D::SetSortingOrder>("SortingOrder");
+    t.Field("sortingLayer", &Renderer2D::sortingLayer_).Doc("Lower layers draw first (behind). Default 0");
+    t.Field("sortingOrder", &Renderer2D::sortingOrder_).Doc("Inside a layer, lower orders draw first. Default 0");
+    t.Property<&Renderer2D::sortingOrder, &Renderer2D::SetSortingOrder>("SortingOrder").Doc("Inside a layer, lower orders draw first. Default 0");
 }
 
 } // namespace Engine

@@ -56,6 +56,6 @@ void SafeArea::Apply() {
     if (rt->sizeDelta() != baseSize_ + grow) rt->SetSizeDelta(baseSize_ + grow);
 }
 
-void SafeArea::Describe(TypeBuilder<SafeArea>& t) { t.Operation<&SafeArea::Apply>("Apply"); }
+void SafeArea::Describe(TypeBuilder<SafeArea>& t) { t.Operation<&SafeArea::Apply>("Apply").Doc("Moves or shrinks the element by the screen's safe-area insets at the edges it is anchored to"); }
 
 } // namespace Engine

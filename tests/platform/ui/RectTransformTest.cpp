@@ -69,11 +69,10 @@ TEST_F(RectTransformTest, ChildLaysOutInItsParentAndFollowsItsMoves) {
 
 TEST_F(RectTransformTest, CanvasCoversTheScreenAtItsResolution) {
     RectTransform& full = ui.MakeElement("Full", canvas.gameObject(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}});
-    Screen::SetSize(1920, 1080);
+    runtime.Provide(std::make_unique<Screen>(1920, 1080));
     canvas.SetReferenceResolution({1920, 1080});
     ExpectRect(full.GetWorldRect(), {0, 0, 1920, 1080});
     EXPECT_NEAR(full.transform().position().x, 960, 1e-3f);
-    Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
 // The screen a canvas lays out in keeps the reference's scale and takes the output's proportions: phones taller
@@ -84,18 +83,18 @@ TEST_F(RectTransformTest, TheCanvasScreenTakesTheOutputsProportions) {
         Vector2 screen;
     };
     RectTransform& full = ui.MakeElement("Full", canvas.gameObject(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}});
+    Screen& screen = runtime.Provide(std::make_unique<Screen>());
     for (const Case& c : {Case{{1080, 1920}, {1080, 1920}}, Case{{1080, 2400}, {1080, 2400}}, Case{{1440, 3200}, {1080, 2400}},
                           Case{{1536, 2048}, {1440, 1920}}, Case{{540, 960}, {1080, 1920}}, Case{{1920, 1080}, {3413.333f, 1920}}}) {
         SCOPED_TRACE(testing::Message() << c.output.x << "x" << c.output.y);
         EXPECT_NEAR(Canvas::FitScreen({1080, 1920}, c.output).x, c.screen.x, 1e-2f);
         EXPECT_NEAR(Canvas::FitScreen({1080, 1920}, c.output).y, c.screen.y, 1e-2f);
-        Screen::SetSize(int(c.output.x), int(c.output.y));
+        screen.SetSize(int(c.output.x), int(c.output.y));
         canvas.RefreshLayout();
         EXPECT_NEAR(full.GetWorldRect().width, c.screen.x, 1e-2f);
         EXPECT_NEAR(full.GetWorldRect().height, c.screen.y, 1e-2f);
     }
     EXPECT_EQ(Canvas::FitScreen({1080, 1920}, {0, 0}), (Vector2{1080, 1920})) << "an empty output keeps the reference";
-    Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
 TEST_F(RectTransformTest, TransformMovedByCodeIsTakenIntoTheRectangle) {
@@ -127,6 +126,7 @@ TEST_F(RectTransformTest, SafeAreaKeepsEdgeAnchoredElementsClearOfTheInsets) {
         Rect plain;
         Rect inset;
     };
+    runtime.Provide(std::make_unique<Screen>());
     const Case cases[] = {
         {"top bar", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 160}}, {0, 1760, 1080, 160}, {20, 1680, 1050, 160}},
         {"bottom button", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 100}, {200, 100}}, {440, 50, 200, 100}, {440, 90, 200, 100}},
