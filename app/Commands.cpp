@@ -52,6 +52,8 @@ const std::vector<CommandSpec>& PerchCommands() {
           {"dump-objects", "FILE", "write every loaded object and component as JSON at the end"},
           {"screenshot", "FILE", "draw the last frame into a PNG image"},
           {"screen", "WxH", "the output's size in pixels (default: 1080x1920)"},
+          {"safe-area", "TOP,BOTTOM,LEFT,RIGHT", "pixels at the screen's edges hidden by a notch or corners (default: 0,0,0,0)"},
+          {"dump-layout", "FILE", "write the last frame's UI as JSON: each text's box and laid-out lines, each image"},
           {"ads", "fill|nofill|error|slow", "how the simulated ad network answers (default: build.json's settings)"},
           kWatch, kDebugDraw, kProfile},
          kInputScriptHelp},

@@ -117,6 +117,7 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<
     const Vector2 windowSize = windowed ? window->outputSize() : Vector2{};
     runtime.Provide(windowed ? std::make_unique<Screen>(int(windowSize.x), int(windowSize.y))
                              : std::make_unique<Screen>(o.screenWidth, o.screenHeight));
+    runtime.Service<Screen>()->SetInsets({o.safeLeft, o.safeTop, o.safeRight, o.safeBottom});
     runtime.Provide(std::make_unique<Debug>(o.debugDraw));
     if (o.trace) runtime.Provide(std::make_unique<Trace>([&sink](std::string_view kind, std::string_view line) { sink.Trace(kind, line); }));
     std::optional<DateTime> now;
@@ -185,7 +186,7 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<
     if (window) {
         renderer_ = &runtime.Provide(std::move(window));
         events_ = std::make_unique<SdlEventPump>(runtime, *input_, *renderer_);
-    } else if (o.screenshot) {
+    } else if (o.screenshot || o.dumpLayout) {
         std::string error;
         auto image = SdlRenderer::CreateHeadless(Screen::width(), Screen::height(), error);
         if (!image) {
@@ -195,6 +196,7 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<
         renderer_ = &runtime.Provide(std::move(image));
     }
     // What draws frames decodes a requested scene's images on another core while the frame that asked goes on.
+    if (renderer_ && o.dumpLayout) renderer_->SetRecordLayout(true);
     if (renderer_) {
         ImagePrefetch& images = runtime.Provide(prefetch ? std::move(prefetch) : std::make_unique<ImagePrefetch>());
         runtime.scenes().loadRequested.AddListener(
@@ -254,6 +256,22 @@ int GameHost::WriteOutputs() {
         if (out) out << DumpObjects(runtime.scenes(), &game_->library()).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
         if (!out.flush()) {
             Log::Errorf("perch: cannot write the object dump {}", o.dumpObjects->string());
+            status = 1;
+        }
+    }
+    if (o.dumpLayout && renderer_) {
+        Json layout = Json::array();
+        const auto box = [](const PixelRect& r) { return Json::array({r.x, r.y, r.width, r.height}); };
+        for (const auto& g : renderer_->drawnGraphics())
+            layout.push_back({{"path", g.path}, {"kind", g.isText ? "text" : "image"}, {"control", g.control},
+                              {"rect", box(g.rect)}, {"block", box(g.block)},
+                              {"color", Json::array({g.color.r, g.color.g, g.color.b, g.color.a})}, {"text", g.text},
+                              {"behind", Json::array({g.behind[0], g.behind[1], g.behind[2]})},
+                              {"unwrapped", Json::array({g.unwrapped.x, g.unwrapped.y})}, {"alignX", g.alignX}});
+        std::ofstream out(*o.dumpLayout);
+        if (out) out << Json{{"screen", {Screen::width(), Screen::height()}}, {"graphics", layout}}.dump(1, ' ', false, Json::error_handler_t::replace) << '\n';
+        if (!out.flush()) {
+            Log::Errorf("perch: cannot write the layout dump {}", o.dumpLayout->string());
             status = 1;
         }
     }

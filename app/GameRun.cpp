@@ -70,6 +70,20 @@ std::optional<std::string> ReadRunOptions(const CommandLine& cl, RunOptions& o) 
     o.watch = cl.Has("watch");
     if (cl.Has("dump-objects")) o.dumpObjects = cl.Get("dump-objects");
     if (cl.Has("screenshot")) o.screenshot = cl.Get("screenshot");
+    if (cl.Has("dump-layout")) o.dumpLayout = cl.Get("dump-layout");
+    if (cl.Has("safe-area")) {
+        const std::string s = cl.Get("safe-area");
+        int* sides[] = {&o.safeTop, &o.safeBottom, &o.safeLeft, &o.safeRight};
+        size_t from = 0;
+        for (size_t i = 0; i < 4; ++i) {
+            const size_t comma = i < 3 ? s.find(',', from) : s.size();
+            const auto n = comma == std::string::npos ? std::nullopt
+                                                      : ParseWholeNumber(std::string_view(s).substr(from, comma - from), 0, kLargestScreen);
+            if (!n) return "--safe-area needs four sizes in pixels TOP,BOTTOM,LEFT,RIGHT such as 80,40,0,0, got \"" + s + "\"";
+            *sides[i] = static_cast<int>(*n);
+            from = comma + 1;
+        }
+    }
     if (cl.Has("record")) o.record = cl.Get("record");
     if (cl.Has("screen")) {
         const std::string s = cl.Get("screen");

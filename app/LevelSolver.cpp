@@ -110,7 +110,8 @@ std::vector<std::string> WayIn(const SolveOptions& o, const std::filesystem::pat
         unlock = button && button->activeInHierarchy();
         return true;
     });
-    if (unlock) way.push_back("3 click Canvas/StartView/Unlock");
+    // The unlock button asks for a watched video; a replay unlocks at once, as the shipped replays do.
+    if (unlock) way.push_back("3 call Canvas/StartView LevelStartView Unlock");
     way.push_back("4 click Canvas/StartView/Play");
     return way;
 }

@@ -25,6 +25,8 @@ struct RunOptions {
     bool watch = false;
     std::optional<std::filesystem::path> dumpObjects;
     std::optional<std::filesystem::path> screenshot;
+    /// Where the last frame's UI layout is written as JSON (--dump-layout FILE).
+    std::optional<std::filesystem::path> dumpLayout;
     /// In a window: where the session is written as an input script that replays it (perch play --record FILE).
     std::optional<std::filesystem::path> record;
     /// How the simulated ad networks answer: "fill", "nofill", "error" or "slow"; none: the build settings.
@@ -32,6 +34,11 @@ struct RunOptions {
     /// The output's size in pixels headless (--screen WxH); a window's is its own.
     int screenWidth = 1080;
     int screenHeight = 1920;
+    /// The screen's edges a notch or a rounded corner hides, in pixels (--safe-area TOP,BOTTOM,LEFT,RIGHT).
+    int safeTop = 0;
+    int safeBottom = 0;
+    int safeLeft = 0;
+    int safeRight = 0;
     /// Draws debug lines, collider outlines and contact points (--debug-draw).
     bool debugDraw = false;
     /// Prints a table of the frames' phases and allocations at exit (--profile).

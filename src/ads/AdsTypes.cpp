@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ads/AdsTypes.h"
 
+#include "ads/AdScreenEvents.h"
+#include "ads/InterstitialPacing.h"
 #include "ads/MediationAds.h"
 #include "ads/QFAdClient.h"
 #include "ads/QFPlacementAdsManager.h"
@@ -21,6 +23,8 @@ void RegisterAdsTypes(Engine::TypeRegistry& registry) {
     registry.Register<QFRequestAdsManager>("QuillfenSDK.Ads.QFRequestAdsManager");
     registry.Register<QFPlacementAdsManager>("QuillfenSDK.Ads.QFPlacementAdsManager");
     registry.Register<MediationAds>("MediationAds");
+    registry.Register<QuillfenSDK::Ads::AdScreenEvents>("QuillfenSDK.Ads.AdScreenEvents");
+    registry.Register<Management::InterstitialPacing>("Management.InterstitialPacing");
     registry.Register<Management::ShowInterstitial>("Management.ShowInterstitial");
     registry.Register<Management::SuggestReward>("Management.SuggestReward");
 }

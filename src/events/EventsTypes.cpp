@@ -7,6 +7,7 @@
 #include "events/CheckIntValue.h"
 #include "events/ConditionTimerEvent.h"
 #include "events/CounterConditionEvent.h"
+#include "events/CounterValueEvent.h"
 #include "events/CustomEventClient.h"
 #include "events/CustomEventServer.h"
 #include "events/EventInvoker.h"
@@ -19,6 +20,7 @@ namespace Events {
 void RegisterEventsTypes(Engine::TypeRegistry& registry) {
     registry.Register<UIExtension>("Events.UIExtension");
     registry.Register<CounterConditionEvent>("Events.CounterConditionEvent");
+    registry.Register<CounterValueEvent>("Events.CounterValueEvent");
     registry.Register<ConditionTimerEvent>("Events.ConditionTimerEvent");
     registry.Register<IntValueConditionComparing>("Events.IntValueConditionComparing");
     registry.Register<FloatValueConditionComparing>("Events.FloatValueConditionComparing");

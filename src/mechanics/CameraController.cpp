@@ -32,6 +32,18 @@ void CameraController::ComputeExtent() {
 
 void CameraController::Start() {
     if (!camera) return;
+    configuredSize_ = camera->orthographicSize();
+    FitView();
+}
+
+void CameraController::FitView() {
+    fittedWidth_ = Engine::Screen::width();
+    fittedHeight_ = Engine::Screen::height();
+    const float aspect = float(fittedWidth_) / float(fittedHeight_);
+    const bool widened = referenceAspect > 0 && aspect < referenceAspect;
+    widened_ = widened;
+    if (widened || camera->orthographicSize() != configuredSize_)
+        camera->SetOrthographicSize(widened ? configuredSize_ * referenceAspect / aspect : configuredSize_);
     ComputeExtent();
     if (!HasBounds()) return;
     const Vector3 min = minFollowAnchor->position();
@@ -40,13 +52,15 @@ void CameraController::Start() {
         camera->SetOrthographicSize((max.x - min.x) / camera->aspect() * 0.5f);
         ComputeExtent();
     }
-    if (2 * extent.y > max.y - min.y) {
+    if (!widened && 2 * extent.y > max.y - min.y) {
         camera->SetOrthographicSize((max.y - min.y) * 0.5f);
         ComputeExtent();
     }
 }
 
 void CameraController::Update() {
+    if (camera && configuredSize_ > 0 && (Engine::Screen::width() != fittedWidth_ || Engine::Screen::height() != fittedHeight_))
+        FitView();
     if (followTarget) FollowOnFixedTime();
     if (HasBounds()) FitBounds();
 }
@@ -75,7 +89,9 @@ void CameraController::FitBounds() {
     else if (hiX > max.x) dx = hiX - max.x;
 
     float dy = 0;
-    if (max.y - min.y < 2 * extent.y) dy = p.y - (max.y + min.y) * 0.5f;
+    // A view widened for a tall screen rests on the rectangle's floor: what it shows beyond is sky, not the
+    // underside of the level.
+    if (max.y - min.y < 2 * extent.y) dy = widened_ ? loY - min.y : p.y - (max.y + min.y) * 0.5f;
     else if (hiY > max.y) dy = hiY - max.y;
     else if (loY < min.y) dy = loY - min.y;
 
@@ -88,6 +104,7 @@ void CameraController::Describe(Engine::TypeBuilder<CameraController>& t) {
     t.Field("followSpeed", &CameraController::followSpeed).Doc("Rate of the follow easing per second; default 5");
     t.Field("minFollowAnchor", &CameraController::minFollowAnchor).Doc("Its world position is the bottom-left corner of the allowed view rectangle");
     t.Field("maxFollowAnchor", &CameraController::maxFollowAnchor).Doc("Its world position is the top-right corner of the allowed view rectangle");
+    t.Field("referenceAspect", &CameraController::referenceAspect).Doc("Width over height of the screen the orthographic size was chosen for; on a narrower screen the view widens to show as much; 0 (the default) turns it off");
     t.Property<&CameraController::FollowTarget, &CameraController::SetFollowTarget>("FollowTarget").Doc("The object that owns followTarget, or null");
     t.Operation<&CameraController::Disable>("Disable").Doc("Switches the controller off; the camera stays where it is");
     t.Operation<&CameraController::FollowOnFixedTime>("FollowOnFixedTime").Doc("One step towards the target's position plus the offset, all three axes, by deltaTime x followSpeed");

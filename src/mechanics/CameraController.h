@@ -43,6 +43,12 @@ public:
     void FitBounds();
 
     void Awake() override;
+    /// Width over height of the screen the scene's orthographic size was chosen for; 0 (the default) turns the
+    /// widening off. On a screen narrower than this (a tall phone) the view grows until it shows as much width
+    /// as on that screen, and the height fit is left out, so the level's sides are never cut off; a view then
+    /// taller than the anchors' rectangle rests on its bottom edge.
+    float referenceAspect = 0;
+
     /// Measures the view and shrinks it to fit the anchors' rectangle.
     void Start() override;
     void Update() override;
@@ -55,8 +61,16 @@ private:
     bool HasBounds() const { return minFollowAnchor && maxFollowAnchor; }
 
     Engine::Ref<Engine::Camera> camera;
-    // Measured at the first frame only: later size or screen changes do not reach the fit step.
+    /// The first-frame fit from the configured size, for the screen's current size.
+    void FitView();
+
+    // Measured at the first frame and again whenever the screen's size changes (a resized window or a turned
+    // phone), from the size the scene configured.
     Engine::Vector2 extent;
+    float configuredSize_ = 0;
+    int fittedWidth_ = 0;
+    int fittedHeight_ = 0;
+    bool widened_ = false;
 };
 
 } // namespace Game::Control

@@ -17,6 +17,10 @@ namespace Management {
 
 namespace {
 constexpr const char* kLastCompletedLevel = "LastCompletedLevel";
+// Present once a grid of this game has been built over the store. From then on every completion stores its own
+// progress, so a completed level without progress was never played (a later level was unlocked and won) and
+// must not count as fully collected; only saves older than the key keep the back-fill.
+constexpr const char* kProgressKept = "ProgressKept";
 }
 
 int LevelManager::LastCompletedLevel() { return Engine::Preferences::GetInt(kLastCompletedLevel); }
@@ -60,6 +64,7 @@ void LevelManager::GenerateLevelGrid() {
     // A data asset shorter than levelCount or a missing template is a configuration fault; build what exists.
     if (!original || !levelDataCollection) return;
     auto& levels = levelDataCollection->levels;
+    const bool backFill = !Engine::Preferences::HasKey(kProgressKept);
     int sum = 0;
     for (int i = 0; i < levelCount && static_cast<size_t>(i) < levels.size(); ++i) {
         LevelData& data = levels[static_cast<size_t>(i)];
@@ -77,11 +82,12 @@ void LevelManager::GenerateLevelGrid() {
         if (auto* target = item->target.Get()) target->SetTarget(req);
         data.required = req;
         copy.SetActive(true);
-        item->InitAchievements(achievement, data.Worms(), level <= last);
+        item->InitAchievements(achievement, data.Worms(), backFill && level <= last);
         Engine::Transform* container = (i % 5 == 3 || i % 5 == 4) ? doubleContainer.Get() : tripleContainer.Get();
         if (container) copy.SetParent(&container->gameObject());
         sum += data.Worms();
     }
+    if (backFill) Engine::Preferences::SetInt(kProgressKept, 1);
     const size_t selectedIndex = last < levelCount ? static_cast<size_t>(std::max(last, 0)) : 0;
     if (selectedIndex < levelItems.size())
         if (UI::LevelItem* item = levelItems[selectedIndex].Get())

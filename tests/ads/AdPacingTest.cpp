@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ads/AdsFixture.h"
 
+#include "ads/AdScreenEvents.h"
+#include "ads/InterstitialPacing.h"
 #include "ads/MediationAds.h"
 #include "ads/QFAdClient.h"
 #include "ads/ShowInterstitial.h"
@@ -190,6 +192,54 @@ TEST_F(AdPacingTest, MediationAcceptsEverythingAndDoesNothing) {
     Seconds(2.6);
     EXPECT_FALSE(IsInvoking(m, "Complete"));
     EXPECT_TRUE(log.lines.empty());
+}
+
+// A new player sees no interstitial: not before the run has gone on for the set time, nor before the stored
+// progress reaches its number; past both, the pacing hands on to the countdown.
+TEST_F(AdPacingTest, InterstitialsWaitForTimePlayedAndProgress) {
+    Load(ClientObject({"Net"}) + "," + PlacementManager("Net") + R"(, {"name": "Pacing", "components": [
+        {"component": "Management.InterstitialPacing", "minSecondsPlayed": 60, "progressKey": "Done", "minProgress": 2}]})");
+    auto& pacing = Get<Management::InterstitialPacing>("Pacing");
+    Counter allowed;
+    allowed.Watch(pacing.OnAllowed);
+    struct Step {
+        double seconds;
+        int progress;
+        int allowed;
+    };
+    for (const Step& s : {Step{1, 5, 0}, Step{60, 1, 0}, Step{0, 2, 1}}) {
+        Seconds(s.seconds);
+        Preferences::SetInt("Done", s.progress);
+        pacing.TryShow();
+        EXPECT_EQ(allowed.count, s.allowed) << "after " << s.seconds << " s more, progress " << s.progress;
+    }
+}
+
+// Music pauses under a full-screen ad: the client's interstitial and rewarded slots are heard for as long as the
+// listening component lives.
+TEST_F(AdPacingTest, FullScreenAdsAreToldWhenTheyOpenAndClose) {
+    LoadAds(R"(}, {"component": "QuillfenSDK.Ads.AdScreenEvents")");
+    auto& screen = Get<AdScreenEvents>("Offer");
+    Counter shown, closed;
+    shown.Watch(screen.OnAdShown);
+    closed.Watch(screen.OnAdClosed);
+    Seconds(0.1);
+    ASSERT_TRUE(QFAdClient::Instance()->IsRewardedVideoLoaded());
+    Suggest().Show();
+    Seconds(0.1);
+    EXPECT_EQ(shown.count, 1);
+    EXPECT_EQ(closed.count, 0) << "the music stays paused while the video is up";
+    Seconds(10);
+    EXPECT_EQ(closed.count, 1);
+    ASSERT_TRUE(QFAdClient::Instance()->IsInterstitialLoaded());
+    QFAdClient::Instance()->ShowInterstitial();
+    Seconds(10);
+    EXPECT_EQ(shown.count, 2);
+    EXPECT_EQ(closed.count, 2);
+    const size_t before = QFAdClient::Instance()->InterstitialAd().AdEvents()->OnShowed.ListenerCount();
+    runtime.Destroy(&screen);
+    runtime.Frame();
+    EXPECT_EQ(QFAdClient::Instance()->InterstitialAd().AdEvents()->OnShowed.ListenerCount(), before - 1);
 }
 
 } // namespace

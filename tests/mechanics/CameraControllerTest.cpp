@@ -196,4 +196,29 @@ TEST_F(CameraControllerTest, SceneDataWiresTargetAnchorsAndTheOperations) {
     EXPECT_EQ(rig->transform().position(), (Vector3{-3, -2, 0}));
 }
 
+// A level laid out for a 9:16 phone: on a taller phone the view widens to the same width and rests on the level's
+// floor, on a wider screen it keeps its height; a resize (a turned phone, a dragged window) refits from the size
+// the scene configured.
+TEST_F(CameraControllerTest, TheViewRefitsWhenTheScreenChangesAndKeepsTheLevelsWidthOnTallPhones) {
+    struct Case {
+        int width, height;
+        float size, halfWidth, bottom;
+    };
+    controller->referenceAspect = 0.5625f;
+    Anchor(-4.5f, -2, 4.5f, 14);
+    Screen& screen = *runtime.Service<Screen>();
+    screen.SetSize(1080, 1920);
+    controller->Start();
+    for (const Case& c : {Case{1080, 1920, 8, 4.5f, -2}, Case{1080, 2400, 10, 4.5f, -2}, Case{1536, 2048, 6, 4.5f, -2},
+                          Case{1080, 1920, 8, 4.5f, -2}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        screen.SetSize(c.width, c.height);
+        camera->transform().SetPosition({0, -20, 0});
+        runtime.Frame();
+        EXPECT_NEAR(camera->orthographicSize(), c.size, 1e-3f);
+        EXPECT_NEAR(camera->orthographicSize() * float(c.width) / float(c.height), c.halfWidth, 1e-3f);
+        EXPECT_NEAR(CameraAt().y - camera->orthographicSize(), c.bottom, 1e-3f) << "the view's bottom edge, pushed up from below";
+    }
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -187,16 +188,24 @@ TEST_F(GameFlowTest, NextLevelLoadsWhenTheWormTotalMeetsItsRequirement) {
 
 TEST_F(GameFlowTest, NextLevelGoesHomeWhenTheWormTotalFallsShort) {
     // Levels 2 to 4 need nothing, level 5 needs two worms and none was collected.
-    const RunResult run = Play("5 click Canvas/PlayButton\n"
-                         "10 call Managers GameEventsManager CompleteGame\n"
-                         "15 click UI/CompleteDialog/Next\n"
-                         "20 call Managers GameEventsManager CompleteGame\n"
-                         "25 click UI/CompleteDialog/Next\n"
-                         "30 call Managers GameEventsManager CompleteGame\n"
-                         "35 click UI/CompleteDialog/Next\n"
-                         "40 call Managers GameEventsManager CompleteGame\n"
-                         "45 click UI/CompleteDialog/Next\n"
-                         "50 quit\n");
+    const std::string toLevel4 = "5 click Canvas/PlayButton\n"
+                                 "10 call Managers GameEventsManager CompleteGame\n"
+                                 "15 click UI/CompleteDialog/Next\n"
+                                 "20 call Managers GameEventsManager CompleteGame\n"
+                                 "25 click UI/CompleteDialog/Next\n"
+                                 "30 call Managers GameEventsManager CompleteGame\n"
+                                 "35 click UI/CompleteDialog/Next\n"
+                                 "40 call Managers GameEventsManager CompleteGame\n";
+    // The completion dialog says so and offers the unlock in place of the next button.
+    ASSERT_EQ(Play(toLevel4 + "44 quit\n").status, 0);
+    EXPECT_FALSE(Active("UI/CompleteDialog/Next"));
+    EXPECT_TRUE(Active("UI/CompleteDialog/UnlockNext"));
+    EXPECT_TRUE(Active("UI/CompleteDialog/LockHint"));
+    EXPECT_EQ(Component(Object("UI/CompleteDialog/LockHint"), "Text")["fields"]["text"], "Level 5: 0/2 worms");
+
+    store_.reset();
+    fs::remove_all(data_);
+    const RunResult run = Play(toLevel4 + "45 call Managers GameEventsManager NextLevel\n50 quit\n");
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.Count("load Level4 (build index 4)"), 1);
     EXPECT_EQ(run.Count("load Level5 (build index 5)"), 0);
@@ -247,12 +256,14 @@ TEST_F(GameFlowTest, UnlockEnablesPlayAndSurvivesARestart) {
                    "30 call Managers GameEventsManager CompleteGame\n"
                    "35 click UI/CompleteDialog/Next\n"
                    "40 call Managers GameEventsManager CompleteGame\n"
-                   "45 click UI/CompleteDialog/Next\n"
-                   "50 click Canvas/PlayButton\n"
+                   "45 call Managers GameEventsManager NextLevel\n"
+                   "50 call Canvas/StartView LevelStartView Unlock\n"
+                   "52 click Canvas/PlayButton\n"
                    "55 call Managers GameEventsManager CompleteGame\n"
                    "60 click UI/CompleteDialog/Home\n"
                    "65 click Canvas/StartView/Play\n"
-                   "70 quit\n");
+                   "70 click Canvas/PlayButton\n"
+                   "75 quit\n");
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.errors, "");
     EXPECT_EQ(Store().GetInt("LastCompletedLevel"), 5);
@@ -261,10 +272,17 @@ TEST_F(GameFlowTest, UnlockEnablesPlayAndSurvivesARestart) {
     EXPECT_FALSE(Interactable("Canvas/StartView/Play"));
     EXPECT_TRUE(Active("Canvas/StartView/Unlock"));
     EXPECT_TRUE(Active("Canvas/StartView/LockedHint"));
-    EXPECT_EQ(run.Count("load Level6 (build index 6)"), 0) << "a locked play button starts nothing";
+    EXPECT_EQ(run.Count("load Level6 (build index 6)"), 0) << "neither a locked play button nor Continue starts it";
+    EXPECT_EQ(Component(Object("Canvas/StartView/LockedHint"), "Text")["fields"]["text"], "Locked: 0/5 worms");
 
-    run = Play("5 click Canvas/StartView/Unlock\n10 quit\n");
+    // The unlock costs a watched video (loaded about half a second after start): five seconds of it, then its
+    // reward unlocks the level.
+    run = Play("40 click Canvas/StartView/Unlock\n200 quit\n");
     ASSERT_EQ(run.status, 0);
+    EXPECT_FALSE(Interactable("Canvas/StartView/Play")) << "not before the video ends";
+    run = Play("40 click Canvas/StartView/Unlock\n400 quit\n");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.Count("OnRewardComplete Invoked"), 1);
     EXPECT_TRUE(Interactable("Canvas/StartView/Play"));
     EXPECT_FALSE(Active("Canvas/StartView/Unlock"));
     EXPECT_EQ(Grid().at(6).required, 0);
@@ -287,7 +305,9 @@ TEST_F(GameFlowTest, GameOverReviveAndGameOverAgainGiveTwoFailReports) {
                          "455 quit\n");
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.errors, "");
-    EXPECT_EQ(run.Count("Reward suggestion is allowed"), 1);
+    // Both offers of the game-over dialog, the revive and the skip, are allowed at the first game over; at the
+    // second only the skip, which has no countdown.
+    EXPECT_EQ(run.Count("Reward suggestion is allowed"), 3);
     EXPECT_EQ(run.Count("OnRewardComplete Invoked"), 1);
     EXPECT_EQ(run.Count("Game Over!"), 2);
     EXPECT_EQ(LevelReports(), (std::vector<std::string>{"start 1", "fail 1", "fail 1"}));
@@ -389,10 +409,11 @@ TEST_F(GameFlowTest, SkipGoesToTheNextLevelAndHomeFromTheLastOne) {
         fs::remove_all(data_);
         Store().SetInt("LastCompletedLevel", c.last);
         store_.reset();
+        // The skip costs a watched video; its reward unlocks the next level for good and goes there.
         const RunResult run = Play("5 click Canvas/PlayButton\n"
-                             "10 call Managers GameEventsManager GameOver\n"
-                             "45 click UI/GameOverDialog/Skip\n"
-                             "50 quit\n");
+                             "40 call Managers GameEventsManager GameOver\n"
+                             "75 click UI/GameOverDialog/Skip\n"
+                             "450 quit\n");
         ASSERT_EQ(run.status, 0);
         EXPECT_EQ(run.errors, "");
         EXPECT_EQ(run.Count(fmt::format("load Level{} (build index {})", c.last + 1, c.last + 1)), 1);
@@ -400,7 +421,69 @@ TEST_F(GameFlowTest, SkipGoesToTheNextLevelAndHomeFromTheLastOne) {
         EXPECT_EQ(run.Count("load Home (build index 0)"), c.homeLoads);
         EXPECT_EQ(run.Count("Get Home!"), c.homeLoads - 1);
         EXPECT_EQ(Store().GetInt("LastCompletedLevel"), c.last) << "a skipped level is not completed";
+        EXPECT_EQ(Store().HasKey(fmt::format("UnlockLevel{}", c.last + 2)), c.last == 0);
     }
+}
+
+// The completion dialog lights one star per worm collected, and leaves the other stars off.
+TEST_F(GameFlowTest, TheStarsCountTheWormsCollected) {
+    ASSERT_EQ(Play("5 click Canvas/PlayButton\n"
+                   "10 call WormManager CounterConditionEvent Increase\n"
+                   "11 call WormManager CounterConditionEvent Increase\n"
+                   "20 call Managers GameEventsManager CompleteGame\n"
+                   "200 quit\n").status, 0);
+    const auto alpha = [this](const char* star) {
+        return Component(Object(std::string("UI/CompleteDialog/Stars/") + star), "Image")["properties"]["Color"][3].get<double>();
+    };
+    EXPECT_NEAR(alpha("Star1"), 1, 1e-3);
+    EXPECT_NEAR(alpha("Star2"), 1, 1e-3);
+    EXPECT_NEAR(alpha("Star3"), 0.25, 1e-2);
+}
+
+// No interstitial for a new player, and never over the win: a few minutes into the run and past three completed
+// levels, it comes once the player leaves the completion dialog.
+TEST_F(GameFlowTest, InterstitialsWaitForASettledPlayerAndTheDialogsExit) {
+    const std::string win = "5 click Canvas/PlayButton\n20 call Managers GameEventsManager CompleteGame\n";
+    RunResult run = Play(win + "200 click UI/CompleteDialog/Home\n210 quit\n");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.Count("Try show interstitial"), 0);
+    EXPECT_EQ(run.Count("Interstitial held back for a new player"), 1);
+
+    store_.reset();
+    fs::remove_all(data_);
+    Store().SetInt("LastCompletedLevel", 3);
+    store_.reset();
+    // Four minutes into the run: the win itself asks for nothing, leaving the dialog does.
+    run = Play("5 click Canvas/PlayButton\n14400 call Managers GameEventsManager CompleteGame\n14500 quit\n");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.Count("Check interstitial showing script countdown"), 0);
+    run = Play("5 click Canvas/PlayButton\n14400 call Managers GameEventsManager CompleteGame\n"
+               "14500 click UI/CompleteDialog/Replay\n14510 quit\n");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.Count("Showing interstitial is allowed by script countdown"), 1);
+}
+
+// A fresh player's first session, made from the level replays by scripts/fresh-session: Continue into level 1,
+// four levels in a row through Next level with a death and a watched revive in level 3, home, the locked level 8
+// unlocked by a watched video and won; no interstitial in the first minutes.
+TEST_F(GameFlowTest, AFreshPlayersFirstSessionGoesThroughEveryOffer) {
+    const std::string made = fmt::format("PERCH={} {} {} > /dev/null", Quote(PERCH_COMMAND),
+                                         Quote(fs::path(PERCH_SOURCE_DIR) / "scripts" / "fresh-session"), Quote(work_ / "session"));
+    ASSERT_EQ(std::system(made.c_str()), 0);
+    std::ifstream in(work_ / "session" / "session.input");
+    const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const RunResult run = Play(script);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.errors, "");
+    for (int level : {1, 2, 3, 4, 8}) EXPECT_EQ(run.Count(fmt::format("load Level{} (build index {})", level, level)), 1) << level;
+    EXPECT_EQ(run.Count("Game Over!"), 1);
+    EXPECT_EQ(run.Count("OnRewardComplete Invoked"), 2) << "the revive and the unlock";
+    EXPECT_EQ(run.Count("Game Completed!"), 5);
+    EXPECT_EQ(run.Count("Get Home!"), 1);
+    EXPECT_EQ(run.Count("Showing interstitial is allowed by script countdown"), 0);
+    EXPECT_EQ(Store().GetInt("UnlockLevel8"), 1);
+    EXPECT_EQ(Store().GetInt("LastCompletedLevel"), 8);
+    EXPECT_EQ(LevelReports().back(), "complete 8");
 }
 
 } // namespace

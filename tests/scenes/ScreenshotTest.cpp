@@ -45,7 +45,7 @@ TEST_F(ScreenshotTest, TheHomeScreenIsDrawnAtTheScreenSize) {
     EXPECT_EQ(png->w, 1080);
     EXPECT_EQ(png->h, 1920);
     // The Continue button and the start view's Play button in the bottom bar, the bar itself in the top band.
-    EXPECT_EQ(PixelAt(png, 510, 1670), (Rgb{0x2E, 0x86, 0xDE}));
+    EXPECT_EQ(PixelAt(png, 510, 1670), (Rgb{0x6A, 0xB0, 0xF3}));
     EXPECT_EQ(PixelAt(png, 510, 1490), (Rgb{0x20, 0xBF, 0x6B}));
     EXPECT_EQ(PixelAt(png, 40, 250), (Rgb{0xFF, 0xF8, 0xE7}));
     // The orange title sits centred in the top band.

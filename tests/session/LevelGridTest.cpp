@@ -119,6 +119,36 @@ TEST_F(LevelGridTest, TheGridRestoresStoredWormsIntoTheLevelDataAndTheAchievemen
     EXPECT_EQ(Preferences::GetString("Progress_1"), R"({"value":2,"condition":3})");
 }
 
+// A completed level without stored progress counts as fully collected only in a save older than the grid's
+// own record: since then every completion stores its progress, so such a level was never played (a later one was
+// unlocked and won) and must add no worms.
+struct BackFillCase {
+    const char* name;
+    bool keptBefore;
+    int worms;
+    const char* level1Icons;
+};
+
+class BackFillTest : public HomeSceneTest, public ::testing::WithParamInterface<BackFillCase> {};
+
+TEST_P(BackFillTest, OnlySavesOlderThanStoredProgressBackFillCompletedLevels) {
+    const BackFillCase& c = GetParam();
+    Preferences::SetInt("LastCompletedLevel", 3);
+    Preferences::SetString("Progress_3", R"({"value":1,"condition":3})");
+    if (c.keptBefore) Preferences::SetInt("ProgressKept", 1);
+    BuildHome(4);
+    EXPECT_EQ(Worms(), c.worms);
+    EXPECT_EQ(Icons(1), c.level1Icons);
+    EXPECT_EQ(Icons(3), "CUU");
+    EXPECT_EQ(Preferences::HasKey("Progress_1"), !c.keptBefore);
+    EXPECT_EQ(Preferences::GetInt("ProgressKept"), 1) << "every grid leaves the record behind";
+    EXPECT_TRUE(Item(4).Available()) << "availability still follows the last completed level";
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, BackFillTest,
+                         ::testing::Values(BackFillCase{"old", false, 7, "CCC"}, BackFillCase{"kept", true, 1, "---"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Scene data, listeners and object dumps reach the screen's classes by these names, fields in declared order.
 TEST_F(LevelGridTest, TheRegistryNamesTheSelectionScreensMembers) {
     struct Names {

@@ -31,8 +31,9 @@ public:
     static int height();
     /// Sets the current run's safe-area insets, in pixels; negative insets count as zero.
     static void SetSafeInsets(int left, int top, int right, int bottom);
-    /// The part of an output of that size the current run's insets leave uncovered: the canvases are letterboxed
-    /// into it, so the HUD stays clear of a notch. Insets larger than the output leave its whole area.
+    /// The part of an output of that size the current run's insets leave uncovered. The canvases cover the whole
+    /// output and their elements with a SafeArea keep inside this part, so backgrounds reach the edges and the HUD
+    /// stays clear of a notch. Insets larger than the output leave its whole area.
     static PixelRect SafeArea(Vector2 output);
 
     /// Called by the window on a resize and by the host for a headless run; sizes below 1 are raised to 1.

@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
 #include <SDL.h>
@@ -167,7 +168,7 @@ Vector2 SdlRenderer::WindowToScreen(Vector2 p, Vector2 reference) const {
         SDL_GetWindowSize(window_, &w, &h);
         if (w > 0 && h > 0) p = {p.x * output.x / static_cast<float>(w), p.y * output.y / static_cast<float>(h)};
     }
-    return Letterbox::Within(reference, Screen::SafeArea(output)).ToScreen(p);
+    return Letterbox(Canvas::FitScreen(reference, output), output).ToScreen(p);
 }
 
 void SdlRenderer::Draw(SceneManager& scenes) {
@@ -183,9 +184,10 @@ void SdlRenderer::Draw(SceneManager& scenes) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     world_->Draw(output);
     GraphicRaycaster::DrawOrder(scenes, graphics_, canvases_);
+    drawn_.clear();
     for (Graphic* g : graphics_) {
         const Canvas* canvas = CanvasOf(*g);
-        const Letterbox box = Letterbox::Within(canvas ? canvas->referenceResolution() : output, Screen::SafeArea(output));
+        const Letterbox box(canvas ? Canvas::FitScreen(canvas->referenceResolution(), output) : output, output);
         if (const auto* image = dynamic_cast<const Image*>(g)) DrawImage(*image, box);
         else if (const auto* text = dynamic_cast<const Text*>(g)) DrawText(*text, box);
     }
@@ -200,7 +202,9 @@ void SdlRenderer::Draw(SceneManager& scenes) {
 void SdlRenderer::DrawImage(const Image& image, const Letterbox& box) {
     const Color c = image.color();
     if (c.a <= 0) return;
-    const SDL_FRect dst = ToSdl(box.ToOutput(image.GetWorldRect()));
+    const PixelRect rect = box.ToOutput(image.GetWorldRect());
+    if (recordLayout_) Record(image, false, rect, rect, c, {});
+    const SDL_FRect dst = ToSdl(rect);
     if (image.sprite()) {
         copier_->Copy(*image.sprite(), dst, c);
         return;
@@ -222,8 +226,47 @@ void SdlRenderer::DrawText(const Text& text, const Letterbox& box) {
     const SDL_FRect dst{r.x + (r.width - static_cast<float>(block.width)) * f.x,
                         r.y + (r.height - static_cast<float>(block.height)) * f.y, static_cast<float>(block.width),
                         static_cast<float>(block.height)};
+    if (recordLayout_) {
+        Record(text, true, r, {dst.x, dst.y, dst.w, dst.h}, c, text.text());
+        drawn_.back().behind = LuminanceUnder(dst);
+        const auto [width, height] = text_->Measure(text.text(), size);
+        drawn_.back().unwrapped = {static_cast<float>(width), static_cast<float>(height)};
+        drawn_.back().alignX = f.x;
+    }
     Tint(block.texture, c);
     SDL_RenderCopyF(renderer_, block.texture, nullptr, &dst);
+}
+
+std::array<float, 3> SdlRenderer::LuminanceUnder(const SDL_FRect& area) const {
+    const Vector2 output = outputSize();
+    const int x0 = std::clamp(static_cast<int>(std::floor(area.x)), 0, static_cast<int>(output.x));
+    const int y0 = std::clamp(static_cast<int>(std::floor(area.y)), 0, static_cast<int>(output.y));
+    const int x1 = std::clamp(static_cast<int>(std::ceil(area.x + area.w)), 0, static_cast<int>(output.x));
+    const int y1 = std::clamp(static_cast<int>(std::ceil(area.y + area.h)), 0, static_cast<int>(output.y));
+    if (x1 <= x0 || y1 <= y0) return {0, 0, 0};
+    std::vector<Uint32> pixels(static_cast<size_t>((x1 - x0) * (y1 - y0)));
+    const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    if (SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, pixels.data(), (x1 - x0) * 4) != 0) return {0, 0, 0};
+    // Relative luminance of sRGB colours, as contrast ratios are defined.
+    const auto linear = [](Uint32 channel) {
+        const float c = static_cast<float>(channel & 0xFF) / 255.0f;
+        return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    };
+    std::vector<float> lum;
+    lum.reserve(pixels.size());
+    for (Uint32 p : pixels) lum.push_back(0.2126f * linear(p >> 16) + 0.7152f * linear(p >> 8) + 0.0722f * linear(p));
+    std::sort(lum.begin(), lum.end());
+    // A few pixels of an outline or a speck of a sprite do not make a text unreadable: the ends are the 5th and
+    // 95th percentiles.
+    return {lum[lum.size() / 20], lum[lum.size() / 2], lum[lum.size() - 1 - lum.size() / 20]};
+}
+
+void SdlRenderer::Record(const Graphic& g, bool isText, PixelRect rect, PixelRect block, Color color, const std::string& text) {
+    std::string path = g.gameObject().name();
+    for (const SceneObject* o = g.gameObject().parent(); o; o = o->parent()) path = o->name() + "/" + path;
+    bool control = false;
+    for (const Selectable* s : g.gameObject().GetComponents<Selectable>()) control = control || s->isLive();
+    drawn_.push_back({std::move(path), isText, control, rect, block, color, text, {}, {}, 0});
 }
 
 SDL_Surface* SdlRenderer::Capture() const {

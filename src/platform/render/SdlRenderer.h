@@ -5,10 +5,12 @@
 #include "platform/render/Letterbox.h"
 #include "platform/render/Renderer.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+struct SDL_FRect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -68,12 +70,40 @@ public:
     /// Whether a person can see the window: false headless and on the dummy and offscreen video drivers.
     bool visible() const;
     /// Maps a point in window coordinates (as SDL's mouse events give them) to a point of a screen of reference
-    /// pixels, through the letterbox; HiDPI outputs with more pixels than window points are accounted for.
+    /// pixels fitted to the output (Canvas::FitScreen); HiDPI outputs with more pixels than window points are
+    /// accounted for.
     Vector2 WindowToScreen(Vector2 windowPoint, Vector2 reference) const;
 
     /// Fills the output before the canvases draw, bars included; default a dark slate.
     Color clearColor() const { return clearColor_; }
     void SetClearColor(Color c) { clearColor_ = c; }
+    /// One UI graphic as the last frame drew it, in output pixels (origin top-left, y down).
+    struct DrawnGraphic {
+        /// The object's path from its scene's root.
+        std::string path;
+        bool isText = false;
+        /// Whether the graphic's own object carries a live button or another selectable control.
+        bool control = false;
+        /// The element's rectangle.
+        PixelRect rect;
+        /// A text's laid-out block (its lines as drawn); the rectangle for an image.
+        PixelRect block;
+        /// The colour it is drawn in.
+        Color color;
+        std::string text;
+        /// For a text: the relative luminance (0 black to 1 white) of what was drawn under its block before it,
+        /// darkest, median and brightest (5th and 95th percentiles at the ends).
+        std::array<float, 3> behind{};
+        /// For a text: the width of its widest line and the height of its lines when broken only at line breaks.
+        Vector2 unwrapped;
+        /// For a text: where its lines sit across the block, 0 at the left, 0.5 centred, 1 at the right.
+        float alignX = 0;
+    };
+    /// Keeps, from the next frame on, what each frame drew of the UI (for layout checks of texts against their
+    /// boxes); off by default, so a frame records nothing.
+    void SetRecordLayout(bool on) { recordLayout_ = on; }
+    const std::vector<DrawnGraphic>& drawnGraphics() const { return drawn_; }
+
     /// The text cache, for inspection.
     const TextCache& textCache() const { return *text_; }
     /// The sprites kept scaled to the sizes they are drawn at, for inspection; null on a renderer that scales in the
@@ -88,6 +118,8 @@ private:
 
     void DrawImage(const Image& image, const Letterbox& box);
     void DrawText(const Text& text, const Letterbox& box);
+    std::array<float, 3> LuminanceUnder(const SDL_FRect& area) const;
+    void Record(const Graphic& g, bool isText, PixelRect rect, PixelRect block, Color color, const std::string& text);
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     SDL_Surface* target_;
@@ -98,6 +130,8 @@ private:
     std::unique_ptr<SpriteCopier> copier_;
     std::unique_ptr<WorldPass> world_;
     Color clearColor_{0.11f, 0.14f, 0.19f, 1};
+    bool recordLayout_ = false;
+    std::vector<DrawnGraphic> drawn_;
     // The UI's draw order, rebuilt every frame into the same memory.
     std::vector<Graphic*> graphics_;
     std::vector<Canvas*> canvases_;

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace Engine {
@@ -70,6 +71,21 @@ TextCache::Block TextCache::Get(const std::string& text, int pixelSize, int wrap
     // A failed render is remembered too, so it is not retried every frame.
     entries_.insert_or_assign(Key{text, pixelSize, wrapWidth, align}, Entry{block, true});
     return block.texture ? block : Block{};
+}
+
+std::pair<int, int> TextCache::Measure(const std::string& text, int pixelSize) {
+    if (!font_ || pixelSize <= 0) return {0, 0};
+    TTF_SetFontSize(font_, pixelSize);
+    int widest = 0;
+    int lines = 0;
+    for (size_t from = 0; from <= text.size(); ++lines) {
+        const size_t end = std::min(text.find('\n', from), text.size());
+        int w = 0;
+        int h = 0;
+        if (end > from && TTF_SizeUTF8(font_, text.substr(from, end - from).c_str(), &w, &h) == 0) widest = std::max(widest, w);
+        from = end + 1;
+    }
+    return {widest, lines * TTF_FontLineSkip(font_)};
 }
 
 void TextCache::EndFrame() {

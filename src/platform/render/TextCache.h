@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <tuple>
 
@@ -43,6 +44,9 @@ public:
     /// The block of text at a pixel size, wrapped at wrapWidth pixels (0: only at line breaks). Empty text, no
     /// font or a failed render answer an empty block. Valid until the end of the next frame without a Get for it.
     Block Get(const std::string& text, int pixelSize, int wrapWidth, LineAlign align);
+    /// The width of the widest of the text's lines (broken only at line breaks) and the height of its lines
+    /// together, in pixels, at a pixel size: what the text needs to show without wrapping. {0, 0} without a font.
+    std::pair<int, int> Measure(const std::string& text, int pixelSize);
     /// Drops the entries not asked for since the previous call; the renderer calls it once a frame.
     void EndFrame();
 

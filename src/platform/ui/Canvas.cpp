@@ -6,8 +6,10 @@
 #include "core/Scene.h"
 #include "core/SceneManager.h"
 #include "core/registry/TypeBuilder.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeArea.h"
 
 #include <algorithm>
 
@@ -16,6 +18,8 @@ namespace Engine {
 namespace {
 void RefreshTree(SceneObject& o) {
     if (!o.activeInHierarchy()) return;
+    // The screen's size or insets may have changed since the last refresh (a resized window).
+    if (auto* safe = o.GetComponent<SafeArea>(); safe && safe->isLive()) safe->Apply();
     if (auto* rt = o.GetComponent<RectTransform>()) rt->Sync();
     for (const auto& c : o.components())
         if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->isLive()) g->ApplyLayout();
@@ -31,6 +35,16 @@ void CollectRootCanvases(SceneObject& o, std::vector<Canvas*>& out) {
     for (auto& child : o.children()) CollectRootCanvases(*child, out);
 }
 } // namespace
+
+Vector2 Canvas::FitScreen(Vector2 reference, Vector2 output) {
+    if (reference.x <= 0 || reference.y <= 0 || output.x <= 0 || output.y <= 0) return reference;
+    const float scale = std::min(output.x / reference.x, output.y / reference.y);
+    return {output.x / scale, output.y / scale};
+}
+
+Vector2 Canvas::screenSize() const {
+    return FitScreen(referenceResolution_, {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+}
 
 void Canvas::SetReferenceResolution(Vector2 r) {
     referenceResolution_ = r;

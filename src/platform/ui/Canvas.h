@@ -13,7 +13,9 @@ class SceneManager;
 template <class T>
 class TypeBuilder;
 
-/// Roots screen-space UI: the elements below it lay out inside a screen of referenceResolution pixels.
+/// Roots screen-space UI: the elements below it lay out inside a screen of referenceResolution pixels, widened or
+/// heightened to the output's proportions (see FitScreen), so elements anchored to an edge sit at that edge of
+/// every phone and tablet and nothing is letterboxed.
 class Canvas : public Component {
 public:
     /// The screen size in pixels, default 1080 x 1920 (portrait).
@@ -23,8 +25,17 @@ public:
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int o) { sortingOrder_ = o; }
 
-    /// The whole screen: (0, 0) to referenceResolution.
-    Rect screenRect() const { return {0, 0, referenceResolution_.x, referenceResolution_.y}; }
+    /// The screen the elements lay out in: the reference resolution fitted to the Screen's size.
+    Vector2 screenSize() const;
+    /// The whole screen: (0, 0) to screenSize().
+    Rect screenRect() const {
+        const Vector2 s = screenSize();
+        return {0, 0, s.x, s.y};
+    }
+    /// The reference scaled by the larger factor that keeps it inside the output, then extended on the other axis
+    /// to the output's proportions: a taller phone gets more height, a tablet more width, at the same scale of
+    /// output pixels per screen pixel as a letterbox would draw. An empty size answers the reference.
+    static Vector2 FitScreen(Vector2 reference, Vector2 output);
 
     /// Applies the layout groups below this canvas and brings every element's transform in line with its rect,
     /// parents before children.

@@ -8,6 +8,7 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeArea.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -18,6 +19,7 @@ namespace Engine {
 void RegisterUiTypes(TypeRegistry& registry) {
     registry.Register<Canvas>("Canvas");
     registry.Register<RectTransform>("RectTransform");
+    registry.Register<SafeArea>("SafeArea");
     registry.Register<Graphic>("Graphic");
     registry.Register<Text>("Text");
     registry.Register<Image>("Image");

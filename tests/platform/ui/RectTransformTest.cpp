@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include "platform/render/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/SafeArea.h"
 #include "support/Recorder.h"
 #include "support/UiBuilder.h"
 
@@ -66,9 +69,32 @@ TEST_F(RectTransformTest, ChildLaysOutInItsParentAndFollowsItsMoves) {
 
 TEST_F(RectTransformTest, CanvasCoversTheScreenAtItsResolution) {
     RectTransform& full = ui.MakeElement("Full", canvas.gameObject(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}});
+    runtime.Provide(std::make_unique<Screen>(1920, 1080));
     canvas.SetReferenceResolution({1920, 1080});
     ExpectRect(full.GetWorldRect(), {0, 0, 1920, 1080});
     EXPECT_NEAR(full.transform().position().x, 960, 1e-3f);
+}
+
+// The screen a canvas lays out in keeps the reference's scale and takes the output's proportions: phones taller
+// than the reference gain height, tablets width, and an element stretched over the canvas meets every edge.
+TEST_F(RectTransformTest, TheCanvasScreenTakesTheOutputsProportions) {
+    struct Case {
+        Vector2 output;
+        Vector2 screen;
+    };
+    RectTransform& full = ui.MakeElement("Full", canvas.gameObject(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}});
+    Screen& screen = runtime.Provide(std::make_unique<Screen>());
+    for (const Case& c : {Case{{1080, 1920}, {1080, 1920}}, Case{{1080, 2400}, {1080, 2400}}, Case{{1440, 3200}, {1080, 2400}},
+                          Case{{1536, 2048}, {1440, 1920}}, Case{{540, 960}, {1080, 1920}}, Case{{1920, 1080}, {3413.333f, 1920}}}) {
+        SCOPED_TRACE(testing::Message() << c.output.x << "x" << c.output.y);
+        EXPECT_NEAR(Canvas::FitScreen({1080, 1920}, c.output).x, c.screen.x, 1e-2f);
+        EXPECT_NEAR(Canvas::FitScreen({1080, 1920}, c.output).y, c.screen.y, 1e-2f);
+        screen.SetSize(int(c.output.x), int(c.output.y));
+        canvas.RefreshLayout();
+        EXPECT_NEAR(full.GetWorldRect().width, c.screen.x, 1e-2f);
+        EXPECT_NEAR(full.GetWorldRect().height, c.screen.y, 1e-2f);
+    }
+    EXPECT_EQ(Canvas::FitScreen({1080, 1920}, {0, 0}), (Vector2{1080, 1920})) << "an empty output keeps the reference";
 }
 
 TEST_F(RectTransformTest, TransformMovedByCodeIsTakenIntoTheRectangle) {
@@ -89,6 +115,40 @@ TEST_F(RectTransformTest, SetWorldRectKeepsAnchorsAndPivot) {
     ExpectRect(stretched.GetWorldRect(), {100, 200, 300, 400});
     EXPECT_EQ(stretched.anchorMin(), (Vector2{0.25f, 0}));
     EXPECT_EQ(stretched.pivot(), (Vector2{1, 0}));
+}
+
+// Elements anchored to an edge keep clear of the insets a notch or rounded corners take from it, at every layout
+// refresh, and come back when the insets go; one stretched between edges loses both.
+TEST_F(RectTransformTest, SafeAreaKeepsEdgeAnchoredElementsClearOfTheInsets) {
+    struct Case {
+        const char* name;
+        Placement placement;
+        Rect plain;
+        Rect inset;
+    };
+    runtime.Provide(std::make_unique<Screen>());
+    const Case cases[] = {
+        {"top bar", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 160}}, {0, 1760, 1080, 160}, {20, 1680, 1050, 160}},
+        {"bottom button", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 100}, {200, 100}}, {440, 50, 200, 100}, {440, 90, 200, 100}},
+        {"left icon", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {60, 0}, {100, 100}}, {10, 910, 100, 100}, {30, 910, 100, 100}},
+        {"stretched", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}}, {0, 0, 1080, 1920}, {20, 40, 1050, 1800}},
+        {"centred", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}}, {490, 910, 100, 100}, {490, 910, 100, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RectTransform& rt = ui.MakeElement(c.name, canvas.gameObject(), c.placement);
+        rt.gameObject().AddComponent<SafeArea>();
+        canvas.RefreshLayout();
+        ExpectRect(rt.GetWorldRect(), c.plain);
+        Screen::SetSafeInsets(20, 80, 10, 40);
+        canvas.RefreshLayout();
+        ExpectRect(rt.GetWorldRect(), c.inset);
+        canvas.RefreshLayout();
+        ExpectRect(rt.GetWorldRect(), c.inset);
+        Screen::SetSafeInsets(0, 0, 0, 0);
+        canvas.RefreshLayout();
+        ExpectRect(rt.GetWorldRect(), c.plain);
+    }
 }
 
 } // namespace
