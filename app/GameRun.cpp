@@ -40,6 +40,7 @@
 #include "platform/sdk/StandardLevelEvents.h"
 #include "platform/storage/PreferencesFile.h"
 #include "session/LevelManager.h"
+#include "core/registry/JsonText.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -311,7 +312,7 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
     }
     if (o.dumpObjects) {
         std::ofstream out(*o.dumpObjects);
-        if (out) out << DumpObjects(runtime.scenes(), &game->library()).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+        if (out) out << JsonText(DumpObjects(runtime.scenes(), &game->library()), 2) << '\n';
         if (!out.flush()) {
             Log::Errorf("perch: cannot write the object dump {}", o.dumpObjects->string());
             status = 1;

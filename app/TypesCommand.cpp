@@ -8,6 +8,7 @@
 #include "core/Runtime.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/AssetLoaders.h"
+#include "core/registry/JsonText.h"
 
 #include <fmt/format.h>
 
@@ -46,7 +47,7 @@ std::string DescribeType(const TypeInfo& type) {
     if (!type.fields.empty()) text += "  fields:\n";
     for (const FieldInfo& f : type.fields) {
         text += fmt::format("    {}: {}", f.name, f.type->Name());
-        if (self) text += " = " + f.type->Write(f.address(self), write).dump();
+        if (self) text += " = " + JsonText(f.type->Write(f.address(self), write));
         text += "\n";
     }
     if (!type.properties.empty()) text += "  properties:\n";
@@ -87,7 +88,7 @@ int RunTypesCommand(const CommandLine& cl) {
 
 int RunSchemaCommand() {
     RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
-    std::puts(ContentSchema(TypeRegistry::Global()).dump(2).c_str());
+    std::puts(JsonText(ContentSchema(TypeRegistry::Global()), 2).c_str());
     return 0;
 }
 

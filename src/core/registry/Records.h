@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/registry/TypeBuilder.h"
+#include "core/registry/JsonText.h"
 
 #include <string>
 #include <string_view>
@@ -12,7 +13,7 @@ namespace Engine::Records {
 template <class R>
 std::string ToJson(const R& record) {
     WriteContext w;
-    return WriteRecordFields(TypeInfoFor<R>(), &record, w).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return JsonText(WriteRecordFields(TypeInfoFor<R>(), &record, w));
 }
 
 /// Reads a record from JSON text: fields by name, a missing one keeps its value, unknown ones are ignored.

@@ -95,6 +95,8 @@ public:
     std::function<void*(Object*)> cast;
     /// Tests of a loaded instance, references resolved, for faults that play tolerates; run by `perch check` only.
     std::vector<std::function<void(const void* self, std::vector<ConfigurationFault>& faults)>> configurationChecks;
+    /// Tests of a loaded instance whose faults fail the load itself (scene loader), in play as in check.
+    std::vector<std::function<void(const void* self, std::vector<ConfigurationFault>& faults)>> loadChecks;
 
     const FieldInfo* FindField(std::string_view n) const;
     /// The first operation of that name.

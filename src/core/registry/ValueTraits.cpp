@@ -2,6 +2,7 @@
 #include "core/registry/ValueTraits.h"
 
 #include "core/BoundEvent.h"
+#include "core/registry/JsonText.h"
 
 #include <cmath>
 #include <limits>
@@ -73,7 +74,7 @@ bool ReadNumbers(const Json& j, size_t min, size_t max, float* out, ReadContext&
         }
         const std::optional<float> v = JsonToFloat(j[i]);
         if (!v) {
-            c.Error(fmt::format("number {} at index {} is out of range of a float", j[i].dump(), i));
+            c.Error(fmt::format("number {} at index {} is out of range of a float", JsonText(j[i]), i));
             return false;
         }
         out[i] = *v;

@@ -10,6 +10,7 @@
 #include "core/registry/Json.h"
 #include "core/registry/TypeInfo.h"
 #include "core/registry/ValueType.h"
+#include "core/registry/JsonText.h"
 
 #include <fmt/format.h>
 
@@ -104,7 +105,7 @@ struct ValueTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
     static void Read(T& d, const Json& j, ReadContext& c) {
         int64_t v = 0;
         if (!JsonToInteger(j, v)) {
-            c.Error(j.is_number() && IsWholeNumber(j) ? "integer " + j.dump() + " is out of range"
+            c.Error(j.is_number() && IsWholeNumber(j) ? "integer " + JsonText(j) + " is out of range"
                                                       : "expected an integer, got " + DescribeJson(j));
         } else if (!std::in_range<T>(v)) {
             c.Error(fmt::format("{} is out of range {} to {}", v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
@@ -123,7 +124,7 @@ struct ValueTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static void Read(T& d, const Json& j, ReadContext& c) {
         if (!j.is_number()) c.Error("expected a number, got " + DescribeJson(j));
         else if (!std::is_same_v<T, float> || JsonToFloat(j)) d = static_cast<T>(j.get<double>());
-        else c.Error("number " + j.dump() + " is out of range of a float");
+        else c.Error("number " + JsonText(j) + " is out of range of a float");
     }
     static Json Write(const T& v, WriteContext&) { return v; }
     static void Copy(T& d, const T& s, CopyContext&) { d = s; }
@@ -229,7 +230,7 @@ struct ValueTraits<Quaternion> {
     static void Read(Quaternion& d, const Json& j, ReadContext& c) {
         if (j.is_number()) {
             if (auto z = JsonToFloat(j)) d = Quaternion::Euler(0, 0, *z);
-            else c.Error("number " + j.dump() + " is out of range of a float");
+            else c.Error("number " + JsonText(j) + " is out of range of a float");
             return;
         }
         float v[3] = {0, 0, 0};

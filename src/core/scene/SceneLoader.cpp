@@ -254,6 +254,23 @@ void SceneLoader::CreateComponent(const Json& j, SceneObject& object, SceneReadC
 
 void SceneLoader::Configure(SceneReadContext& ctx) {
     for (const Pending& p : pending_) ConfigureComponent(p, ctx);
+    // After every field is set, so that a check may look at other components of the tree (a collider at its body).
+    for (const Pending& p : pending_) {
+        if (p.type->loadChecks.empty()) continue;
+        std::vector<ConfigurationFault> faults;
+        const void* self = p.type->cast(p.component);
+        for (const auto& check : p.type->loadChecks) check(self, faults);
+        if (faults.empty()) continue;
+        ctx.SetBase(std::string_view(pointers_).substr(p.pointerAt, p.pointerSize));
+        for (const ConfigurationFault& f : faults) {
+            if (f.field.empty()) {
+                ctx.Error(f.message);
+            } else {
+                ReadScope s(ctx, f.field);
+                ctx.Error(f.message);
+            }
+        }
+    }
     ctx.SetBase({});
     ctx.SetHolder(nullptr);
     pending_.clear();

@@ -2,6 +2,7 @@
 #include "platform/sdk/AnalyticsJournal.h"
 
 #include "core/Log.h"
+#include "core/registry/JsonText.h"
 
 #include <fstream>
 #include <system_error>
@@ -30,7 +31,7 @@ void AnalyticsJournal::RotateIfFull(std::uintmax_t adding) {
 void AnalyticsJournal::SetTraceHook(std::function<void(const std::string&)> hook) { TraceHook() = std::move(hook); }
 
 void AnalyticsJournal::Append(const Json& report) {
-    const std::string line = report.dump();
+    const std::string line = JsonText(report);
     if (!failed_) {
         std::error_code ec;
         std::filesystem::create_directories(file_.parent_path(), ec);
