@@ -17,6 +17,8 @@ struct ContentLimits {
     static constexpr int kParticlesPerEmitter = 4096;
     /// Bytes of one Text's text, as written in content and as set in play.
     static constexpr std::size_t kTextBytes = 4096;
+    /// Pixels of a Text's font size, as written and as drawn.
+    static constexpr int kFontPixels = 512;
     /// The largest width or precision a format placeholder may ask for ("{0:1000}").
     static constexpr int kFormatWidth = 1000;
     /// Metres from the origin, and across, that a collider's shape and its body may reach: beyond, the physics

@@ -7,9 +7,12 @@
 #include "core/SceneObject.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/ContentLibrary.h"
+#include "core/scene/ContentLimits.h"
 #include "core/scene/SceneReadContext.h"
 
 #include <algorithm>
+
+#include <fmt/format.h>
 
 namespace Engine {
 
@@ -61,6 +64,7 @@ std::vector<ContentProblem> SceneLoader::ReadScene(const Json& scene, const std:
     }
     pending_.clear();
     pointers_.clear();
+    created_ = 0;
     {
         ReadScope s(ctx, "objects");
         for (size_t i = 0; i < objects->size(); ++i) {
@@ -82,6 +86,7 @@ std::unique_ptr<SceneObject> SceneLoader::ReadObjectTree(const Json& object, con
     SceneReadContext ctx(file, problems, &library_);
     pending_.clear();
     pointers_.clear();
+    created_ = 0;
     {
         ReadScope s(ctx, "object");
         CreateObject(object, nullptr, builder, ctx);
@@ -140,6 +145,14 @@ void SceneLoader::CreateObject(const Json& j, SceneObject* parent, SceneBuilder&
         ctx.Error("expected an object, got " + DescribeJson(j));
         return;
     }
+    // Templates placing templates multiply: the count covers what they expand to, and reading stops at the limit.
+    if (created_ >= ContentLimits::kObjectsPerScene) {
+        if (created_++ == ContentLimits::kObjectsPerScene)
+            ctx.Error(fmt::format("more than {} objects; the object limit is {} objects per scene, templates' objects "
+                                  "included",
+                                  ContentLimits::kObjectsPerScene, ContentLimits::kObjectsPerScene));
+        return;
+    }
     if (j.contains("template")) {
         const Json* placed = ExpandPlacement(j, ctx);
         if (!placed) return;
@@ -155,6 +168,7 @@ void SceneLoader::CreateObject(const Json& j, SceneObject* parent, SceneBuilder&
         ReadScope s(ctx, "name");
         ctx.Error("expected a string, got " + DescribeJson(*name));
     }
+    ++created_;
     SceneObject& o =
         builder.CreateObject(name != j.end() && name->is_string() ? name->get<std::string>() : "Object", parent);
 

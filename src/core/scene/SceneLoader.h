@@ -69,6 +69,8 @@ private:
     // Templates being expanded now, outermost first: a template that places itself is refused, not recursed into.
     std::vector<std::string> placing_;
     std::set<std::string> placedTemplates_;
+    // Objects made by the current read, for the object limit.
+    std::size_t created_ = 0;
 };
 
 } // namespace Engine

@@ -2,6 +2,9 @@
 #include "platform/render/TextCache.h"
 
 #include "core/Log.h"
+#include "core/scene/ContentLimits.h"
+
+#include <algorithm>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -50,6 +53,9 @@ std::optional<std::filesystem::path> TextCache::FindFont() {
 
 TextCache::Block TextCache::Get(const std::string& text, int pixelSize, int wrapWidth, LineAlign align) {
     if (!font_ || text.empty() || pixelSize <= 0) return {};
+    // Each limit bounds the image a text becomes: its length, its glyphs' size and the width it wraps at.
+    pixelSize = std::min(pixelSize, ContentLimits::kFontPixels);
+    wrapWidth = std::min(wrapWidth, ContentLimits::kScreenSide);
     if (auto it = entries_.find(KeyView{text, pixelSize, wrapWidth, align}); it != entries_.end()) {
         it->second.used = true;
         return it->second.block;
