@@ -35,6 +35,8 @@ Mix_Chunk* AudioClip::chunk() const {
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& file, std::string& error, bool decodeNow) {
     std::optional<std::string> bytes = ContentFile::Read(file, ContentFile::kMaxSoundBytes, error);
     if (!bytes) return nullptr;
+    // Bounded before anything is kept or decoded, so that play never meets a sound the limits refuse.
+    if (!Mixer::CheckHeader(*bytes, error)) return nullptr;
     if (const std::optional<WavHeader> header = WavHeader::Read(*bytes); header && !decodeNow) {
         if (header->length() <= 0) {
             error = "the sound is empty";

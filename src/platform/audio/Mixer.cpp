@@ -4,7 +4,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "core/scene/ContentLimits.h"
+#include "platform/audio/OggHeader.h"
+#include "platform/audio/WavHeader.h"
+
+#include <fmt/format.h>
+
 #include <atomic>
+#include <optional>
 
 namespace Engine {
 
@@ -80,7 +87,48 @@ double Mixer::playedSeconds() {
     return state == State::Device ? double(playedBytes.load(std::memory_order_relaxed)) / kBytesPerFrame / kFrequency : 0;
 }
 
+bool Mixer::CheckHeader(std::string_view bytes, std::string& error) {
+    std::uint32_t rate = 0;
+    unsigned channels = 0;
+    double seconds = 0;
+    if (bytes.substr(0, 4) == "RIFF") {
+        const std::optional<WavHeader> wav = WavHeader::Read(bytes);
+        if (!wav) {
+            error = "not a plain WAV file: integer or float samples, all inside the file";
+            return false;
+        }
+        rate = wav->sampleRate;
+        channels = wav->channels;
+        seconds = wav->length();
+    } else if (bytes.substr(0, 4) == "OggS") {
+        const std::optional<OggHeader> ogg = OggHeader::Read(bytes, error);
+        if (!ogg) return false;
+        rate = ogg->sampleRate;
+        channels = ogg->channels;
+        seconds = ogg->length();
+    } else {
+        error = "not a WAV or Ogg Vorbis sound";
+        return false;
+    }
+    if (channels == 0 || channels > 8) {
+        error = fmt::format("the sound has {} channels; at most 8 are read", channels);
+        return false;
+    }
+    if (rate < ContentLimits::kLowestSampleRate || rate > ContentLimits::kHighestSampleRate) {
+        error = fmt::format("the sound's sample rate is {} Hz; the sound limits allow {} to {} Hz", rate,
+                            ContentLimits::kLowestSampleRate, ContentLimits::kHighestSampleRate);
+        return false;
+    }
+    if (seconds > ContentLimits::kSoundSeconds) {
+        error = fmt::format("the sound lasts {:.0f} s; the sound limit is {:g} s", seconds, ContentLimits::kSoundSeconds);
+        return false;
+    }
+    return true;
+}
+
 Mix_Chunk* Mixer::Decode(const std::string& bytes, std::string& error) {
+    // The header is judged first: a decoder told of a tiny sample rate or an endless stream spends gigabytes.
+    if (!CheckHeader(bytes, error)) return nullptr;
     if (!EnsureOpen(error)) {
         error = "cannot start the sound decoder: " + error;
         return nullptr;
