@@ -14,6 +14,7 @@
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/ContentWatcher.h"
+#include "core/scene/ContentFile.h"
 #include "core/scene/ContentLibrary.h"
 #include "core/scene/GameContent.h"
 #include "core/scene/ObjectDump.h"
@@ -157,6 +158,15 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
         if (!script->ok()) return 1;
     }
 
+    // Where the run's results go is checked before it plays: a session is not played for a file that cannot be kept.
+    for (const auto* out : {&o.record, &o.screenshot, &o.dumpObjects}) {
+        std::string error;
+        if (*out && !ContentFile::CheckWritable(**out, error)) {
+            Log::Errorf("perch: {}: {}", (*out)->string(), error);
+            return 1;
+        }
+    }
+
     const std::filesystem::path dataDir = DataDirectory::Resolve(o.data);
     // Everything that looks the data directory up (analytics, the store) finds this one.
     setenv("PERCH_DATA", dataDir.c_str(), 1);
@@ -231,7 +241,8 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
     InputScriptPlayer* scriptPlayer = nullptr;
     if (script) scriptPlayer = &runtime.Provide(std::make_unique<InputScriptPlayer>(runtime, *script));
     if (recorder) input.SetRecorder(&*recorder);
-    PreferencesFile::Open(runtime.Provide(std::make_unique<PreferencesService>()).store(), dataDir);
+    PreferencesStore& store = runtime.Provide(std::make_unique<PreferencesService>()).store();
+    PreferencesFile::Open(store, dataDir);
     runtime.Provide(std::make_unique<AnalyticsReporter>(journal));
     runtime.Provide(std::make_unique<AttributionSdk>(journal));
     AdSimulation ads = AdSimulation::FromBuildSettings();
@@ -300,21 +311,26 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
         for (int i = 0; i < frames && !runtime.quitRequested(); ++i) runtime.Frame();
     }
 
+    int status = 0;
     if (recorder) {
         input.SetRecorder(nullptr);
-        if (recorder->Save(o.record->string())) Log::Debugf("perch: recorded {} frames in {}", recorder->frame(), o.record->string());
-        else Log::Errorf("perch: cannot write the recording {}", o.record->string());
+        std::string error;
+        if (recorder->Save(o.record->string(), error)) {
+            Log::Debugf("perch: recorded {} frames in {}", recorder->frame(), o.record->string());
+        } else {
+            Log::Errorf("perch: cannot write the recording {}: {}", o.record->string(), error);
+            status = 1;
+        }
     }
-    int status = 0;
     if (scriptPlayer && scriptPlayer->failures() > 0) {
         Log::Errorf("perch: {} of the input script's actions failed", scriptPlayer->failures());
         status = 1;
     }
     if (o.dumpObjects) {
-        std::ofstream out(*o.dumpObjects);
-        if (out) out << JsonText(DumpObjects(runtime.scenes(), &game->library()), 2) << '\n';
-        if (!out.flush()) {
-            Log::Errorf("perch: cannot write the object dump {}", o.dumpObjects->string());
+        std::string error;
+        if (!ContentFile::WriteNamed(*o.dumpObjects, JsonText(DumpObjects(runtime.scenes(), &game->library()), 2) + '\n',
+                                     error)) {
+            Log::Errorf("perch: cannot write the object dump {}: {}", o.dumpObjects->string(), error);
             status = 1;
         }
     }
@@ -327,6 +343,12 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
     runtime.SetProfiler(nullptr);
     if (o.profile) fmt::print("{}", profiler.Table());
     runtime.Shutdown();
+    // The quit's save waited a moment for the store; what it still could not save is lost, and the run says so.
+    if (store.unsavedCount() > 0) {
+        Log::Errorf("perch: {} change{} could not be stored in {} ({}); they are lost", store.unsavedCount(),
+                    store.unsavedCount() == 1 ? "" : "s", store.Location(), store.LastError());
+        status = 1;
+    }
     return status;
 }
 

@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/registry/ValueType.h"
+#include "core/scene/ContentFile.h"
 #include "core/scene/ContentPlace.h"
 #include "core/scene/SceneLoader.h"
 #include "core/scene/Template.h"
@@ -144,13 +145,9 @@ void LocateProblems(std::vector<ContentProblem>& problems, const std::filesystem
         if (p.pointer.empty()) continue;
         auto it = texts.find(p.file);
         if (it == texts.end()) {
-            std::string text;
-            std::error_code ec;
-            if (std::filesystem::is_regular_file(dir / p.file, ec)) {
-                std::ifstream in(dir / p.file, std::ios::binary);
-                text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            }
-            it = texts.emplace(p.file, std::move(text)).first;
+            std::string error;
+            std::optional<std::string> text = ContentFile::ReadIn(dir, p.file, ContentFile::kMaxJsonBytes, error);
+            it = texts.emplace(p.file, text ? std::move(*text) : std::string()).first;
         }
         if (it->second.empty()) continue;
         const ContentPlace place = ContentPlace::Find(it->second, p.pointer);

@@ -4,6 +4,7 @@
 #include "core/DataDirectory.h"
 #include "core/Log.h"
 #include "core/Runtime.h"
+#include "core/scene/ContentFile.h"
 #include "core/scene/GameContent.h"
 
 #include <fmt/format.h>
@@ -108,18 +109,19 @@ std::string SystemInfo::deviceUniqueIdentifier() {
     if (!deviceId.empty() && dir == deviceIdDir) return deviceId;
     deviceIdDir = dir;
     const std::filesystem::path file = dir / "device-id";
-    std::string stored;
-    if (std::ifstream in(file); in >> stored && LooksLikeIdentifier(stored)) return deviceId = stored;
+    std::string error;
+    if (const std::optional<std::string> stored =
+            ContentFile::ReadIn(dir, "device-id", ContentFile::kMaxDataBytes, error, "the data directory")) {
+        const std::string id = stored->substr(0, stored->find_first_of(" \t\r\n"));
+        if (LooksLikeIdentifier(id)) return deviceId = id;
+    }
     deviceId = NewIdentifier();
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    const std::filesystem::path temp = dir / "device-id.new";
-    std::ofstream out(temp);
-    out << deviceId << '\n';
-    out.close();
     // Written aside and renamed, so a crash never leaves half an identifier.
-    if (!out || (std::filesystem::rename(temp, file, ec), ec))
-        Log::Errorf("perch: cannot keep the device identifier in {}; it lasts this run only", file.string());
+    if (!ContentFile::WriteIn(dir, "device-id", deviceId + "\n", ContentFile::WriteMode::Replace, error,
+                              "the data directory"))
+        Log::Errorf("perch: cannot keep the device identifier in {} ({}); it lasts this run only", file.string(), error);
     return deviceId;
 }
 

@@ -119,9 +119,12 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& file, std::string& error
     std::filesystem::path meta(file);
     meta.replace_extension(".sprite.json");
     std::error_code ec;
-    if (std::filesystem::exists(meta, ec)) {
+    if (std::filesystem::exists(std::filesystem::symlink_status(meta, ec))) {
+        // The sheet's file lies beside its image, in the same folder once links are resolved.
         std::string readError;
-        const std::optional<std::string> text = ContentFile::Read(meta, ContentFile::kMaxJsonBytes, readError);
+        const std::optional<std::string> text =
+            ContentFile::ReadIn(meta.parent_path(), meta.filename().string(), ContentFile::kMaxJsonBytes, readError,
+                                "the image's folder");
         if (!text) {
             error = meta.filename().string() + ": " + readError;
             return nullptr;

@@ -2,9 +2,9 @@
 #include "platform/sdk/AnalyticsJournal.h"
 
 #include "core/Log.h"
+#include "core/scene/ContentFile.h"
 #include "core/registry/JsonText.h"
 
-#include <fstream>
 #include <system_error>
 
 namespace Engine {
@@ -36,12 +36,11 @@ void AnalyticsJournal::Append(const Json& report) {
         std::error_code ec;
         std::filesystem::create_directories(file_.parent_path(), ec);
         RotateIfFull(line.size() + 1);
-        std::ofstream out(file_, std::ios::app);
-        out << line << '\n';
-        out.flush();
-        if (!out) {
+        std::string error;
+        if (!ContentFile::WriteIn(file_.parent_path(), kFileName, line + '\n', ContentFile::WriteMode::Append, error,
+                                  "the data directory")) {
             failed_ = true;
-            Log::Errorf("Analytics: cannot write {}", file_.string());
+            Log::Errorf("Analytics: cannot write {}: {}", file_.string(), error);
         }
     }
     if (TraceHook()) TraceHook()(line);

@@ -318,6 +318,10 @@ bool PreferencesDatabase::Erase(std::string_view key) {
     return Run(erase_.get());
 }
 
+void PreferencesDatabase::SetWaitForLock(bool wait) {
+    if (db_) sqlite3_busy_timeout(db_, wait ? kBusyTimeoutMs : 0);
+}
+
 bool PreferencesDatabase::Save(bool clearFirst, const Changes& changes) {
     if (!db_) {
         error_ = "the store is not open";

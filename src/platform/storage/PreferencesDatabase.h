@@ -46,6 +46,7 @@ public:
     bool IsReadOnly() const { return readOnly_; }
 
     bool Save(bool clearFirst, const Changes& changes) override;
+    void SetWaitForLock(bool wait) override;
     std::string LastError() const override { return error_; }
     std::string Location() const override { return file_.string(); }
 

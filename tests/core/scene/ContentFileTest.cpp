@@ -47,10 +47,10 @@ TEST_F(ContentFileTest, ReadsOnlyRegularFilesInsideTheGameFolder) {
     const Case cases[] = {
         {"data/levels.json", ""},
         {"data/alias.json", ""}, // a link that stays inside
-        {"data/../data/levels.json", "leads out of the game folder: content paths stay inside it"},
-        {"../outside/levels.json", "leads out of the game folder: content paths stay inside it"},
-        {(base_ / "outside/levels.json").string(), "is an absolute path: content paths are relative to the game folder"},
-        {"/etc/shadow", "is an absolute path: content paths are relative to the game folder"},
+        {"data/../data/levels.json", "leads out of the game folder: paths stay inside it"},
+        {"../outside/levels.json", "leads out of the game folder: paths stay inside it"},
+        {(base_ / "outside/levels.json").string(), "is an absolute path: paths are relative to the game folder"},
+        {"/etc/shadow", "is an absolute path: paths are relative to the game folder"},
         {"data/escape.json", "leads out of the game folder through a symbolic link"},
         {"data/zero.json", "leads out of the game folder through a symbolic link"},
         {"data/loop.json", "cannot be resolved: Too many levels of symbolic links"},
