@@ -11,6 +11,8 @@
 #include "core/Log.h"
 #include "core/PreferencesService.h"
 #include "core/Runtime.h"
+#include "core/StopRequest.h"
+#include "core/Time.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/ContentWatcher.h"
@@ -295,7 +297,7 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
     if (renderer && renderer->window()) {
         SdlEventPump events(runtime, input, *renderer);
         auto due = std::chrono::steady_clock::now();
-        for (int i = 0; (o.frames < 0 || i < o.frames) && !runtime.quitRequested(); ++i) {
+        for (int i = 0; (o.frames < 0 || i < o.frames) && !runtime.quitRequested() && !StopRequest::requested(); ++i) {
             events.Poll();
             runtime.Frame();
             if (renderer->vsync()) continue;
@@ -308,7 +310,7 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
     } else {
         int frames = o.frames;
         if (frames < 0) frames = script && !script->actions().empty() ? script->actions().back().frame + kFramesAfterScript : kDefaultFrames;
-        for (int i = 0; i < frames && !runtime.quitRequested(); ++i) runtime.Frame();
+        for (int i = 0; i < frames && !runtime.quitRequested() && !StopRequest::requested(); ++i) runtime.Frame();
     }
 
     int status = 0;
@@ -339,6 +341,11 @@ int RunGame(const RunOptions& o, std::unique_ptr<SdlRenderer> window) {
             Log::Errorf("perch: cannot write the screenshot {}: {}", o.screenshot->string(), *error);
             status = 1;
         }
+    }
+    if (StopRequest::requested()) {
+        // Stopped from outside at a frame's end: what was pending is stored below, as at any quit.
+        Log::Errorf("perch: stopped by signal {} after frame {}", StopRequest::cause(), Time::frameCount());
+        status = 128 + (StopRequest::cause() > 0 ? StopRequest::cause() : 0);
     }
     runtime.SetProfiler(nullptr);
     if (o.profile) fmt::print("{}", profiler.Table());

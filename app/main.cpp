@@ -7,6 +7,7 @@
 #include "TypesCommand.h"
 
 #include "core/scene/ContentFile.h"
+#include "platform/application/StopSignals.h"
 #include "platform/render/ImagePrefetch.h"
 #include "platform/render/SdlRenderer.h"
 
@@ -114,6 +115,7 @@ int Play(const Perch::CommandLine& cl) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Engine::StopSignals::Install();
     Perch::CommandLine cl;
     if (auto error = Perch::CommandLine::Parse(argc, argv, Perch::PerchCommands(), "play", cl))
         return UsageError(cl.command, *error);
