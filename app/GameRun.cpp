@@ -17,6 +17,7 @@
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/ContentWatcher.h"
 #include "core/scene/ContentFile.h"
+#include "core/scene/ContentLimits.h"
 #include "core/scene/ContentLibrary.h"
 #include "core/scene/GameContent.h"
 #include "core/scene/ObjectDump.h"
@@ -88,7 +89,7 @@ std::vector<std::string> RecordingHeader(const RunOptions& o, DateTime now) {
 // The longest frame step a run takes: more would tunnel every body through the level.
 constexpr double kLongestDt = 1.0;
 // No phone screen is larger; a larger image is only memory spent.
-constexpr int64_t kLargestScreen = 16384;
+constexpr int64_t kLargestScreen = ContentLimits::kScreenSide;
 
 } // namespace
 
@@ -130,7 +131,10 @@ std::optional<std::string> RunOptions::From(const CommandLine& cl, RunOptions& o
         const auto x = s.find('x');
         const auto w = x == std::string::npos ? std::nullopt : ParseWholeNumber(std::string_view(s).substr(0, x), 1, kLargestScreen);
         const auto h = x == std::string::npos ? std::nullopt : ParseWholeNumber(std::string_view(s).substr(x + 1), 1, kLargestScreen);
-        if (!w || !h) return "--screen needs a size in pixels such as 1080x1920, got \"" + s + "\"";
+        if (!w || !h || *w * *h > ContentLimits::kScreenPixels)
+            return fmt::format("--screen needs a size in pixels such as 1080x1920, at most {} on a side and {} pixels in "
+                               "all (the screen size limit), got \"{}\"",
+                               kLargestScreen, ContentLimits::kScreenPixels, s);
         o.screenWidth = static_cast<int>(*w);
         o.screenHeight = static_cast<int>(*h);
     }
@@ -369,6 +373,7 @@ int CheckContent(const std::filesystem::path& gameDir) {
         std::vector<std::string> physics;
         PhysicsSettings::FromBuildSettings((*build)["settings"], physics);
         for (auto& p : physics) problems.push_back({"build.json", "", p});
+        AdSimulation::FromSettings((*build)["settings"], problems);
     }
     size_t errors = 0;
     for (const auto& p : problems) {
