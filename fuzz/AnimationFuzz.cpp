@@ -32,7 +32,8 @@ const char* const kScenes[] = {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Engine::Runtime runtime;
+    // Never destroyed: at exit its scenes would go after the renderers' own static lists already went.
+    static Engine::Runtime& runtime = *new Engine::Runtime;
     static std::shared_ptr<Engine::ContentLibrary> library;
     static std::vector<Engine::ContentProblem> problems;
     static std::vector<int> indexes = [] {

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -16,9 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     static Engine::TextCache cache(renderer);
     if (size < 4) return 0;
-    // Pixel size, wrap width and alignment from the first bytes; the rest is the text, cut at the text limit.
-    const int pixelSize = int(data[0]) * 4 - 64;
-    const int wrapWidth = (int(data[1]) << 4 | data[2] >> 4) - 256;
+    // Pixel size, wrap width and alignment from the first bytes; the rest is the text, cut at the text limit. Sizes
+    // stay small (a few above zero and below it) so that an input takes a moment: large ones only make the same
+    // layout slower to draw.
+    const int pixelSize = int(data[0] % 48) - 4;
+    const int wrapWidth = (int(data[1]) << 2 | data[2] >> 6) - 64;
     const auto align = static_cast<Engine::TextCache::LineAlign>(data[2] % 3);
     std::string text(reinterpret_cast<const char*>(data + 3), size - 3);
     if (text.size() > Engine::ContentLimits::kTextBytes) text.resize(Engine::ContentLimits::kTextBytes);
