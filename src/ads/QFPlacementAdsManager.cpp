@@ -11,7 +11,11 @@ namespace QuillfenSDK::Ads {
 void QFPlacementAdsManager::Initialize() {
     if (Engine::AdSimulator* network = Engine::AdSimulator::Current()) {
         network->placement().Initialize(appIDAndroid, testMode);
-        network->placement().AddListener(*this, *this);
+        Engine::PlacementAdsSdk& placement = network->placement();
+        placement.OnAdsReady.AddListener<&QFPlacementAdsManager::OnAdsReady>(this);
+        placement.OnAdsDidError.AddListener<&QFPlacementAdsManager::OnAdsDidError>(this);
+        placement.OnAdsDidStart.AddListener<&QFPlacementAdsManager::OnAdsDidStart>(this);
+        placement.OnAdsDidFinish.AddListener<&QFPlacementAdsManager::AdsDidFinish>(this);
     }
     QFBaseAdManager::Initialize();
 }

@@ -25,7 +25,7 @@ struct ContentLimits {
     /// engine's sums overflow.
     static constexpr float kPhysicsExtent = 100000.0f;
     /// Sample rates a sound file may have, in hertz.
-    static constexpr std::uint32_t kLowestSampleRate = 4000;
+    static constexpr std::uint32_t kLowestSampleRate = 8000;
     static constexpr std::uint32_t kHighestSampleRate = 192000;
     /// Seconds one sound may last once decoded.
     static constexpr double kSoundSeconds = 600;

@@ -7,6 +7,7 @@
 #include "core/Transform.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/ContentLibrary.h"
+#include "core/scene/OperationLookup.h"
 #include "core/scene/Template.h"
 
 #include <algorithm>
@@ -214,76 +215,33 @@ void SceneReadContext::BindListener(BoundEventBase& event, const ValueType* argT
     SceneObject* object = FindObject(path);
     if (!object) {
         ReadScope s(*this, "target");
-        Error("unresolved reference \"" + path + "\"" + DidYouMean(path, ObjectPaths()));
+        Error(OperationLookup::UnresolvedObject(path, ObjectPaths()));
         return;
     }
 
-    ConfiguredListener l;
-    l.targetObject = Ref<Object>(object);
     const bool hasArgument = entry.contains("arg");
-    const ValueType* eventArg = argType;
-    const OperationInfo* op = nullptr;
-    // Where the operation was looked for; its names are gathered only for a message, as a hit needs none.
-    const TypeInfo* namedType = nullptr;
-    if (auto componentKey = entry.find("component"); componentKey != entry.end()) {
-        ReadScope s(*this, "component");
-        const std::string name = componentKey->is_string() ? componentKey->get<std::string>() : std::string();
-        const TypeInfo* type = TypeRegistry::Global().Find(name);
-        if (!type || type->kind != TypeKind::Component) {
-            Error("unknown type \"" + name + "\"" + DidYouMean(name, ComponentTypeNames()));
-            return;
-        }
-        Component* found = nullptr;
-        for (const auto& c : object->components())
-            if (type->cast(c.get())) {
-                found = c.get();
-                break;
-            }
-        if (!found) {
-            Error("\"" + path + "\" has no " + type->name);
-            return;
-        }
-        op = type->FindOperation(call, hasArgument, eventArg);
-        namedType = type;
-        l.target = found->Handle();
-        l.self = type->cast(found);
-        l.componentType = type;
-    } else {
-        const TypeInfo& own = TypeInfoFor<SceneObject>();
-        if ((op = own.FindOperation(call, hasArgument, eventArg))) {
-            l.target = object->Handle();
-            l.self = object;
-        }
-        for (const auto& c : object->components()) {
-            if (op) break;
-            const TypeInfo* type = TypeRegistry::Global().TypeOf(*c);
-            if (type && (op = type->FindOperation(call, hasArgument, eventArg))) {
-                l.target = c->Handle();
-                l.self = type->cast(c.get());
-                l.componentType = type;
-            }
-        }
-    }
-    if (!op) {
-        std::vector<std::string> candidates;
-        if (namedType) {
-            candidates = namedType->OperationNames();
-        } else {
-            candidates = TypeInfoFor<SceneObject>().OperationNames();
-            for (const auto& c : object->components())
-                if (const TypeInfo* type = TypeRegistry::Global().TypeOf(*c))
-                    for (auto& n : type->OperationNames()) candidates.push_back(n);
-        }
-        ReadScope s(*this, "call");
-        Error("no such operation \"" + call + "\" on \"" + path + "\"" + DidYouMean(call, candidates));
+    auto componentKey = entry.find("component");
+    const std::string typeName =
+        componentKey != entry.end() && componentKey->is_string() ? componentKey->get<std::string>() : std::string();
+    OperationLookup found = OperationLookup::Find(*object, path, componentKey != entry.end() ? &typeName : nullptr,
+                                                  call, hasArgument, argType);
+    if (!found.operation) {
+        ReadScope s(*this, found.faultPart);
+        Error(std::move(found.fault));
         return;
     }
+    const OperationInfo* op = found.operation;
+    ConfiguredListener l;
+    l.targetObject = Ref<Object>(object);
+    l.target = found.target->Handle();
+    l.self = found.self;
+    l.componentType = found.componentType;
     l.operation = op;
     const ValueType* passed = argType;
     if (auto arg = entry.find("arg"); arg != entry.end()) {
         ReadScope s(*this, "arg");
         if (!op->param) {
-            Error("\"" + call + "\" takes no argument");
+            Error(OperationLookup::TakesNoArgument(call));
             return;
         }
         l.fixedArgument = op->param->Make();

@@ -10,6 +10,12 @@
 #include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// In the browser a link opens in a new tab, never in the game's own; the page keeps no hold on it.
+EM_JS(void, OpenInNewTab, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
+#endif
 
 #include <algorithm>
 #include <array>
@@ -60,6 +66,10 @@ bool Application::OpenURL(std::string_view url) {
     if (traceHook) traceHook("open-url " + link);
     ReapOpeners();
     if (opener.empty()) return true;
+#ifdef __EMSCRIPTEN__
+    OpenInNewTab(link.c_str());
+    return true;
+#endif
     // The link is one argument of the opener, never a command line: nothing in it is interpreted.
     std::string program = opener;
     std::array<char*, 3> argv{program.data(), const_cast<char*>(link.c_str()), nullptr};

@@ -13,6 +13,8 @@ namespace Engine {
 
 class AudioClip;
 class AudioSource;
+class MixLimiter;
+class MixMeter;
 
 /// The voices of the audio sources and the audio clock. With a sound device open (Mixer::OpenDevice) voices sound
 /// on it and the clock counts what it played; otherwise the mixer is silent and its clock advances with the frame
@@ -44,6 +46,12 @@ public:
     /// Voices sounding or waiting.
     size_t voiceCount() const { return voices_.size(); }
 
+    /// From now on a silent system mixes its voices through a meter (decoding their clips), to tell how loud the
+    /// game gets; a heard one asks the device's limiter.
+    void StartMeter();
+    /// The limiter of the meter or of the sound device, or null when neither runs.
+    const MixLimiter* limiter() const;
+
     /// Advances the silent clock, starts due scheduled voices and ends finished ones.
     void OnInput() override;
     void OnShutdown() override;
@@ -64,7 +72,10 @@ private:
     const Voice* Find(const AudioSource& source) const;
     void Trace(const std::string& line) const;
 
+    void RenderMeter(double until);
+
     bool heard_;
+    std::unique_ptr<MixMeter> meter_;
     double silentClock_ = 0;
     double deviceStart_ = 0;
     std::vector<Voice> voices_;

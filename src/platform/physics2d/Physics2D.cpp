@@ -17,6 +17,11 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     return w ? w->Raycast(origin, direction, distance, layerMask) : RaycastHit2D{};
 }
 
+RaycastHit2D Physics2D::OverlapPoint(Vector2 point, uint32_t layerMask) {
+    const PhysicsWorld* w = World();
+    return w ? w->OverlapPoint(point, layerMask) : RaycastHit2D{};
+}
+
 Vector2 Physics2D::gravity() {
     const PhysicsWorld* w = World();
     return w ? w->gravity() : Vector2{0, -9.81f};

@@ -169,7 +169,7 @@ Vector2 SdlRenderer::WindowToScreen(Vector2 p, Vector2 reference) const {
         SDL_GetWindowSize(window_, &w, &h);
         if (w > 0 && h > 0) p = {p.x * output.x / static_cast<float>(w), p.y * output.y / static_cast<float>(h)};
     }
-    return Letterbox(reference, output).ToScreen(p);
+    return Letterbox::Within(reference, Screen::SafeArea(output)).ToScreen(p);
 }
 
 void SdlRenderer::Draw(SceneManager& scenes) {
@@ -186,7 +186,7 @@ void SdlRenderer::Draw(SceneManager& scenes) {
     GraphicRaycaster::DrawOrder(scenes, graphics_, canvases_);
     for (Graphic* g : graphics_) {
         const Canvas* canvas = CanvasOf(*g);
-        const Letterbox box(canvas ? canvas->referenceResolution() : output, output);
+        const Letterbox box = Letterbox::Within(canvas ? canvas->referenceResolution() : output, Screen::SafeArea(output));
         if (const auto* image = dynamic_cast<const Image*>(g)) DrawImage(*image, box);
         else if (const auto* text = dynamic_cast<const Text*>(g)) DrawText(*text, box);
     }

@@ -24,8 +24,8 @@ void RequestAd::StartLoad(const AdRequest& request, const std::string& adUnitId)
         ad->loaded_ = filled;
         SdkTrace::Write("ads", fmt::format("{}: {} {}", RequestAdsSdk::kName, ad->kind_,
                                            filled ? "loaded" : "failed to load: " + error));
-        if (filled) ad->OnAdLoaded.Raise({});
-        else ad->OnAdFailedToLoad.Raise({error, {}, 0});
+        if (filled) ad->OnAdLoaded.Invoke({});
+        else ad->OnAdFailedToLoad.Invoke({error, {}, 0});
     });
 }
 

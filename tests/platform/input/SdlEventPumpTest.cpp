@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/input/SdlEventPump.h"
 
+#include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SdlRenderer.h"
@@ -132,14 +133,20 @@ SDL_Event Window(Uint8 event) {
     return e;
 }
 
-TEST_F(SdlEventPumpTest, LosingFocusOrMinimisingPausesOnceAndPTogglesThePause) {
+TEST_F(SdlEventPumpTest, LosingFocusOrMinimisingPausesOnceAndPIsAKeyOfTheGame) {
     runtime.CreateObject("R").AddComponent<Recorder>().journalUpdates = false;
     runtime.Frame();
     Journal().clear();
     Send({Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_MINIMIZED)});
     Send({Window(SDL_WINDOWEVENT_RESTORED), Window(SDL_WINDOWEVENT_FOCUS_GAINED)});
+    // P opens and closes a level's pause dialog through the game's own key handling, not an application pause.
     Send({Key(SDL_KEYDOWN, SDLK_p)});
-    Send({Key(SDL_KEYUP, SDLK_p), Key(SDL_KEYDOWN, SDLK_p)});
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::P));
+    Send({Key(SDL_KEYUP, SDLK_p)});
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::P));
+    // A browser's page hidden behind another tab, and its blur with it.
+    Send({Window(SDL_WINDOWEVENT_HIDDEN), Window(SDL_WINDOWEVENT_FOCUS_LOST)});
+    Send({Window(SDL_WINDOWEVENT_SHOWN)});
     EXPECT_THAT(Journal(), ::testing::ElementsAre("R.Pause", "R.Resume", "R.Pause", "R.Resume"));
 }
 
