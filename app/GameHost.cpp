@@ -108,10 +108,12 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window) {
     }
 
     // Where the run's results go is checked before it plays: a session is not played for a file that cannot be kept.
-    for (const auto* out : {&o.record, &o.screenshot, &o.dumpObjects}) {
+    const std::pair<const std::optional<std::filesystem::path>*, const char*> outputs[] = {
+        {&o.record, "recording"}, {&o.screenshot, "screenshot"}, {&o.dumpObjects, "object dump"}};
+    for (const auto& [out, what] : outputs) {
         std::string error;
         if (*out && !ContentFile::CheckWritable(**out, error)) {
-            Log::Errorf("perch: {}: {}", (*out)->string(), error);
+            Log::Errorf("perch: cannot write the {} {}: {}", what, (*out)->string(), error);
             return false;
         }
     }

@@ -66,7 +66,7 @@ int Play(const Perch::CommandLine& cl) {
     if (o.record) {
         std::string error;
         if (!Engine::ContentFile::CheckWritable(*o.record, error)) {
-            std::fprintf(stderr, "perch: %s: %s\n", o.record->c_str(), error.c_str());
+            std::fprintf(stderr, "perch: cannot write the recording %s: %s\n", o.record->c_str(), error.c_str());
             return 1;
         }
     }

@@ -107,7 +107,7 @@ bool Mixer::CheckHeader(std::string_view bytes, std::string& error) {
     if (bytes.substr(0, 4) == "RIFF") {
         const std::optional<WavHeader> wav = WavHeader::Read(bytes);
         if (!wav) {
-            error = "not a plain WAV file: integer or float samples, all inside the file";
+            error = "cannot decode sound: not a plain WAV file (integer or float samples, all inside the file)";
             return false;
         }
         rate = wav->sampleRate;
@@ -115,12 +115,15 @@ bool Mixer::CheckHeader(std::string_view bytes, std::string& error) {
         seconds = wav->length();
     } else if (bytes.substr(0, 4) == "OggS") {
         const std::optional<OggHeader> ogg = OggHeader::Parse(bytes, error);
-        if (!ogg) return false;
+        if (!ogg) {
+            error = "cannot decode sound: " + error;
+            return false;
+        }
         rate = ogg->sampleRate;
         channels = ogg->channels;
         seconds = ogg->length();
     } else {
-        error = "not a WAV or Ogg Vorbis sound";
+        error = "cannot decode sound: not a WAV or Ogg Vorbis sound";
         return false;
     }
     if (channels == 0 || channels > 8) {
