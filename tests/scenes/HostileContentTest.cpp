@@ -246,11 +246,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "the particle limit is 4096 per emitter"},
         HostileCase{"TemplatesDoublingTwentyFourTimes", false,
                     [](const Places& p) {
+                        // Each file places the next twice beside 30 plain children: 2^24 placements in all, were
+                        // nothing to stop them.
+                        std::string leaves;
+                        for (int c = 0; c < 30; ++c) leaves += fmt::format(R"({{ "name": "Leaf{}" }}, )", c);
                         for (int i = 0; i < 24; ++i) {
                             const std::string next = fmt::format(R"({{ "template": "templates/Twice{}.json" }})", i + 1);
                             std::ofstream(p.game / fmt::format("templates/Twice{}.json", i))
-                                << fmt::format(R"({{ "object": {{ "name": "T{}", "children": [{}] }} }})", i,
-                                               i < 23 ? next + ", " + next : "");
+                                << fmt::format(R"({{ "object": {{ "name": "T{}", "children": [{}{}] }} }})", i, leaves,
+                                               i < 23 ? next + ", " + next : R"({ "name": "Last" })");
                         }
                         AddObject(p.game / "scenes/Level1.json", R"({ "template": "templates/Twice0.json" })");
                     },
