@@ -53,7 +53,9 @@ const std::vector<CommandSpec>& PerchCommands() {
           {"attempts", "N", "plays to try before giving up (default: 6000)"},
           {"seed", "N", "the search's random seed (default: 1); a seed always finds the same replay"},
           {"strategy", "any|climb", "any taps (default), or only a wall climb: hops to one side, quick alternating "
-                                    "taps up, hops across"}},
+                                    "taps up, hops across"},
+          {"without", "PATH,PATH,...", "switch these objects of the level off at its first frame (to prove the "
+                                       "level needs them)"}},
          "The replay starts on the home screen of a fresh game, goes into the level as the level's own replay does\n"
          "(or by its grid item, unlocking it when needed) and is checked by playing it once more.\n"
          "Exit status: 0 with a win, 3 when none was found, 1 when the game or level cannot be played, 2 on a\n"

@@ -11,6 +11,7 @@
 #include "core/PreferencesService.h"
 #include "core/Runtime.h"
 #include "core/StopRequest.h"
+#include "core/Trace.h"
 #include "core/registry/JsonText.h"
 #include "core/scene/ContentFile.h"
 #include "core/registry/TypeRegistry.h"
@@ -18,7 +19,8 @@
 #include "core/scene/ContentWatcher.h"
 #include "core/scene/GameContent.h"
 #include "core/scene/ObjectDump.h"
-#include "platform/application/Application.h"
+#include "platform/application/DeviceIdentity.h"
+#include "platform/application/UrlOpener.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/MixLimiter.h"
 #include "platform/audio/Mixer.h"
@@ -38,12 +40,10 @@
 #include "platform/sdk/AnalyticsReporter.h"
 #include "platform/sdk/AttributionSdk.h"
 #include "platform/sdk/JournalLevelEvents.h"
-#include "platform/sdk/SdkTrace.h"
-#include "platform/sdk/StandardLevelEvents.h"
 #include "platform/storage/PreferencesFile.h"
 #include "session/LevelManager.h"
 
-#include <cstdlib>
+#include <fstream>
 
 namespace Perch {
 
@@ -118,17 +118,19 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window) {
         }
     }
 
-    // 3. The data directory, the screen, debug drawing.
+    // 3. The data directory.
     dataDir_ = DataDirectory::Resolve(o.data);
-    // Everything that looks the data directory up (analytics, the store) finds this one.
-    setenv("PERCH_DATA", dataDir_.c_str(), 1);
-    // The window's size is the screen's; headless, the one asked for.
-    if (!windowed) Screen::SetSize(o.screenWidth, o.screenHeight);
-    Debug::SetDrawingEnabled(o.debugDraw);
 
-    // 4. The runtime and its clocks.
+    // 4. The runtime, its screen, debug lines, trace and clocks.
     runtime_ = std::make_unique<Runtime>();
     Runtime& runtime = *runtime_;
+    TraceLogSink& sink = *sink_;
+    // The window's size is the screen's; headless, the one asked for.
+    const Vector2 windowSize = windowed ? window->outputSize() : Vector2{};
+    runtime.Provide(windowed ? std::make_unique<Screen>(int(windowSize.x), int(windowSize.y))
+                             : std::make_unique<Screen>(o.screenWidth, o.screenHeight));
+    runtime.Provide(std::make_unique<Debug>(o.debugDraw));
+    if (o.trace) runtime.Provide(std::make_unique<Trace>([&sink](std::string_view kind, std::string_view line) { sink.Trace(kind, line); }));
     std::optional<DateTime> now;
     if (o.now) now = DateTime::ParseIso(*o.now);
     if (windowed && o.record) {
@@ -145,13 +147,10 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window) {
     }
     if (now) runtime.SetDateTimeClock(std::make_unique<ManualDateTimeClock>(*now));
 
-    // 5. Analytics and the SDKs' trace.
-    TraceLogSink& sink = *sink_;
+    // 5. The device's identity and analytics, both kept in the data directory.
+    runtime.Provide(std::make_unique<DeviceIdentity>(dataDir_));
     journal_ = std::make_shared<AnalyticsJournal>(dataDir_);
-    levelEvents_ = std::make_unique<JournalLevelEvents>(*journal_);
-    StandardLevelEvents::SetCurrent(levelEvents_.get());
-    AnalyticsJournal::SetTraceHook([&sink](const std::string& line) { sink.Trace("analytics", line); });
-    SdkTrace::SetHook([&sink](std::string_view kind, std::string_view line) { sink.Trace(kind, line); });
+    runtime.Provide(std::make_unique<JournalLevelEvents>(*journal_));
 
     // 6. Sound, heard in a window only: the device opens before clips are decoded, in the format they keep. Links
     // open only where someone can see them; every open is traced either way.
@@ -161,9 +160,7 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window) {
     }
     AudioSystem& audio = runtime.Provide(std::make_unique<AudioSystem>(windowed));
     if (o.profile) audio.StartMeter();
-    AudioSystem::SetTraceHook([&sink](const std::string& line) { sink.Trace("audio", line); });
-    Application::SetUrlOpener(windowed ? o.urlOpener : "");
-    Application::SetTraceHook([&sink](const std::string& line) { sink.Trace("application", line); });
+    if (windowed) runtime.Provide(std::make_unique<UrlOpener>(o.urlOpener));
 
     // 7. The game and the services that read its settings or its data directory.
     game_ = LoadGame(o.game, runtime);
@@ -203,11 +200,13 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window) {
         runtime.scenes().loadRequested.AddListener(
             nullptr, [game = o.game](int buildIndex) { ImagePrefetch::Start(game, std::to_string(buildIndex)); });
     }
-    runtime.scenes().sceneLoaded.AddListener(nullptr, [&sink](const LoadedScene& loaded) {
-        sink.Trace("scene", fmt::format("{} {} (build index {})",
-                                        loaded.mode == LoadSceneMode::Single ? "load" : "load additive",
-                                        loaded.scene->name(), loaded.scene->buildIndex()));
-    });
+    if (Trace* trace = runtime.Service<Trace>()) {
+        runtime.scenes().sceneLoaded.AddListener(nullptr, [trace](const LoadedScene& loaded) {
+            trace->Write("scene", fmt::format("{} {} (build index {})",
+                                              loaded.mode == LoadSceneMode::Single ? "load" : "load additive",
+                                              loaded.scene->name(), loaded.scene->buildIndex()));
+        });
+    }
 
     // 9. The first scene, then the profiler: the scene's load is start-up, not a frame.
     const int start = StartScene(o.scene, runtime.scenes());
@@ -284,7 +283,7 @@ int GameHost::WriteOutputs() {
         status = 128 + (StopRequest::cause() > 0 ? StopRequest::cause() : 0);
     }
     runtime.SetProfiler(nullptr);
-    const AudioSystem* audio = runtime.Find<AudioSystem>();
+    const AudioSystem* audio = runtime.Service<AudioSystem>();
     if (const MixLimiter* mix = audio ? audio->limiter() : nullptr; o.profile && mix)
         fmt::print("sound: loudest {:.3f} of full scale ({:.3f} before the limiter, {} frames limited)\n", mix->peak(),
                    mix->unlimitedPeak(), mix->limitedFrames());
@@ -316,18 +315,10 @@ void GameHost::TearDown() {
     // what its scenes do as they are destroyed is logged but no longer traced.
     events_.reset();
     ImagePrefetch::Stop();
-    Application::SetTraceHook(nullptr);
-    Application::SetUrlOpener("");
-    AudioSystem::SetTraceHook(nullptr);
-    AnalyticsJournal::SetTraceHook(nullptr);
-    SdkTrace::SetHook(nullptr);
-    StandardLevelEvents::SetCurrent(nullptr);
     profiler_.reset();
     runtime_.reset();
-    levelEvents_.reset();
     journal_.reset();
     recorder_.reset();
-    Debug::SetDrawingEnabled(false);
     script_.reset();
     if (sink_) Log::SetSink(previousSink_);
     sink_.reset();

@@ -17,7 +17,6 @@ class InputRecorder;
 class InputScript;
 class InputScriptPlayer;
 class InputSystem;
-class JournalLevelEvents;
 class LogSink;
 class PreferencesStore;
 class Runtime;
@@ -38,11 +37,12 @@ class TraceLogSink;
 /// Start provides the services in this order, each phase able to use the ones before it:
 ///   1. the log: every line goes to the run's console sink, traced with --trace;
 ///   2. content types and asset loaders are registered, the input script is read;
-///   3. the data directory is chosen, the screen size and debug drawing are set;
-///   4. the runtime, with its frame clock (the window's real time, a recording's, the script's or a manual one)
+///   3. the data directory is chosen;
+///   4. the runtime, with its screen (the window's size, or the one asked for), its debug lines (drawn with
+///      --debug-draw), its trace (--trace), its frame clock (the window's real time, a recording's, the script's or a manual one)
 ///      and its date-time clock;
-///   5. analytics: the journal in the data directory, the level-events sink, the SDK trace;
-///   6. sound (the device opens in a window, before clips decode) and the application's link opener;
+///   5. what is kept in the data directory: the device's identity, the analytics journal and its level events;
+///   6. sound (the device opens in a window, before clips decode) and, in a window, the link opener;
 ///   7. the game content (build.json, the scenes), then physics with its build settings, input, the content
 ///      watcher, the input script's player, preferences from the data directory, the analytics reporter, the
 ///      attribution SDK and the ad simulator;
@@ -89,7 +89,6 @@ private:
     std::unique_ptr<Engine::Runtime> runtime_;
     std::unique_ptr<Engine::InputRecorder> recorder_;
     std::shared_ptr<Engine::AnalyticsJournal> journal_;
-    std::unique_ptr<Engine::JournalLevelEvents> levelEvents_;
     std::unique_ptr<Engine::SdlEventPump> events_;
     std::unique_ptr<Engine::FrameProfiler> profiler_;
     Engine::GameContent* game_ = nullptr;

@@ -14,6 +14,7 @@
 #include "core/scene/ContentFile.h"
 #include "core/scene/GameContent.h"
 #include "events/CounterConditionEvent.h"
+#include "platform/application/DeviceIdentity.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputScriptPlayer.h"
@@ -27,7 +28,6 @@
 #include "platform/sdk/AnalyticsReporter.h"
 #include "platform/sdk/AttributionSdk.h"
 #include "platform/sdk/JournalLevelEvents.h"
-#include "platform/sdk/StandardLevelEvents.h"
 #include "session/GameEventsManager.h"
 
 #include <fmt/format.h>
@@ -63,7 +63,6 @@ struct HeadlessPlay::Impl {
     QuietLogSink sink;
     std::optional<InputScript> script;
     std::shared_ptr<AnalyticsJournal> journal;
-    std::optional<JournalLevelEvents> analytics;
     std::optional<Runtime> runtime;
     // The level's objects, looked up once per loaded scene.
     int sceneSeen = -1;
@@ -82,13 +81,12 @@ HeadlessPlay::HeadlessPlay(const std::filesystem::path& game, const std::filesys
         error_ = i.script->errors().front();
         return;
     }
-    setenv("PERCH_DATA", scratch.c_str(), 1);
-    Screen::SetSize(1080, 1920);
     Runtime& runtime = i.runtime.emplace();
+    runtime.Provide(std::make_unique<Screen>(1080, 1920));
     runtime.SetFrameClock(std::make_unique<ScriptFrameClock>(*i.script, 1.0 / 60.0));
+    runtime.Provide(std::make_unique<DeviceIdentity>(scratch));
     i.journal = std::make_shared<AnalyticsJournal>(scratch);
-    i.analytics.emplace(*i.journal);
-    StandardLevelEvents::SetCurrent(&*i.analytics);
+    runtime.Provide(std::make_unique<JournalLevelEvents>(*i.journal));
     runtime.Provide(std::make_unique<AudioSystem>(false));
     GameContent* content = LoadGame(game, runtime);
     if (!content) {
@@ -112,7 +110,6 @@ HeadlessPlay::HeadlessPlay(const std::filesystem::path& game, const std::filesys
 HeadlessPlay::~HeadlessPlay() {
     if (impl_->runtime) impl_->runtime->Shutdown();
     impl_->runtime.reset();
-    StandardLevelEvents::SetCurrent(nullptr);
     Log::SetSink(nullptr);
 }
 

@@ -17,6 +17,7 @@
 #include <limits>
 #include <map>
 #include <random>
+#include <sstream>
 #include <tuple>
 
 namespace Perch {
@@ -319,6 +320,19 @@ SolveResult SolveLevel(const SolveOptions& o) {
         result.error = fmt::format("the way in from the home screen does not start level {}", o.level);
         return result;
     }
+    for (const std::string& path : o.without) way.prefix.push_back(fmt::format("{} call \"{}\" SceneObject SetActive false", start + 1, path));
+    if (!o.without.empty()) {
+        // Every object named must be there: a misspelt one would prove nothing.
+        std::string missing;
+        RunScript(o, scratch.path(), way.Text(), start, result.error, [&](HeadlessPlay& p) {
+            if (p.state().frame < start) return true;
+            for (const std::string& path : o.without)
+                if (!p.runtime().scenes().FindObject(path) && missing.empty()) missing = path;
+            return false;
+        });
+        if (!missing.empty()) result.error = fmt::format("level {} has no object \"{}\"", o.level, missing);
+        if (!result.error.empty()) return result;
+    }
     Search search(o, scratch.path(), way, start);
     SolveResult found = search.Run();
     if (!search.error.empty()) {
@@ -382,6 +396,11 @@ int RunSolveCommand(const CommandLine& cl) {
             fmt::print(stderr, "perch solve: --strategy needs any or climb, got \"{}\"\n", s);
             return 2;
         }
+    }
+    if (cl.Has("without")) {
+        std::istringstream paths(cl.Get("without"));
+        for (std::string path; std::getline(paths, path, ',');)
+            if (!path.empty()) o.without.push_back(path);
     }
     if (!std::filesystem::exists(o.game / "build.json")) {
         fmt::print(stderr, "perch solve: no game in {} (no {} there)\n", o.game.string(), (o.game / "build.json").string());

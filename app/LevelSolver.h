@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Perch {
 
@@ -28,6 +29,9 @@ struct SolveOptions {
     int attempts = 6000;
     uint32_t seed = 1;
     TapStrategy strategy = TapStrategy::Any;
+    /// Objects of the level (paths from its root) switched off at its first frame: a level whose mechanic lies on
+    /// the only way through cannot be won without it.
+    std::vector<std::string> without;
 };
 
 struct SolveResult {
@@ -51,7 +55,7 @@ SolveResult SolveLevel(const SolveOptions& options);
 /// The replay file's text: comments saying what it is and what it collects, then the script.
 std::string ReplayText(const SolveResult& result, int level, const std::string& description);
 
-/// `perch solve --level N [--game DIR] [--out FILE] [--attempts N] [--seed N] [--strategy any|climb]`.
+/// `perch solve --level N [--game DIR] [--out FILE] [--attempts N] [--seed N] [--strategy any|climb] [--without PATHS]`.
 int RunSolveCommand(const CommandLine& cl);
 
 } // namespace Perch

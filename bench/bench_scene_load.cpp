@@ -6,6 +6,7 @@
 #include "core/Component.h"
 #include "core/CoreTypes.h"
 #include "core/Runtime.h"
+#include "core/registry/Json.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/ContentLibrary.h"
 #include "core/scene/SceneLoader.h"

@@ -5,24 +5,21 @@
 #include "FuzzSupport.h"
 
 #include "core/registry/Json.h"
-#include "platform/application/Application.h"
+#include "platform/application/DeviceIdentity.h"
 #include "platform/sdk/AnalyticsJournal.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::filesystem::path dir = [] {
         const std::filesystem::path d = PerchFuzz::ScratchFolder() / "data";
         std::filesystem::create_directories(d);
-        setenv("PERCH_DATA", d.c_str(), 1);
         return d;
     }();
     PerchFuzz::WriteFile(dir / "device-id", data, size);
-    Engine::SystemInfo::ResetForTesting();
-    const std::string id = Engine::SystemInfo::deviceUniqueIdentifier();
-    PerchFuzz::Require(id.size() == 36);
+    Engine::DeviceIdentity device(dir);
+    PerchFuzz::Require(device.id().size() == 36);
 
     PerchFuzz::WriteFile(dir / Engine::AnalyticsJournal::kFileName, data, size);
     Engine::AnalyticsJournal journal(dir, 4096);

@@ -86,6 +86,8 @@ std::optional<std::string> PageOptions::FromQuery(std::string_view query, PageOp
         } else if (key == "clock") {
             if (value != "fixed" && value != "real") return "clock needs fixed or real, got \"" + value + "\"";
             o.fixedClock = value == "fixed";
+        } else if (key == "stored") {
+            o.showStored = Flag(value);
         } else if (key == "debug-draw") {
             o.run.debugDraw = Flag(value);
         } else if (key == "profile") {

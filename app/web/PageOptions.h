@@ -20,6 +20,8 @@ struct PageOptions {
     bool test = false;
     /// Frames advance by the run's dt whatever the real time, so frame N looks as natively (screenshots).
     bool fixedClock = false;
+    /// Prints what the data directory's store holds when the game starts ("stored {...}" on the console).
+    bool showStored = false;
 
     /// Reads a query string ("a=1&b=x%20y", with or without its leading '?'); unknown parameters and bad values
     /// are errors naming them. Paths are inside the game's folder: an absolute one or one with ".." is refused.

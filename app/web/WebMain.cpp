@@ -6,6 +6,7 @@
 #include "PageOptions.h"
 #include "PrefsCommand.h"
 
+#include "core/PreferencesService.h"
 #include "core/PreferencesStore.h"
 #include "core/Runtime.h"
 #include "core/Time.h"
@@ -50,18 +51,26 @@ EM_JS(void, PerchSyncStorage, (), { if (Module.perchStorage) Module.perchStorage
 EM_JS(char*, PerchQuery, (), { return stringToNewUTF8(window.location.search || ""); });
 // Tells the page's script that the run ended, with its exit status (the tests wait for it).
 EM_JS(void, PerchFinished, (int status), { if (Module.perchFinished) Module.perchFinished(status); });
-// Tells the page's script that the first frame is drawn.
-EM_JS(void, PerchFirstFrame, (), { if (Module.perchFirstFrame) Module.perchFirstFrame(); });
+// After each frame: its number, the game's (scaled) time, and how long the frame took in milliseconds.
+EM_JS(void, PerchFrameDone, (double frame, double time, double ms), {
+    if (Module.perchFrameDone) Module.perchFrameDone(frame, time, ms);
+});
+
+// What a store holds, as `perch prefs` shows it natively.
+void PrintStored(const Engine::PreferencesStore& store) {
+    std::printf("stored %s\n", Engine::JsonText(PreferencesJson(store)).c_str());
+    std::fflush(stdout);
+}
 
 void Finish() {
     page->running = false;
     emscripten_cancel_main_loop();
     const int status = page->host.Stop();
+    // What the run stored: the tests compare it with a native run's. The run's own connection is closed by now.
     if (page->options.test) {
-        // What the run stored, as `perch prefs` shows it natively: the tests compare the two.
         Engine::PreferencesStore store;
         Engine::PreferencesFile::Open(store, kTestDataDir);
-        std::printf("stored %s\n", Engine::JsonText(PreferencesJson(store)).c_str());
+        PrintStored(store);
     }
     if (page->data && page->data->Changed()) PerchSyncStorage();
     std::printf("perch: exit status %d\n", status);
@@ -74,18 +83,28 @@ void AfterFrame() {
     if (page->data && page->data->Changed()) PerchSyncStorage();
 }
 
+// A page asked for a number of frames keeps the last one on the canvas (a screenshot's) rather than ending.
+void Freeze() {
+    page->running = false;
+    emscripten_cancel_main_loop();
+    std::printf("perch: stopped after %d frames\n", page->options.run.frames);
+    std::fflush(stdout);
+    PerchFinished(0);
+}
+
 void Frame() {
     if (!page->running) return;
-    static bool first = true;
     if (page->options.test) {
         for (int i = 0; i < kTestFramesPerCall && page->running; ++i) page->running = page->host.Step();
     } else {
+        const double start = emscripten_get_now();
         page->running = page->host.Step();
-        if (first) PerchFirstFrame();
-        first = false;
+        PerchFrameDone(double(Engine::Time::frameCount()), Engine::Time::time(), emscripten_get_now() - start);
     }
     AfterFrame();
-    if (!page->running) Finish();
+    if (page->running) return;
+    if (!page->options.test && page->options.run.frames >= 0 && !page->host.runtime().quitRequested()) Freeze();
+    else Finish();
 }
 
 int Fail(const std::string& message) {
@@ -103,7 +122,7 @@ extern "C" {
 /// The phone's back button (the page's history going back) and the page's own Escape: the back key.
 EMSCRIPTEN_KEEPALIVE void perch_back() {
     if (!page || !page->running) return;
-    if (auto* input = page->host.runtime().Find<Engine::InputSystem>()) {
+    if (auto* input = page->host.runtime().Service<Engine::InputSystem>()) {
         input->QueueKeyDown(Engine::KeyCode::Escape);
         input->QueueKeyUp(Engine::KeyCode::Escape);
     }
@@ -153,6 +172,9 @@ int main() {
     }
     if (o.fixedClock) page->host.runtime().SetFrameClock(std::make_unique<Engine::ManualFrameClock>(o.run.dt));
     if (!o.test) page->data.emplace(kDataDir);
+    // The running game's own store: a second connection to its file would find it locked.
+    if (o.showStored)
+        if (auto* prefs = page->host.runtime().Find<Engine::PreferencesService>()) PrintStored(prefs->store());
     page->running = true;
     // The browser calls each frame at its display's rate; main returns to it at once and the page lives on.
     emscripten_set_main_loop(Frame, 0, 0);

@@ -10,7 +10,7 @@
 namespace QuillfenSDK::Ads {
 
 void QFRequestAdsManager::Initialize() {
-    if (Engine::AdSimulator* network = Engine::AdSimulator::Current()) {
+    if (Engine::AdSimulator* network = Engine::Service<Engine::AdSimulator>()) {
         network->request().Initialize([] {});
         rewardBasedVideo = network->request().SharedRewardedVideo();
         Listen<&QFRequestAdsManager::RewardBasedVideo_OnAdLoaded>(rewardBasedVideo->OnAdLoaded);
@@ -41,7 +41,7 @@ Engine::AdRequest QFRequestAdsManager::CreateDefaultAdRequest() const {
 
 void QFRequestAdsManager::LoadInterstitial() {
     interstitialAd.state = QFAdState::Loading;
-    Engine::AdSimulator* network = Engine::AdSimulator::Current();
+    Engine::AdSimulator* network = Engine::Service<Engine::AdSimulator>();
     if (!network) return;
     networkInterstitial = network->request().CreateInterstitial(interstitialAd.adSettings.androidID);
     Listen<&QFRequestAdsManager::NetworkInterstitial_OnAdLoaded>(networkInterstitial->OnAdLoaded);

@@ -21,13 +21,10 @@ struct SpawnOriginal {
 
 namespace Engine {
 
+/// A spawner's original reads {"ref": path} or {"template": path}.
 template <>
 struct ValueTraits<Mechanics::SpawnOriginal> {
-    static constexpr ValueKind kind = ValueKind::Reference;
-    static std::string Name() { return "reference to a SceneObject or a template"; }
-    static void Read(Mechanics::SpawnOriginal& d, const Json& j, ReadContext& c);
-    static Json Write(const Mechanics::SpawnOriginal& v, WriteContext& w);
-    static void Copy(Mechanics::SpawnOriginal& d, const Mechanics::SpawnOriginal& s, CopyContext& c);
+    static const ValueType& Type();
 };
 
 } // namespace Engine

@@ -6,9 +6,11 @@
 #include <stdexcept>
 
 #include "core/BoundEvent.h"
+#include "core/registry/Json.h"
 #include "core/registry/Records.h"
 #include "core/registry/TypeRegistry.h"
 
+#include <limits>
 #include <string>
 
 namespace RegistryTests {
@@ -141,6 +143,49 @@ TEST_F(RegistryTest, EnumsReadByNameOrNumberAndWriteTheirName) {
     EXPECT_THAT(c.errors[0], ::testing::HasSubstr("did you mean \"LongerEqual\""));
     WriteContext w;
     EXPECT_EQ(t.Write(&v, w), Json("Less"));
+}
+
+// Integers of every width read their full range and refuse one past it; each writes back what it holds.
+template <class T>
+void ExpectIntegerRange(const std::string& tooSmall, const std::string& tooLarge) {
+    SCOPED_TRACE(ValueTypeOf<T>().Name() + " of " + std::to_string(sizeof(T)) + " bytes");
+    const ValueType& t = ValueTypeOf<T>();
+    WriteContext w;
+    for (const T expected : {std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), T(1)}) {
+        T v = T(7);
+        PlainReadContext c;
+        t.Read(&v, Json(expected), c);
+        EXPECT_TRUE(c.errors.empty());
+        EXPECT_EQ(v, expected);
+        EXPECT_EQ(t.Write(&v, w), Json(expected));
+        T copy = T(7);
+        CopyContext cc;
+        t.Copy(&copy, &v, cc);
+        EXPECT_EQ(copy, expected);
+    }
+    for (const std::string& outside : {tooSmall, tooLarge}) {
+        T v = T(7);
+        PlainReadContext c;
+        t.Read(&v, Json::parse(outside), c);
+        EXPECT_EQ(v, T(7)) << outside;
+        EXPECT_EQ(c.errors.size(), 1u) << outside;
+    }
+}
+
+TEST_F(RegistryTest, IntegersOfEveryWidthReadTheirRangeAndRefuseBeyondIt) {
+    ExpectIntegerRange<int8_t>("-129", "128");
+    ExpectIntegerRange<uint8_t>("-1", "256");
+    ExpectIntegerRange<int16_t>("-32769", "32768");
+    ExpectIntegerRange<uint16_t>("-1", "65536");
+    ExpectIntegerRange<int32_t>("-2147483649", "2147483648");
+    ExpectIntegerRange<uint32_t>("-1", "4294967296");
+    ExpectIntegerRange<int64_t>("-1e19", "9223372036854775808");
+
+    PlainReadContext c;
+    int8_t small = 0;
+    ValueTypeOf<int8_t>().Read(&small, Json(300), c);
+    ASSERT_EQ(c.errors.size(), 1u);
+    EXPECT_EQ(c.errors[0], "300 is out of range -128 to 127");
 }
 
 TEST_F(RegistryTest, BaseIncludesWhatTheBaseDescribesOnTheDerivedInstance) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "MechanicsFixture.h"
 
+#include "core/registry/Json.h"
 #include "mechanics/Pointer.h"
 #include "mechanics/PointerManager.h"
 #include "mechanics/PointerTarget.h"

@@ -83,6 +83,19 @@ TEST_F(SolveCommandTest, AClimbOnlySearchCannotWinALevelThatNeedsRestsOrAMechani
     }
 }
 
+TEST_F(SolveCommandTest, ALevelWhoseGateASwitchOpensIsWonWithTheSwitchAndNeverWithoutIt) {
+    struct Case {
+        std::string without;
+        int status;
+    };
+    for (const Case& c : {Case{"", 0}, Case{"--without Switch", 3}}) {
+        SCOPED_TRACE(c.without);
+        const RunResult r = RunPerch(fmt::format("solve --game {} --level 14 --attempts 600 {}", Quote(kGame), c.without),
+                                     base_ / "errors.txt");
+        EXPECT_EQ(WEXITSTATUS(r.status), c.status) << r.errors;
+    }
+}
+
 TEST_F(SolveCommandTest, RefusesWhatItCannotSolve) {
     struct Case {
         std::string arguments;
@@ -91,7 +104,8 @@ TEST_F(SolveCommandTest, RefusesWhatItCannotSolve) {
     };
     for (const Case& c : {Case{"--level 0", 2, "perch solve: --level needs a level number from 1, got \"0\"\n"},
                           Case{"--level 1 --strategy fly", 2, "perch solve: --strategy needs any or climb, got \"fly\"\n"},
-                          Case{"--level 99", 1, "perch solve: level 99: the home screen has no item for level 99\n"}}) {
+                          Case{"--level 99", 1, "perch solve: level 99: the home screen has no item for level 99\n"},
+                          Case{"--level 14 --without Swich", 1, "perch solve: level 14: level 14 has no object \"Swich\"\n"}}) {
         SCOPED_TRACE(c.arguments);
         const RunResult r = RunPerch(fmt::format("solve --game {} {}", Quote(kGame), c.arguments), base_ / "errors.txt");
         EXPECT_EQ(WEXITSTATUS(r.status), c.status);

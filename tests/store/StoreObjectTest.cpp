@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "core/registry/Json.h"
 #include "support/GameFixture.h"
 #include "support/InlineScene.h"
 

@@ -3,6 +3,7 @@
 
 #include "core/Runtime.h"
 #include "core/SceneManager.h"
+#include "core/registry/Json.h"
 #include "core/scene/ContentLibrary.h"
 #include "core/scene/SceneLoader.h"
 

@@ -54,10 +54,19 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     idle: function () { return !syncing && !again; }
   };
 
-  Module.perchFirstFrame = function () {
-    state.firstFrameAt = performance.now();
-    var loading = document.getElementById('loading');
-    if (loading) loading.hidden = true;
+  // Each frame: its number and game time (the tests time their taps by it) and how long it took.
+  state.frame = 0;
+  state.time = 0;
+  state.frameMs = [];
+  Module.perchFrameDone = function (frame, time, ms) {
+    if (state.firstFrameAt === null) {
+      state.firstFrameAt = performance.now();
+      var loading = document.getElementById('loading');
+      if (loading) loading.hidden = true;
+    }
+    state.frame = frame;
+    state.time = time;
+    if (state.frameMs.length < 100000) state.frameMs.push(ms);
   };
   Module.perchFinished = function (status) {
     state.exitStatus = status;

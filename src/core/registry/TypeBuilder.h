@@ -82,10 +82,11 @@ public:
     TypeBuilder& Property(std::string name, R (C::*getter)() const) {
         using Value = std::remove_cvref_t<R>;
         auto self = self_;
-        info_.properties.push_back({std::move(name), &ValueTypeOf<Value>(), [self, getter](void* p, WriteContext& w) {
-                                        const Value v = (static_cast<C*>(self(p))->*getter)();
-                                        return ValueTypeOf<Value>().Write(&v, w);
-                                    }});
+        info_.properties.push_back(
+            {std::move(name), &ValueTypeOf<Value>(), [self, getter](void* p, void (*use)(const void*, void*), void* context) {
+                 const Value v = (static_cast<C*>(self(p))->*getter)();
+                 use(&v, context);
+             }});
         return *this;
     }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/registry/TypeInfo.h"
 
+#include "core/registry/Json.h"
+
 namespace Engine {
 
 namespace {
@@ -11,6 +13,19 @@ auto FindByName(const std::vector<V>& items, std::string_view n) -> const V* {
     return nullptr;
 }
 } // namespace
+
+Json PropertyInfo::get(void* self, WriteContext& w) const {
+    struct Writing {
+        const ValueType* type;
+        WriteContext& w;
+        Json out;
+    } writing{type, w, nullptr};
+    read(self, [](const void* value, void* context) {
+        auto& wr = *static_cast<Writing*>(context);
+        wr.out = wr.type->Write(value, wr.w);
+    }, &writing);
+    return std::move(writing.out);
+}
 
 const FieldInfo* TypeInfo::FindField(std::string_view n) const { return FindByName(fields, n); }
 const OperationInfo* TypeInfo::FindOperation(std::string_view n) const { return FindByName(operations, n); }

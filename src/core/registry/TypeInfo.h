@@ -30,7 +30,11 @@ struct FieldInfo {
 struct PropertyInfo {
     std::string name;
     const ValueType* type = nullptr;
-    std::function<Json(void*, WriteContext&)> get;
+    /// Calls the getter on an instance of the described type and hands its value to use(value, context).
+    std::function<void(void* self, void (*use)(const void* value, void* context), void* context)> read;
+
+    /// The property's current value, written as scene data writes a value of its type.
+    Json get(void* self, WriteContext& w) const;
 };
 
 /// An operation callable by name from listeners, delayed calls and input scripts, with 0 or 1 parameter.

@@ -7,25 +7,26 @@
 #include "core/math/Quaternion.h"
 #include "core/math/Vector2.h"
 #include "core/math/Vector3.h"
-#include "core/registry/Json.h"
+#include "core/registry/JsonFwd.h"
 #include "core/registry/TypeInfo.h"
 #include "core/registry/ValueType.h"
-#include "core/registry/JsonText.h"
 
-#include <fmt/format.h>
-
-#include <concepts>
+#include <cstddef>
 #include <cstdint>
-#include <limits>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
-#include <utility>
 #include <vector>
+
+// Every value type is one of a few kinds, each a class compiled once in ValueTraits.cpp; what depends on the C++
+// type (its size, making, assigning, the type it refers to) is handed to it as plain functions from here. So a
+// source that describes a type never compiles a JSON reader or writer, only these small functions.
 
 namespace Engine {
 
+class BoundEventBase;
 class Component;
 
 template <class T>
@@ -44,18 +45,13 @@ bool JsonToInteger(const Json& j, int64_t& out);
 bool IsWholeNumber(const Json& j);
 /// A JSON number as a float; nothing when it is not a number or lies beyond the float range.
 std::optional<float> JsonToFloat(const Json& j);
+/// Reads a fixed-size array of numbers of between min and max entries into out; false after reporting.
+bool ReadNumbers(const Json& j, size_t min, size_t max, float* out, ReadContext& c, std::string_view what);
 
-/// How values of T are read, written and copied; the fallback is a value scene data cannot set.
-template <class T, class = void>
-struct ValueTraits {
-    static constexpr ValueKind kind = ValueKind::Opaque;
-    static std::string Name() { return "a run-time value"; }
-    static void Read(T&, const Json&, ReadContext& c) { c.Error("this value cannot be set from scene data"); }
-    static Json Write(const T&, WriteContext&) { return nullptr; }
-    static void Copy(T& d, const T& s, CopyContext&) {
-        if constexpr (std::is_copy_assignable_v<T>) d = s;
-    }
-};
+/// Reads the described fields of a record from a JSON object; unknown keys are an error where the context is strict.
+void ReadRecordFields(const TypeInfo& type, void* dst, const Json& j, ReadContext& c, bool strict);
+Json WriteRecordFields(const TypeInfo& type, const void* src, WriteContext& w);
+void CopyRecordFields(const TypeInfo& type, void* dst, const void* src, CopyContext& c);
 
 template <class T>
 const ValueType& ValueTypeOf();
@@ -70,351 +66,371 @@ const ValueType* EventArgType(const BoundEvent<Args...>*) {
     else return &ValueTypeOf<std::remove_cvref_t<Args>...>();
 }
 
+namespace detail {
+template <class T>
+std::shared_ptr<void> MakeValue() {
+    if constexpr (std::is_default_constructible_v<T>) return std::make_shared<T>();
+    else return nullptr;
+}
+template <class T>
+void AssignValue(void* d, const void* s) {
+    *static_cast<T*>(d) = *static_cast<const T*>(s);
+}
+/// AssignValue<T>, or null where T cannot be assigned (a copy then leaves the value as it is).
+template <class T>
+constexpr void (*AssignOrNull())(void*, const void*) {
+    if constexpr (std::is_copy_assignable_v<T>) return &AssignValue<T>;
+    else return nullptr;
+}
+template <class T>
+const TypeInfo& InfoOf() {
+    return TypeInfoFor<T>();
+}
+template <class T>
+const ValueType& TypeOf() {
+    return ValueTypeOf<T>();
+}
+} // namespace detail
+
+/// What every value type made here shares: its kind and a default-made value.
+class ErasedValueType : public ValueType {
+public:
+    using MakeFn = std::shared_ptr<void> (*)();
+    using AssignFn = void (*)(void* dst, const void* src);
+    using InfoFn = const TypeInfo& (*)();
+
+    ErasedValueType(ValueKind kind, MakeFn make) : kind_(kind), make_(make) {}
+    ValueKind Kind() const override;
+    std::shared_ptr<void> Make() const override;
+
+private:
+    ValueKind kind_;
+    MakeFn make_;
+};
+
+/// A value scene data cannot set: copies assign it where it can be assigned.
+class OpaqueValueType final : public ErasedValueType {
+public:
+    OpaqueValueType(MakeFn make, AssignFn assign) : ErasedValueType(ValueKind::Opaque, make), assign_(assign) {}
+    std::string Name() const override;
+    void Read(void* dst, const Json& j, ReadContext& ctx) const override;
+    Json Write(const void* src, WriteContext& ctx) const override;
+    void Copy(void* dst, const void* src, CopyContext& ctx) const override;
+
+private:
+    AssignFn assign_;
+};
+
+/// An integer of bytes bytes, signed or not.
+class IntValueType final : public ErasedValueType {
+public:
+    IntValueType(size_t bytes, bool isSigned, MakeFn make);
+    std::string Name() const override;
+    void Read(void* dst, const Json& j, ReadContext& ctx) const override;
+    Json Write(const void* src, WriteContext& ctx) const override;
+    void Copy(void* dst, const void* src, CopyContext& ctx) const override;
+
+private:
+    size_t bytes_;
+    bool signed_;
+};
+
+/// A float or a double.
+class FloatValueType final : public ErasedValueType {
+public:
+    FloatValueType(bool isDouble, MakeFn make) : ErasedValueType(ValueKind::Float, make), double_(isDouble) {}
+    std::string Name() const override;
+    void Read(void* dst, const Json& j, ReadContext& ctx) const override;
+    Json Write(const void* src, WriteContext& ctx) const override;
+    void Copy(void* dst, const void* src, CopyContext& ctx) const override;
+
+private:
+    bool double_;
+};
+
+/// An enum read by name (or number) from its EnumNames entries.
+class EnumValueType final : public ErasedValueType {
+public:
+    struct Entry {
+        std::string_view name;
+        int64_t value;
+    };
+    EnumValueType(std::vector<Entry> entries, size_t bytes, bool isSigned, MakeFn make)
+        : ErasedValueType(ValueKind::Enum, make), entries_(std::move(entries)), bytes_(bytes), signed_(isSigned) {}
+    std::string Name() const override;
+    void Read(void* dst, const Json& j, ReadContext& ctx) const override;
+    Json Write(const void* src, WriteContext& ctx) const override;
+    void Copy(void* dst, const void* src, CopyContext& ctx) const override;
+    std::vector<std::string> EnumNames() const override;
+
+private:
+    std::vector<Entry> entries_;
+    size_t bytes_;
+    bool signed_;
+};
+
+/// A std::vector of one element type, reached through its size, a reset to n default elements and an element's
+/// address.
+class ListValueType final : public ErasedValueType {
+public:
+    struct Access {
+        const ValueType& (*element)();
+        size_t (*size)(const void* list);
+        void (*reset)(void* list, size_t n);
+        void* (*at)(void* list, size_t i);
+    };
+    ListValueType(Access access, MakeFn make) : ErasedValueType(ValueKind::List, make), access_(access) {}
+    std::string Name() const override;
+    void Read(void* dst, const Json& j, ReadContext& ctx) const override;
+    Json Write(const void* src, WriteContext& ctx) const override;
+    void Copy(void* dst, const void* src, CopyContext& ctx) const override;
+    const ValueType* Element() const override;
+
+private:
+    Access access_;
+};
+
+/// A described record, read and written field by field.
+class RecordValueType final : public ErasedValueType {
+public:
+    RecordValueType(InfoFn info, MakeFn make) : ErasedValueType(ValueKind::Record, make), info_(info) {}
+    std::string Name() const override;
+    void Read(void* dst, const Json& j, ReadContext& ctx) const override;
+    Json Write(const void* src, WriteContext& ctx) const override;
+    void Copy(void* dst, const void* src, CopyContext& ctx) const override;
+    const TypeInfo* Target() const override;
+
+private:
+    InfoFn info_;
+};
+
+/// A pointer to a record, as an event carries one: a listener can forward it, scene data cannot name one.
+class RecordPointerValueType final : public ErasedValueType {
+public:
+    RecordPointerValueType(InfoFn info, MakeFn make, AssignFn assign)
+        : ErasedValueType(ValueKind::Opaque, make), info_(info), assign_(assign) {}
+    std::string Name() const override;
+    void Read(void* dst, const Json& j, ReadContext& ctx) const override;
+    Json Write(const void* src, WriteContext& ctx) const override;
+    void Copy(void* dst, const void* src, CopyContext& ctx) const override;
+
+private:
+    InfoFn info_;
+    AssignFn assign_;
+};
+
+/// A reference to an object (Ref<T> or T*), reached as an Object*.
+class ReferenceValueType final : public ErasedValueType {
+public:
+    struct Access {
+        InfoFn info;
+        Object* (*get)(const void* ref);
+        /// Sets the reference to o as a T (null where o is not one).
+        void (*set)(void* ref, Object* o);
+    };
+    ReferenceValueType(Access access, MakeFn make) : ErasedValueType(ValueKind::Reference, make), access_(access) {}
+    std::string Name() const override;
+    void Read(void* dst, const Json& j, ReadContext& ctx) const override;
+    Json Write(const void* src, WriteContext& ctx) const override;
+    void Copy(void* dst, const void* src, CopyContext& ctx) const override;
+    const TypeInfo* Target() const override;
+
+private:
+    Access access_;
+};
+
+/// A loaded asset held by std::shared_ptr.
+class AssetValueType : public ErasedValueType {
+public:
+    struct Access {
+        InfoFn info;
+        const void* (*get)(const void* asset);
+        void (*set)(void* asset, std::shared_ptr<void> loaded);
+        AssignFn assign;
+    };
+    AssetValueType(Access access, MakeFn make) : ErasedValueType(ValueKind::Asset, make), access_(access) {}
+    std::string Name() const override;
+    void Read(void* dst, const Json& j, ReadContext& ctx) const override;
+    Json Write(const void* src, WriteContext& ctx) const override;
+    void Copy(void* dst, const void* src, CopyContext& ctx) const override;
+    const TypeInfo* Target() const override;
+
+protected:
+    Access access_;
+};
+
+/// A bound event: scene data, copies and dumps reach its configured listeners.
+class EventValueType final : public ErasedValueType {
+public:
+    using ArgFn = const ValueType* (*)();
+    using BaseFn = BoundEventBase* (*)(void* event);
+    EventValueType(ArgFn arg, BaseFn base, MakeFn make) : ErasedValueType(ValueKind::Event, make), arg_(arg), base_(base) {}
+    std::string Name() const override;
+    void Read(void* dst, const Json& j, ReadContext& ctx) const override;
+    Json Write(const void* src, WriteContext& ctx) const override;
+    void Copy(void* dst, const void* src, CopyContext& ctx) const override;
+
+private:
+    ArgFn arg_;
+    BaseFn base_;
+};
+
+const ValueType& BoolValueType();
+const ValueType& StringValueType();
+const ValueType& Vector2ValueType();
+const ValueType& Vector3ValueType();
+const ValueType& ColorValueType();
+const ValueType& RotationValueType();
+
+/// How values of T are read, written and copied: Make() makes T's value type, of one of the kinds above. The
+/// fallback is a value scene data cannot set. A type read its own way specialises this with a Type() that answers
+/// its one instance, defined in its source.
+template <class T, class = void>
+struct ValueTraits {
+    static OpaqueValueType Make() { return OpaqueValueType(&detail::MakeValue<T>, detail::AssignOrNull<T>()); }
+};
+
 /// Every bound event is a value of the registry: records and lists may hold events, and scene data, copies and
 /// dumps reach their listeners wherever they are.
 template <class... Args>
 struct ValueTraits<BoundEvent<Args...>> {
-    static constexpr ValueKind kind = ValueKind::Event;
-    static std::string Name() {
-        if constexpr (sizeof...(Args) == 0) return "event";
-        else return "event of " + ValueTypeOf<std::remove_cvref_t<Args>...>().Name();
-    }
-    static void Read(BoundEvent<Args...>& d, const Json& j, ReadContext& c) {
-        d.ReadListeners(j, EventArgType(&d), c);
-    }
-    static Json Write(const BoundEvent<Args...>& v, WriteContext& w) { return v.WriteListeners(w); }
-    static void Copy(BoundEvent<Args...>& d, const BoundEvent<Args...>& s, CopyContext& c) { d.CopyListeners(s, c); }
+    static const ValueType* Arg() { return EventArgType(static_cast<const BoundEvent<Args...>*>(nullptr)); }
+    static BoundEventBase* Base(void* p) { return static_cast<BoundEvent<Args...>*>(p); }
+    static EventValueType Make() { return EventValueType(&Arg, &Base, &detail::MakeValue<BoundEvent<Args...>>); }
 };
 
 template <>
 struct ValueTraits<bool> {
-    static constexpr ValueKind kind = ValueKind::Bool;
-    static std::string Name() { return "bool"; }
-    static void Read(bool& d, const Json& j, ReadContext& c) {
-        if (j.is_boolean()) d = j.get<bool>();
-        else c.Error("expected a bool, got " + DescribeJson(j));
-    }
-    static Json Write(const bool& v, WriteContext&) { return v; }
-    static void Copy(bool& d, const bool& s, CopyContext&) { d = s; }
+    static const ValueType& Type() { return BoolValueType(); }
 };
 
 template <class T>
 struct ValueTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
-    static constexpr ValueKind kind = ValueKind::Int;
-    static std::string Name() { return "int"; }
-    static void Read(T& d, const Json& j, ReadContext& c) {
-        int64_t v = 0;
-        if (!JsonToInteger(j, v)) {
-            c.Error(j.is_number() && IsWholeNumber(j) ? "integer " + JsonText(j) + " is out of range"
-                                                      : "expected an integer, got " + DescribeJson(j));
-        } else if (!std::in_range<T>(v)) {
-            c.Error(fmt::format("{} is out of range {} to {}", v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
-        } else {
-            d = static_cast<T>(v);
-        }
-    }
-    static Json Write(const T& v, WriteContext&) { return v; }
-    static void Copy(T& d, const T& s, CopyContext&) { d = s; }
+    static IntValueType Make() { return IntValueType(sizeof(T), std::is_signed_v<T>, &detail::MakeValue<T>); }
 };
 
 template <class T>
 struct ValueTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-    static constexpr ValueKind kind = ValueKind::Float;
-    static std::string Name() { return "float"; }
-    static void Read(T& d, const Json& j, ReadContext& c) {
-        if (!j.is_number()) c.Error("expected a number, got " + DescribeJson(j));
-        else if (!std::is_same_v<T, float> || JsonToFloat(j)) d = static_cast<T>(j.get<double>());
-        else c.Error("number " + JsonText(j) + " is out of range of a float");
-    }
-    static Json Write(const T& v, WriteContext&) { return v; }
-    static void Copy(T& d, const T& s, CopyContext&) { d = s; }
+    static_assert(std::is_same_v<T, float> || std::is_same_v<T, double>);
+    static FloatValueType Make() { return FloatValueType(std::is_same_v<T, double>, &detail::MakeValue<T>); }
 };
 
 template <>
 struct ValueTraits<std::string> {
-    static constexpr ValueKind kind = ValueKind::String;
-    static std::string Name() { return "string"; }
-    static void Read(std::string& d, const Json& j, ReadContext& c) {
-        if (j.is_string()) d = j.get_ref<const std::string&>();
-        else c.Error("expected a string, got " + DescribeJson(j));
-    }
-    static Json Write(const std::string& v, WriteContext&) { return v; }
-    static void Copy(std::string& d, const std::string& s, CopyContext&) { d = s; }
+    static const ValueType& Type() { return StringValueType(); }
 };
 
 template <NamedEnum E>
 struct ValueTraits<E> {
-    static constexpr ValueKind kind = ValueKind::Enum;
-    static std::string Name() { return "enum"; }
-    static std::vector<std::string> Names() {
-        std::vector<std::string> out;
-        for (const auto& [n, v] : EnumNames<E>::entries) out.emplace_back(n);
+    using Underlying = std::underlying_type_t<E>;
+    static std::vector<EnumValueType::Entry> Entries() {
+        std::vector<EnumValueType::Entry> out;
+        for (const auto& [n, v] : EnumNames<E>::entries) out.push_back({n, static_cast<int64_t>(v)});
         return out;
     }
-    static void Read(E& d, const Json& j, ReadContext& c) {
-        if (j.is_string()) {
-            const auto s = j.get<std::string>();
-            for (const auto& [n, v] : EnumNames<E>::entries)
-                if (n == s) {
-                    d = v;
-                    return;
-                }
-            c.Error("unknown value \"" + s + "\"" + DidYouMean(s, Names()));
-        } else if (j.is_number_integer()) {
-            const auto n = j.get<int64_t>();
-            for (const auto& [name, v] : EnumNames<E>::entries)
-                if (static_cast<int64_t>(v) == n) {
-                    d = v;
-                    return;
-                }
-            c.Error(fmt::format("{} is not a value of this enum", n));
-        } else {
-            c.Error("expected an enum name or number, got " + DescribeJson(j));
-        }
+    static EnumValueType Make() {
+        return EnumValueType(Entries(), sizeof(E), std::is_signed_v<Underlying>, &detail::MakeValue<E>);
     }
-    static Json Write(const E& v, WriteContext&) {
-        for (const auto& [n, e] : EnumNames<E>::entries)
-            if (e == v) return std::string(n);
-        return static_cast<int64_t>(v);
-    }
-    static void Copy(E& d, const E& s, CopyContext&) { d = s; }
 };
-
-/// Reads a fixed-size array of numbers of between min and max entries into out; false after reporting.
-bool ReadNumbers(const Json& j, size_t min, size_t max, float* out, ReadContext& c, std::string_view what);
 
 template <>
 struct ValueTraits<Vector2> {
-    static constexpr ValueKind kind = ValueKind::Vector2;
-    static std::string Name() { return "Vector2"; }
-    static void Read(Vector2& d, const Json& j, ReadContext& c) {
-        float v[2] = {0, 0};
-        if (ReadNumbers(j, 2, 2, v, c, "[x, y]")) d = {v[0], v[1]};
-    }
-    static Json Write(const Vector2& v, WriteContext&) { return Json::array({v.x, v.y}); }
-    static void Copy(Vector2& d, const Vector2& s, CopyContext&) { d = s; }
+    static const ValueType& Type() { return Vector2ValueType(); }
 };
 
 template <>
 struct ValueTraits<Vector3> {
-    static constexpr ValueKind kind = ValueKind::Vector3;
-    static std::string Name() { return "Vector3"; }
-    static void Read(Vector3& d, const Json& j, ReadContext& c) {
-        float v[3] = {0, 0, 0};
-        if (ReadNumbers(j, 2, 3, v, c, "[x, y] or [x, y, z]")) d = {v[0], v[1], v[2]};
-    }
-    static Json Write(const Vector3& v, WriteContext&) { return Json::array({v.x, v.y, v.z}); }
-    static void Copy(Vector3& d, const Vector3& s, CopyContext&) { d = s; }
+    static const ValueType& Type() { return Vector3ValueType(); }
 };
 
 template <>
 struct ValueTraits<Color> {
-    static constexpr ValueKind kind = ValueKind::Color;
-    static std::string Name() { return "Color"; }
-    static void Read(Color& d, const Json& j, ReadContext& c) {
-        if (j.is_string()) {
-            if (!ParseColorText(j.get_ref<const std::string&>(), d)) c.Error("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
-            return;
-        }
-        float v[4] = {0, 0, 0, 1};
-        if (ReadNumbers(j, 3, 4, v, c, "[r, g, b, a] or \"#RRGGBB\"")) d = {v[0], v[1], v[2], v[3]};
-    }
-    static Json Write(const Color& v, WriteContext&) { return Json::array({v.r, v.g, v.b, v.a}); }
-    static void Copy(Color& d, const Color& s, CopyContext&) { d = s; }
+    static const ValueType& Type() { return ColorValueType(); }
 };
 
 template <>
 struct ValueTraits<Quaternion> {
-    static constexpr ValueKind kind = ValueKind::Rotation;
-    static std::string Name() { return "rotation"; }
-    static void Read(Quaternion& d, const Json& j, ReadContext& c) {
-        if (j.is_number()) {
-            if (auto z = JsonToFloat(j)) d = Quaternion::Euler(0, 0, *z);
-            else c.Error("number " + JsonText(j) + " is out of range of a float");
-            return;
-        }
-        float v[3] = {0, 0, 0};
-        if (ReadNumbers(j, 3, 3, v, c, "degrees about z or [x, y, z]")) d = Quaternion::Euler(v[0], v[1], v[2]);
-    }
-    static Json Write(const Quaternion& q, WriteContext&) {
-        Vector3 e = q.EulerAngles();
-        return Json::array({e.x, e.y, e.z});
-    }
-    static void Copy(Quaternion& d, const Quaternion& s, CopyContext&) { d = s; }
+    static const ValueType& Type() { return RotationValueType(); }
 };
 
 template <class E>
 struct ValueTraits<std::vector<E>> {
-    static constexpr ValueKind kind = ValueKind::List;
-    static std::string Name() { return "list of " + ValueTypeOf<E>().Name(); }
-    static void Read(std::vector<E>& d, const Json& j, ReadContext& c) {
-        if (!j.is_array()) {
-            c.Error("expected an array, got " + DescribeJson(j));
-            return;
-        }
-        d.clear();
-        d.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) {
-            ReadScope s(c, i);
-            ValueTypeOf<E>().Read(&d[i], j[i], c);
-        }
+    static size_t Size(const void* l) { return static_cast<const std::vector<E>*>(l)->size(); }
+    static void Reset(void* l, size_t n) {
+        auto& v = *static_cast<std::vector<E>*>(l);
+        v.clear();
+        v.resize(n);
     }
-    static Json Write(const std::vector<E>& v, WriteContext& w) {
-        Json out = Json::array();
-        for (const auto& e : v) out.push_back(ValueTypeOf<E>().Write(&e, w));
-        return out;
-    }
-    static void Copy(std::vector<E>& d, const std::vector<E>& s, CopyContext& c) {
-        d.clear();
-        d.resize(s.size());
-        for (size_t i = 0; i < s.size(); ++i) ValueTypeOf<E>().Copy(&d[i], &s[i], c);
+    static void* At(void* l, size_t i) { return &(*static_cast<std::vector<E>*>(l))[i]; }
+    static ListValueType Make() {
+        return ListValueType({&detail::TypeOf<E>, &Size, &Reset, &At}, &detail::MakeValue<std::vector<E>>);
     }
 };
 
-/// Reads the described fields of a record from a JSON object; unknown keys are an error where the context is strict.
-void ReadRecordFields(const TypeInfo& type, void* dst, const Json& j, ReadContext& c, bool strict);
-Json WriteRecordFields(const TypeInfo& type, const void* src, WriteContext& w);
-void CopyRecordFields(const TypeInfo& type, void* dst, const void* src, CopyContext& c);
-
 template <DescribedRecord R>
 struct ValueTraits<R> {
-    static constexpr ValueKind kind = ValueKind::Record;
-    static std::string Name() { return TypeInfoFor<R>().name; }
-    static void Read(R& d, const Json& j, ReadContext& c) { ReadRecordFields(TypeInfoFor<R>(), &d, j, c, true); }
-    static Json Write(const R& v, WriteContext& w) { return WriteRecordFields(TypeInfoFor<R>(), &v, w); }
-    static void Copy(R& d, const R& s, CopyContext& c) { CopyRecordFields(TypeInfoFor<R>(), &d, &s, c); }
+    static RecordValueType Make() { return RecordValueType(&detail::InfoOf<R>, &detail::MakeValue<R>); }
 };
 
 template <class T>
     requires std::is_base_of_v<Object, T>
 struct ValueTraits<Ref<T>> {
-    static constexpr ValueKind kind = ValueKind::Reference;
-    static std::string Name() { return "reference to " + TypeInfoFor<T>().name; }
-    static void Read(Ref<T>& d, const Json& j, ReadContext& c) {
-        if (j.is_null()) {
-            d = nullptr;
-            return;
-        }
-        if (Object* o = c.ResolveReference(j, &TypeInfoFor<T>())) d = Ref<T>(dynamic_cast<T*>(o));
+    static Object* Get(const void* r) { return static_cast<const Ref<T>*>(r)->Get(); }
+    static void Set(void* r, Object* o) { *static_cast<Ref<T>*>(r) = Ref<T>(dynamic_cast<T*>(o)); }
+    static ReferenceValueType Make() {
+        return ReferenceValueType({&detail::InfoOf<T>, &Get, &Set}, &detail::MakeValue<Ref<T>>);
     }
-    static Json Write(const Ref<T>& v, WriteContext& w) { return w.ReferenceTo(v.Get()); }
-    static void Copy(Ref<T>& d, const Ref<T>& s, CopyContext& c) { d = Ref<T>(dynamic_cast<T*>(c.Remap(s.Get()))); }
 };
 
 template <class T>
     requires std::is_base_of_v<Object, T>
 struct ValueTraits<T*> {
-    static constexpr ValueKind kind = ValueKind::Reference;
-    static std::string Name() { return "reference to " + TypeInfoFor<T>().name; }
-    static void Read(T*& d, const Json& j, ReadContext& c) {
-        if (j.is_null()) {
-            d = nullptr;
-            return;
-        }
-        if (Object* o = c.ResolveReference(j, &TypeInfoFor<T>())) d = dynamic_cast<T*>(o);
+    static Object* Get(const void* r) { return *static_cast<T* const*>(r); }
+    static void Set(void* r, Object* o) { *static_cast<T**>(r) = dynamic_cast<T*>(o); }
+    static ReferenceValueType Make() {
+        return ReferenceValueType({&detail::InfoOf<T>, &Get, &Set}, &detail::MakeValue<T*>);
     }
-    static Json Write(T* const& v, WriteContext& w) { return w.ReferenceTo(v); }
-    static void Copy(T*& d, T* const& s, CopyContext& c) { d = dynamic_cast<T*>(c.Remap(s)); }
 };
 
 /// A pointer to a record is what an event such as BoundEvent<Achievement*> carries: a listener can forward it to
 /// an operation taking one, but scene data cannot name a record instance, so it is never read.
 template <DescribedRecord R>
 struct ValueTraits<R*> {
-    static constexpr ValueKind kind = ValueKind::Opaque;
-    static std::string Name() { return "pointer to " + TypeInfoFor<R>().name; }
-    static void Read(R*&, const Json&, ReadContext& c) {
-        c.Error("a " + Name() + " cannot be set from scene data; only an event that carries one can pass it");
-    }
-    static Json Write(R* const&, WriteContext&) { return nullptr; }
-    static void Copy(R*& d, R* const& s, CopyContext&) { d = s; }
-};
-
-template <class T>
-struct ValueTraits<std::shared_ptr<T>> {
-    static constexpr ValueKind kind = ValueKind::Asset;
-    static std::string Name() { return "asset " + TypeInfoFor<T>().name; }
-    static void Read(std::shared_ptr<T>& d, const Json& j, ReadContext& c) {
-        if (j.is_null()) {
-            d.reset();
-            return;
-        }
-        if (auto p = c.LoadAsset(j, TypeInfoFor<T>())) d = std::static_pointer_cast<T>(p);
-    }
-    static Json Write(const std::shared_ptr<T>& v, WriteContext& w) { return w.AssetReference(v.get(), TypeInfoFor<T>()); }
-    static void Copy(std::shared_ptr<T>& d, const std::shared_ptr<T>& s, CopyContext&) { d = s; }
-};
-
-template <class T>
-class ValueTypeImpl final : public ValueType {
-public:
-    using Traits = ValueTraits<T>;
-    std::string Name() const override { return Traits::Name(); }
-    ValueKind Kind() const override { return Traits::kind; }
-    void Read(void* dst, const Json& j, ReadContext& ctx) const override { Traits::Read(*static_cast<T*>(dst), j, ctx); }
-    Json Write(const void* src, WriteContext& ctx) const override { return Traits::Write(*static_cast<const T*>(src), ctx); }
-    void Copy(void* dst, const void* src, CopyContext& ctx) const override {
-        Traits::Copy(*static_cast<T*>(dst), *static_cast<const T*>(src), ctx);
-    }
-    std::shared_ptr<void> Make() const override {
-        if constexpr (std::is_default_constructible_v<T>) return std::make_shared<T>();
-        else return nullptr;
-    }
-    const TypeInfo* Target() const override;
-    const ValueType* Element() const override;
-    std::vector<std::string> EnumNames() const override {
-        if constexpr (NamedEnum<T>) return Traits::Names();
-        else return {};
+    static RecordPointerValueType Make() {
+        return RecordPointerValueType(&detail::InfoOf<R>, &detail::MakeValue<R*>, &detail::AssignValue<R*>);
     }
 };
-
-template <class T>
-const ValueType& ValueTypeOf() {
-    static const ValueTypeImpl<std::remove_cv_t<T>> instance;
-    return instance;
-}
 
 namespace detail {
+/// How an asset value type reaches a std::shared_ptr<T>.
 template <class T>
-struct TargetOf {
-    static const TypeInfo* Get() {
-        if constexpr (DescribedRecord<T>) return &TypeInfoFor<T>();
-        else return nullptr;
+struct AssetAccess {
+    static const void* Get(const void* a) { return static_cast<const std::shared_ptr<T>*>(a)->get(); }
+    static void Set(void* a, std::shared_ptr<void> loaded) {
+        *static_cast<std::shared_ptr<T>*>(a) = std::static_pointer_cast<T>(std::move(loaded));
     }
-};
-template <class T>
-struct TargetOf<Ref<T>> {
-    static const TypeInfo* Get() { return &TypeInfoFor<T>(); }
-};
-template <class T>
-struct TargetOf<T*> {
-    static const TypeInfo* Get() {
-        if constexpr (std::is_base_of_v<Object, T>) return &TypeInfoFor<T>();
-        else return nullptr;
-    }
-};
-template <class T>
-struct TargetOf<std::shared_ptr<T>> {
-    static const TypeInfo* Get() { return &TypeInfoFor<T>(); }
-};
-template <class T>
-struct ElementOf {
-    static const ValueType* Get() { return nullptr; }
-};
-template <class E>
-struct ElementOf<std::vector<E>> {
-    static const ValueType* Get() { return &ValueTypeOf<E>(); }
+    static AssetValueType::Access Make() { return {&InfoOf<T>, &Get, &Set, &AssignValue<std::shared_ptr<T>>}; }
 };
 } // namespace detail
 
 template <class T>
-const TypeInfo* ValueTypeImpl<T>::Target() const {
-    return detail::TargetOf<T>::Get();
-}
+struct ValueTraits<std::shared_ptr<T>> {
+    static AssetValueType Make() {
+        return AssetValueType(detail::AssetAccess<T>::Make(), &detail::MakeValue<std::shared_ptr<T>>);
+    }
+};
 
+/// The value type of T, made on first use: one instance per C++ type.
 template <class T>
-const ValueType* ValueTypeImpl<T>::Element() const {
-    return detail::ElementOf<T>::Get();
+const ValueType& ValueTypeOf() {
+    using Traits = ValueTraits<std::remove_cv_t<T>>;
+    if constexpr (requires { Traits::Type(); }) {
+        return Traits::Type();
+    } else {
+        // The one instance lives here, in a function template every source shares, not in the traits.
+        static const auto instance = Traits::Make();
+        return instance;
+    }
 }
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 
 #include "core/Component.h"
 #include "core/SceneObject.h"
+#include "core/registry/Json.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/ContentLibrary.h"
 #include "core/scene/Template.h"

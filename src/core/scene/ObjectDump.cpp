@@ -5,6 +5,7 @@
 #include "core/Component.h"
 #include "core/SceneManager.h"
 #include "core/SceneObject.h"
+#include "core/registry/Json.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/ContentWriteContext.h"
 

@@ -5,6 +5,7 @@
 #include "core/Component.h"
 #include "core/SceneObject.h"
 #include "core/Transform.h"
+#include "core/registry/Json.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/ContentLibrary.h"
 #include "core/scene/OperationLookup.h"
@@ -118,7 +119,7 @@ Object* SceneReadContext::ResolveReference(const Json& reference, const TypeInfo
     const std::string& path = ref->get_ref<const std::string&>();
     SceneObject* object = FindObject(path);
     if (!object) {
-        Error("unresolved reference \"" + path + "\"" + DidYouMean(path, ObjectPaths()));
+        Error(UnresolvedObject(path));
         return nullptr;
     }
     const TypeInfo* named = nullptr;
@@ -165,9 +166,23 @@ std::shared_ptr<void> SceneReadContext::LoadAsset(const Json& written, const Typ
         return nullptr;
     }
     const std::string path = it->get<std::string>();
+    // A file that is not there is the referring place's fault; a faulty file, its own.
+    if (library_->Missing(path)) {
+        Error(library_->MissingFile(path));
+        return nullptr;
+    }
     std::shared_ptr<void> asset = library_->Load(path, &type, problems_);
     if (!asset) Error("cannot load \"" + path + "\"");
     return asset;
+}
+
+std::string SceneReadContext::UnresolvedObject(const std::string& path) const {
+    if (!readingTemplate_) return OperationLookup::UnresolvedObject(path, ObjectPaths());
+    // A template is shared: the placing scene may as well have misnamed its object as the template its path, so the
+    // nearest object is named as what there is, not offered as the fix.
+    const std::string nearest = ClosestName(path, ObjectPaths());
+    return "unresolved reference \"" + path + "\": no such object where the template is placed" +
+           (nearest.empty() ? std::string() : " (the nearest is \"" + nearest + "\")");
 }
 
 std::vector<std::string> SceneReadContext::ComponentTypeNames() {
@@ -215,7 +230,7 @@ void SceneReadContext::BindListener(BoundEventBase& event, const ValueType* argT
     SceneObject* object = FindObject(path);
     if (!object) {
         ReadScope s(*this, "target");
-        Error(OperationLookup::UnresolvedObject(path, ObjectPaths()));
+        Error(UnresolvedObject(path));
         return;
     }
 

@@ -2,6 +2,7 @@
 #include "platform/audio/AudioSystem.h"
 
 #include "core/Time.h"
+#include "core/Trace.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/MixMeter.h"
@@ -16,8 +17,6 @@
 namespace Engine {
 
 namespace {
-std::function<void(const std::string&)> traceHook;
-
 float MixVolume(const AudioSource& s) { return s.mute() ? 0 : s.volume(); }
 } // namespace
 
@@ -25,22 +24,6 @@ AudioSystem::AudioSystem(bool heard) : heard_(heard && Mixer::playing()), device
 
 AudioSystem::~AudioSystem() {
     for (Voice& v : voices_) Halt(v);
-}
-
-AudioSystem& AudioSystem::Ensure(Runtime& runtime) {
-    if (AudioSystem* a = runtime.Find<AudioSystem>()) return *a;
-    return runtime.Provide(std::make_unique<AudioSystem>(Mixer::playing()));
-}
-
-AudioSystem* AudioSystem::Current() {
-    Runtime* r = Runtime::Current();
-    return r ? r->Find<AudioSystem>() : nullptr;
-}
-
-void AudioSystem::SetTraceHook(std::function<void(const std::string&)> hook) { traceHook = std::move(hook); }
-
-void AudioSystem::Trace(const std::string& line) const {
-    if (traceHook) traceHook(line);
 }
 
 double AudioSystem::dspTime() const { return heard_ ? Mixer::playedSeconds() - deviceStart_ : silentClock_; }
@@ -62,7 +45,7 @@ void AudioSystem::Start(Voice& v) {
         v.channel = Mix_PlayChannel(-1, v.clip->chunk(), v.loop ? -1 : 0);
         if (v.channel >= 0 && s) Mixer::SetChannelVolume(v.channel, MixVolume(*s));
     }
-    if (s) Trace(fmt::format("audio play {} {} volume {:.2f}", s->gameObject().Path(), v.clip->name(), s->mute() ? 0.0f : s->volume()));
+    if (Trace* trace = s ? Service<Trace>() : nullptr) trace->Write("audio", fmt::format("audio play {} {} volume {:.2f}", s->gameObject().Path(), v.clip->name(), s->mute() ? 0.0f : s->volume()));
 }
 
 void AudioSystem::Halt(Voice& v) {
@@ -88,7 +71,7 @@ void AudioSystem::PlayScheduled(AudioSource& source, double time) {
 void AudioSystem::Stop(AudioSource& source) {
     Voice* v = Find(source);
     if (!v) return;
-    if (v->started) Trace(fmt::format("audio stop {} {}", source.gameObject().Path(), v->clip->name()));
+    if (Trace* trace = v->started ? Service<Trace>() : nullptr) trace->Write("audio", fmt::format("audio stop {} {}", source.gameObject().Path(), v->clip->name()));
     Halt(*v);
     voices_.erase(voices_.begin() + (v - voices_.data()));
 }

@@ -20,18 +20,12 @@ class MixMeter;
 /// on it and the clock counts what it played; otherwise the mixer is silent and its clock advances with the frame
 /// clock, so headless runs are reproducible. Either way a voice lasts its clip's length (or until stopped, when it
 /// loops), and a scheduled one starts at the first frame whose clock has reached its time.
+/// Each start and stop is a trace line ("audio play Bird tap volume 0.50", kind "audio").
 class AudioSystem : public RuntimeService {
 public:
     /// Heard: voices go to the open sound device; else silent.
     explicit AudioSystem(bool heard);
     ~AudioSystem() override;
-
-    /// The runtime's audio system, added (silent, unless a device is open) on first use.
-    static AudioSystem& Ensure(Runtime& runtime);
-    /// The current runtime's audio system, or null.
-    static AudioSystem* Current();
-    /// Called with one line per start and stop ("audio play Bird tap volume 0.50"); empty to remove.
-    static void SetTraceHook(std::function<void(const std::string& line)> hook);
 
     /// Seconds of audio played since this system started.
     double dspTime() const;
@@ -70,7 +64,6 @@ private:
     void Halt(Voice& v);
     Voice* Find(const AudioSource& source);
     const Voice* Find(const AudioSource& source) const;
-    void Trace(const std::string& line) const;
 
     void RenderMeter(double until);
 

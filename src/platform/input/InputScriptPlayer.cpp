@@ -10,6 +10,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace Engine {
 
 namespace {
@@ -40,8 +43,20 @@ private:
 };
 } // namespace
 
+namespace {
+// The player feeds the input system: a run provides that first.
+InputSystem& InputOf(Runtime& runtime) {
+    InputSystem* input = runtime.Service<InputSystem>();
+    if (!input) {
+        std::fputs("perch: an input script player needs the runtime's input system, provided before it\n", stderr);
+        std::abort();
+    }
+    return *input;
+}
+} // namespace
+
 InputScriptPlayer::InputScriptPlayer(Runtime& runtime, InputScript script)
-    : runtime_(runtime), input_(runtime.Get<InputSystem>()), script_(std::move(script)) {}
+    : runtime_(runtime), input_(InputOf(runtime)), script_(std::move(script)) {}
 
 void InputScriptPlayer::OnInput() {
     ++frame_;
@@ -96,7 +111,7 @@ void InputScriptPlayer::Run(const InputAction& a) {
         return runtime_.Quit();
     case InputActionKind::Ads:
         // From now on: loads already answered or ads already on screen keep what they had.
-        if (AdSimulator* ads = runtime_.Find<AdSimulator>()) ads->settings().Apply(a.argumentText);
+        if (AdSimulator* ads = runtime_.Service<AdSimulator>()) ads->settings().Apply(a.argumentText);
         else Fail(a, "this run simulates no ad networks");
         return;
     case InputActionKind::Press:

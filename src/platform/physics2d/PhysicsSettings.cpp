@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/physics2d/PhysicsSettings.h"
 
+#include "core/registry/Json.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/registry/Json.h"
+#include "core/registry/JsonFwd.h"
 
 #include <array>
 #include <cstdint>

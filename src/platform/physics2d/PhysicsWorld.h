@@ -22,7 +22,7 @@ class Rigidbody2D;
 /// The 2D world of the current runtime: owns the Box2D world and takes one step per fixed step. Before the step
 /// it teleports bodies whose transforms code moved; after it, it writes awake bodies' poses back to their
 /// transforms and runs the contact hooks. The application provides it; components find it on the current runtime
-/// (`Find<PhysicsWorld>()`), and bodies and colliders of a runtime without one stay out of any simulation.
+/// (`Service<PhysicsWorld>()`), and bodies and colliders of a runtime without one stay out of any simulation.
 class PhysicsWorld : public RuntimeService {
 public:
     PhysicsWorld();

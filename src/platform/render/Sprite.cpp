@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/render/Sprite.h"
 
+#include "core/registry/Json.h"
 #include "core/registry/TypeBuilder.h"
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/ContentFile.h"
@@ -158,7 +159,19 @@ void Sprite::RegisterLoader(AssetLoaders& loaders) {
     });
 }
 
-void ValueTraits<std::shared_ptr<Sprite>>::Read(std::shared_ptr<Sprite>& d, const Json& j, ReadContext& c) {
+namespace {
+
+class SpriteValueType final : public AssetValueType {
+public:
+    SpriteValueType()
+        : AssetValueType(detail::AssetAccess<Sprite>::Make(), &detail::MakeValue<std::shared_ptr<Sprite>>) {}
+    std::string Name() const override { return "asset Sprite"; }
+    void Read(void* dst, const Json& j, ReadContext& c) const override;
+    Json Write(const void* src, WriteContext& w) const override;
+};
+
+void SpriteValueType::Read(void* dst, const Json& j, ReadContext& c) const {
+    auto& d = *static_cast<std::shared_ptr<Sprite>*>(dst);
     if (j.is_null()) {
         d.reset();
         return;
@@ -187,7 +200,8 @@ void ValueTraits<std::shared_ptr<Sprite>>::Read(std::shared_ptr<Sprite>& d, cons
     else c.Error(error);
 }
 
-Json ValueTraits<std::shared_ptr<Sprite>>::Write(const std::shared_ptr<Sprite>& v, WriteContext& w) {
+Json SpriteValueType::Write(const void* src, WriteContext& w) const {
+    const auto& v = *static_cast<const std::shared_ptr<Sprite>*>(src);
     if (!v) return nullptr;
     const Sprite& sheet = v->sheet();
     Json out = w.AssetReference(&sheet, TypeInfoFor<Sprite>());
@@ -196,6 +210,13 @@ Json ValueTraits<std::shared_ptr<Sprite>>::Write(const std::shared_ptr<Sprite>& 
     if (v->pixelsPerUnit() != sheet.pixelsPerUnit()) out["pixelsPerUnit"] = v->pixelsPerUnit();
     out["pivot"] = Json::array({v->pivot().x, v->pivot().y});
     return out;
+}
+
+} // namespace
+
+const ValueType& ValueTraits<std::shared_ptr<Sprite>>::Type() {
+    static const SpriteValueType type;
+    return type;
 }
 
 } // namespace Engine

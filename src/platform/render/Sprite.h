@@ -109,11 +109,7 @@ private:
 /// A sprite field reads {"asset": path} with the optional "frame", "pixelsPerUnit" and "pivot" of the reference.
 template <>
 struct ValueTraits<std::shared_ptr<Sprite>> {
-    static constexpr ValueKind kind = ValueKind::Asset;
-    static std::string Name() { return "asset Sprite"; }
-    static void Read(std::shared_ptr<Sprite>& d, const Json& j, ReadContext& c);
-    static Json Write(const std::shared_ptr<Sprite>& v, WriteContext& w);
-    static void Copy(std::shared_ptr<Sprite>& d, const std::shared_ptr<Sprite>& s, CopyContext&) { d = s; }
+    static const ValueType& Type();
 };
 
 } // namespace Engine

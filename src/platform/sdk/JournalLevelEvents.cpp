@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/sdk/JournalLevelEvents.h"
 
+#include "core/registry/Json.h"
+
 namespace Engine {
 
 void JournalLevelEvents::Report(const char* event, int level) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/sdk/PlacementAdsSdk.h"
 
+#include "core/Trace.h"
 #include "platform/sdk/AdSimulator.h"
 #include "platform/sdk/SdkTrace.h"
 
@@ -11,7 +12,7 @@ namespace Engine {
 void PlacementAdsSdk::Initialize(const std::string& gameId, bool testMode) {
     if (initialized_) return;
     initialized_ = true;
-    SdkTrace::Write("ads", fmt::format("{}: initialised for game {}{}", kName, SdkTrace::Masked(gameId),
+    if (Trace* trace = Service<Trace>()) trace->Write("ads", fmt::format("{}: initialised for game {}{}", kName, SdkTrace::Masked(gameId),
                                        testMode ? " in test mode" : ""));
     for (const char* p : kPlacements) LoadPlacement(p);
 }
@@ -26,11 +27,11 @@ void PlacementAdsSdk::LoadPlacement(const std::string& placementId, double extra
     simulator_.Load([this, placementId](AdFill fill, const std::string& error) {
         if (fill == AdFill::Fill) {
             ready_[placementId] = true;
-            SdkTrace::Write("ads", fmt::format("{}: placement {} ready", kName, placementId));
+            if (Trace* trace = Service<Trace>()) trace->Write("ads", fmt::format("{}: placement {} ready", kName, placementId));
             OnAdsReady.Invoke(placementId);
             return;
         }
-        SdkTrace::Write("ads", fmt::format("{}: placement {} not filled: {}", kName, placementId, error));
+        if (Trace* trace = Service<Trace>()) trace->Write("ads", fmt::format("{}: placement {} not filled: {}", kName, placementId, error));
         // An empty inventory is silence; only a failure is worth an error notification.
         if (fill == AdFill::Error)
             OnAdsDidError.Invoke(fmt::format("{} ({})", error, placementId));

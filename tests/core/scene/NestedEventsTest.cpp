@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "core/registry/Json.h"
 #include "core/scene/SceneLoader.h"
 
 #include "core/scene/SceneTestTypes.h"

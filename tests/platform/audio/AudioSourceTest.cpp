@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Sources on the silent mixer: what a headless run hears is what its trace says, on a clock that follows the frames.
+#include "core/Trace.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -23,13 +24,13 @@ const std::string kSounds = std::string(PERCH_SOURCE_DIR) + "/tests/scenes/world
 class AudioSourceTest : public RuntimeTest {
 protected:
     AudioSourceTest() {
-        AudioSystem::SetTraceHook([this](const std::string& line) {
-            trace.push_back(std::to_string(runtime.time().frameCount) + " " + line);
-        });
+        runtime.Provide(std::make_unique<AudioSystem>(false));
+        runtime.Provide(std::make_unique<Trace>([this](std::string_view, std::string_view line) {
+            trace.push_back(std::to_string(runtime.time().frameCount) + " " + std::string(line));
+        }));
         SceneObject& o = runtime.CreateObject("Speaker");
         source = &o.AddComponent<AudioSource>();
     }
-    ~AudioSourceTest() override { AudioSystem::SetTraceHook(nullptr); }
 
     std::vector<std::string> trace;
     AudioSource* source = nullptr;

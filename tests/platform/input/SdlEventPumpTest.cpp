@@ -67,8 +67,6 @@ protected:
         button = &ui.MakeImage("Play", canvas.gameObject(), At(100, 200, 400, 300)).gameObject().AddComponent<Button>();
         button->onClick.AddListener(&canvas, [this] { ++clicks; });
     }
-    // Opening the window gave the screen its size.
-    ~SdlEventPumpTest() override { Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
 
     void Send(std::initializer_list<SDL_Event> events) {
         for (const SDL_Event& e : events) pump.Handle(e);
@@ -78,6 +76,8 @@ protected:
     UiBuilder ui{runtime};
     Canvas& canvas = ui.MakeCanvas();
     InputSystem& input = runtime.Provide(std::make_unique<InputSystem>(runtime));
+    // The screen of a run in this window, as the host makes it.
+    Screen& screen = runtime.Provide(std::make_unique<Screen>(540, 960));
     std::unique_ptr<SdlRenderer> window = OpenDummyWindow();
     SdlEventPump pump{runtime, input, *window};
     Button* button = nullptr;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "core/registry/Json.h"
 #include "platform/physics2d/PhysicsSettings.h"
 
 #include <gmock/gmock.h>

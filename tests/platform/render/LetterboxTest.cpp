@@ -91,6 +91,8 @@ TEST(LetterboxTest, TheScreenFitsInsideTheSafeAreaOfANotchedPhone) {
         {"insets larger than the output leave it whole", {100, 100}, 60, 0, 60, 0, {0, 0, 100, 100}, {21.875f, 0},
          100.0f / 1920},
     };
+    Runtime runtime;
+    runtime.Provide(std::make_unique<Screen>());
     for (const auto& c : cases) {
         Screen::SetSafeInsets(c.left, c.top, c.right, c.bottom);
         const PixelRect area = Screen::SafeArea(c.output);
@@ -104,7 +106,6 @@ TEST(LetterboxTest, TheScreenFitsInsideTheSafeAreaOfANotchedPhone) {
         EXPECT_NEAR(centre.x, 540, 1e-2) << c.what;
         EXPECT_NEAR(centre.y, 960, 1e-2) << c.what;
     }
-    Screen::SetSafeInsets(0, 0, 0, 0);
 }
 
 } // namespace
