@@ -75,6 +75,49 @@ TEST_F(ContentFileTest, ReadsOnlyRegularFilesInsideTheGameFolder) {
     }
 }
 
+// Writes follow the rule reads follow: inside the folder once links are resolved, regular files only, never a wait
+// on a FIFO; a replaced file is written beside and renamed, an appended one grows.
+TEST_F(ContentFileTest, WritesOnlyRegularFilesInsideTheirFolder) {
+    struct Case {
+        std::string path;
+        std::string error; // empty: written
+    };
+    const Case cases[] = {
+        {"data/new.json", ""},
+        {"data/levels.json", ""},
+        {"data/alias.json", ""},
+        {"data/escape.json", "leads out of the game folder through a symbolic link"},
+        {"data/zero.json", "leads out of the game folder through a symbolic link"},
+        {"data/fifo.json", "is not a regular file"},
+        {"data/loop.json", "cannot be resolved"},
+        {"../outside/new.json", "leads out of the game folder"},
+        {"missing/new.json", "cannot be written"},
+    };
+    for (const Case& c : cases) {
+        for (const auto mode : {ContentFile::WriteMode::Replace, ContentFile::WriteMode::Append}) {
+            std::string error;
+            const bool written = ContentFile::WriteIn(game_, c.path, "{}", mode, error);
+            EXPECT_EQ(written, c.error.empty()) << c.path << ": " << error;
+            if (!c.error.empty()) {
+                EXPECT_NE(error.find(c.error), std::string::npos) << c.path << ": " << error;
+            }
+        }
+    }
+    // Replaced, then appended to; the outside file the escaping link names is as it was.
+    std::string ignored;
+    EXPECT_EQ(ContentFile::ReadIn(game_, "data/levels.json", 64, ignored), "{}{}");
+    EXPECT_EQ(ContentFile::ReadIn(base_, "outside/levels.json", 64, ignored), R"({"type": "Nothing"})");
+    EXPECT_FALSE(fs::exists(game_ / "data/levels.json.new"));
+
+    std::string error;
+    EXPECT_TRUE(ContentFile::CheckWritable(game_ / "data/session.input", error)) << error;
+    EXPECT_FALSE(fs::exists(game_ / "data/session.input.new"));
+    EXPECT_FALSE(ContentFile::CheckWritable(game_ / "data/fifo.json", error));
+    EXPECT_EQ(error, "is not a regular file");
+    EXPECT_FALSE(ContentFile::CheckWritable(base_ / "missing/session.input", error));
+    EXPECT_NE(error.find("does not exist"), std::string::npos) << error;
+}
+
 TEST_F(ContentFileTest, AnAbsoluteTemplateIsNeverOpened) {
     std::ofstream(base_ / "outside/secret.json") << "top-secret-token";
     ContentLibrary library(game_);
