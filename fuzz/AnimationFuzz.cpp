@@ -9,6 +9,7 @@
 #include "core/Runtime.h"
 #include "core/SceneManager.h"
 #include "core/Time.h"
+#include "core/registry/Json.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/ContentLibrary.h"
