@@ -16,10 +16,10 @@ void CheckFloatValue::Check(float value) {
 }
 
 void CheckFloatValue::Describe(Engine::TypeBuilder<CheckFloatValue>& t) {
-    t.Field("comparings", &CheckFloatValue::comparings_);
-    t.Operation<&CheckFloatValue::Check>("Check");
-    t.Event("OnMatch", &CheckFloatValue::OnMatch);
-    t.Event("OnNotMatch", &CheckFloatValue::OnNotMatch);
+    t.Field("comparings", &CheckFloatValue::comparings_).Doc("The comparisons tried in order; the first that holds invokes its event");
+    t.Operation<&CheckFloatValue::Check>("Check").Doc("Runs the comparisons in order until one fails (the rest fire nothing), then OnMatch or OnNotMatch");
+    t.Event("OnMatch", &CheckFloatValue::OnMatch).Doc("Invoked when every comparison ran holds (also for an empty list)");
+    t.Event("OnNotMatch", &CheckFloatValue::OnNotMatch).Doc("Invoked when a comparison failed");
 }
 
 } // namespace Events

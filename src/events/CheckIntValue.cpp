@@ -18,10 +18,10 @@ void CheckIntValue::Check(int32_t value) {
 }
 
 void CheckIntValue::Describe(Engine::TypeBuilder<CheckIntValue>& t) {
-    t.Field("comparings", &CheckIntValue::comparings_);
-    t.Operation<&CheckIntValue::Check>("Check");
-    t.Event("OnMatch", &CheckIntValue::OnMatch);
-    t.Event("OnNotMatch", &CheckIntValue::OnNotMatch);
+    t.Field("comparings", &CheckIntValue::comparings_).Doc("The comparisons tried in order; the first that holds invokes its event");
+    t.Operation<&CheckIntValue::Check>("Check").Doc("Runs the comparisons in order until one fails (the rest fire nothing), then OnMatch or OnNotMatch");
+    t.Event("OnMatch", &CheckIntValue::OnMatch).Doc("Invoked when every comparison ran holds (also for an empty list)");
+    t.Event("OnNotMatch", &CheckIntValue::OnNotMatch).Doc("Invoked when a comparison failed");
 }
 
 } // namespace Events

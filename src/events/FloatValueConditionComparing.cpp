@@ -19,10 +19,10 @@ bool FloatValueConditionComparing::CheckCondition(float value) const {
 }
 
 void FloatValueConditionComparing::Describe(Engine::TypeBuilder<FloatValueConditionComparing>& t) {
-    t.Field("comparingOperation", &FloatValueConditionComparing::comparingOperation);
-    t.Field("condition", &FloatValueConditionComparing::condition);
-    t.Event("OnMatch", &FloatValueConditionComparing::OnMatch);
-    t.Event("OnNotMatch", &FloatValueConditionComparing::OnNotMatch);
+    t.Field("comparingOperation", &FloatValueConditionComparing::comparingOperation).Doc("How the value is compared with the threshold: Longer, LongerEqual, Less, LessEqual or Equal");
+    t.Field("condition", &FloatValueConditionComparing::condition).Doc("The threshold the value is compared with");
+    t.Event("OnMatch", &FloatValueConditionComparing::OnMatch).Doc("Invoked by Check when the comparison holds");
+    t.Event("OnNotMatch", &FloatValueConditionComparing::OnNotMatch).Doc("Invoked by Check when it does not");
 }
 
 } // namespace Events

@@ -19,10 +19,10 @@ bool IntValueConditionComparing::CheckCondition(int32_t value) const {
 }
 
 void IntValueConditionComparing::Describe(Engine::TypeBuilder<IntValueConditionComparing>& t) {
-    t.Field("comparingOperation", &IntValueConditionComparing::comparingOperation);
-    t.Field("condition", &IntValueConditionComparing::condition);
-    t.Event("OnMatch", &IntValueConditionComparing::OnMatch);
-    t.Event("OnNotMatch", &IntValueConditionComparing::OnNotMatch);
+    t.Field("comparingOperation", &IntValueConditionComparing::comparingOperation).Doc("How the value is compared with the threshold: Longer, LongerEqual, Less, LessEqual or Equal");
+    t.Field("condition", &IntValueConditionComparing::condition).Doc("The threshold the value is compared with");
+    t.Event("OnMatch", &IntValueConditionComparing::OnMatch).Doc("Invoked by Check when the comparison holds");
+    t.Event("OnNotMatch", &IntValueConditionComparing::OnNotMatch).Doc("Invoked by Check when it does not");
 }
 
 } // namespace Events

@@ -306,16 +306,17 @@ void SceneLoader::Configure(SceneReadContext& ctx) {
     // After every field is set, so that a check may look at other components of the tree (a collider at its body).
     for (const Pending& p : pending_) {
         if (p.type->loadChecks.empty()) continue;
-        std::vector<ConfigurationFault> faults;
+        std::vector<ContentProblem> faults;
         const void* self = p.type->cast(p.component);
         for (const auto& check : p.type->loadChecks) check(self, faults);
         if (faults.empty()) continue;
         ctx.SetBase(std::string_view(pointers_).substr(p.pointerAt, p.pointerSize));
-        for (const ConfigurationFault& f : faults) {
-            if (f.field.empty()) {
+        // A fault's pointer is one key below the component ("/burstCount"), or empty for the component itself.
+        for (const ContentProblem& f : faults) {
+            if (f.pointer.size() < 2) {
                 ctx.Error(f.message);
             } else {
-                ReadScope s(ctx, f.field);
+                ReadScope s(ctx, std::string_view(f.pointer).substr(1));
                 ctx.Error(f.message);
             }
         }

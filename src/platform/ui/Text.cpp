@@ -25,19 +25,19 @@ void Text::SetText(std::string s) {
 
 void Text::Describe(TypeBuilder<Text>& t) {
     t.Base<Graphic>();
-    t.Field("text", &Text::text_);
-    t.Field("fontSize", &Text::fontSize_);
-    t.Field("alignment", &Text::alignment_);
-    t.Operation("SetText", +[](Text& self, std::string s) { self.SetText(std::move(s)); });
-    t.Property<&Text::fontSize, &Text::SetFontSize>("FontSize");
-    t.Property<&Text::alignment, &Text::SetAlignment>("Alignment");
-    t.CheckLoad([](const Text& text, std::vector<ConfigurationFault>& faults) {
+    t.Field("text", &Text::text_).Doc("The text shown; \\n breaks a line");
+    t.Field("fontSize", &Text::fontSize_).Doc("The letters' height in pixels");
+    t.Field("alignment", &Text::alignment_).Doc("Where the text sits in its rectangle: UpperLeft ... LowerRight, MiddleCenter");
+    t.Operation("SetText", +[](Text& self, std::string s) { self.SetText(std::move(s)); }).Doc("Shows another text");
+    t.Property<&Text::fontSize, &Text::SetFontSize>("FontSize").Doc("The letters' height in pixels");
+    t.Property<&Text::alignment, &Text::SetAlignment>("Alignment").Doc("Where the text sits in its rectangle");
+    t.CheckLoad([](const Text& text, std::vector<ContentProblem>& faults) {
         if (text.text_.size() > ContentLimits::kTextBytes)
-            faults.push_back({"text", fmt::format("a text of {} bytes; the text limit is {} bytes", text.text_.size(),
-                                                  ContentLimits::kTextBytes)});
+            faults.push_back({"", "/text", fmt::format("a text of {} bytes; the text limit is {} bytes", text.text_.size(),
+                                                       ContentLimits::kTextBytes)});
         if (text.fontSize_ > ContentLimits::kFontPixels)
-            faults.push_back({"fontSize", fmt::format("a font size of {} pixels; the font size limit is {} pixels",
-                                                      text.fontSize_, ContentLimits::kFontPixels)});
+            faults.push_back({"", "/fontSize", fmt::format("a font size of {} pixels; the font size limit is {} pixels",
+                                                           text.fontSize_, ContentLimits::kFontPixels)});
     });
 }
 
