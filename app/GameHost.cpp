@@ -10,7 +10,10 @@
 #include "core/Log.h"
 #include "core/PreferencesService.h"
 #include "core/Runtime.h"
+#include "core/StopRequest.h"
 #include "core/Trace.h"
+#include "core/registry/JsonText.h"
+#include "core/scene/ContentFile.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/registry/ValueType.h"
 #include "core/scene/AssetLoaders.h"
@@ -106,6 +109,17 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<
         if (!script_->ok()) return false;
     }
 
+    // Where the run's results go is checked before it plays: a session is not played for a file that cannot be kept.
+    const std::pair<const std::optional<std::filesystem::path>*, const char*> outputs[] = {
+        {&o.record, "recording"}, {&o.screenshot, "screenshot"}, {&o.dumpObjects, "object dump"}};
+    for (const auto& [out, what] : outputs) {
+        std::string error;
+        if (*out && !ContentFile::CheckWritable(**out, error)) {
+            Log::Errorf("perch: cannot write the {} {}: {}", what, (*out)->string(), error);
+            return false;
+        }
+    }
+
     // 3. The data directory.
     dataDir_ = DataDirectory::Resolve(o.data);
 
@@ -174,7 +188,8 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<
     if (o.watch) runtime.Provide(std::make_unique<ContentWatcher>(runtime, *game_));
     if (script_) scriptPlayer_ = &runtime.Provide(std::make_unique<InputScriptPlayer>(runtime, *script_));
     if (recorder_) input_->SetRecorder(recorder_.get());
-    PreferencesFile::Open(runtime.Provide(std::make_unique<PreferencesService>()).store(), dataDir_);
+    store_ = &runtime.Provide(std::make_unique<PreferencesService>()).store();
+    PreferencesFile::Open(*store_, dataDir_);
     runtime.Provide(std::make_unique<AnalyticsReporter>(journal_));
     runtime.Provide(std::make_unique<AttributionSdk>(journal_));
     AdSimulation ads = AdSimulation::FromBuildSettings();
@@ -231,11 +246,13 @@ bool GameHost::NeedsPacing() const { return renderer_ && renderer_->window() && 
 bool GameHost::Step() {
     if (state_ != State::Running) return false;
     Runtime& runtime = *runtime_;
-    if (runtime.quitRequested() || (frameLimit_ >= 0 && framesRun_ >= frameLimit_)) return false;
+    // A stop asked from outside (SIGINT, SIGTERM) ends the run at a frame's end, as a quit does.
+    if (runtime.quitRequested() || StopRequest::requested() || (frameLimit_ >= 0 && framesRun_ >= frameLimit_))
+        return false;
     if (events_) events_->Poll();
     runtime.Frame();
     ++framesRun_;
-    return !runtime.quitRequested() && (frameLimit_ < 0 || framesRun_ < frameLimit_);
+    return !runtime.quitRequested() && !StopRequest::requested() && (frameLimit_ < 0 || framesRun_ < frameLimit_);
 }
 
 int GameHost::WriteOutputs() {
@@ -244,18 +261,23 @@ int GameHost::WriteOutputs() {
     int status = 0;
     if (recorder_) {
         input_->SetRecorder(nullptr);
-        if (recorder_->Save(o.record->string())) Log::Debugf("perch: recorded {} frames in {}", recorder_->frame(), o.record->string());
-        else Log::Errorf("perch: cannot write the recording {}", o.record->string());
+        std::string error;
+        if (recorder_->Save(o.record->string(), error)) {
+            Log::Debugf("perch: recorded {} frames in {}", recorder_->frame(), o.record->string());
+        } else {
+            Log::Errorf("perch: cannot write the recording {}: {}", o.record->string(), error);
+            status = 1;
+        }
     }
     if (scriptPlayer_ && scriptPlayer_->failures() > 0) {
         Log::Errorf("perch: {} of the input script's actions failed", scriptPlayer_->failures());
         status = 1;
     }
     if (o.dumpObjects) {
-        std::ofstream out(*o.dumpObjects);
-        if (out) out << DumpObjects(runtime.scenes(), &game_->library()).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
-        if (!out.flush()) {
-            Log::Errorf("perch: cannot write the object dump {}", o.dumpObjects->string());
+        std::string error;
+        if (!ContentFile::WriteNamed(*o.dumpObjects, JsonText(DumpObjects(runtime.scenes(), &game_->library()), 2) + '\n',
+                                     error)) {
+            Log::Errorf("perch: cannot write the object dump {}: {}", o.dumpObjects->string(), error);
             status = 1;
         }
     }
@@ -281,6 +303,11 @@ int GameHost::WriteOutputs() {
             status = 1;
         }
     }
+    if (StopRequest::requested()) {
+        // Stopped from outside at a frame's end: what was pending is stored below, as at any quit.
+        Log::Errorf("perch: stopped by signal {} after frame {}", StopRequest::cause(), framesRun_);
+        status = 128 + (StopRequest::cause() > 0 ? StopRequest::cause() : 0);
+    }
     runtime.SetProfiler(nullptr);
     const AudioSystem* audio = runtime.Service<AudioSystem>();
     if (const MixLimiter* mix = audio ? audio->limiter() : nullptr; o.profile && mix)
@@ -288,6 +315,12 @@ int GameHost::WriteOutputs() {
                    mix->unlimitedPeak(), mix->limitedFrames());
     if (o.profile) fmt::print("{}", profiler_->Table());
     runtime.Shutdown();
+    // The quit's save waited a moment for the store; what it still could not save is lost, and the run says so.
+    if (store_ && store_->unsavedCount() > 0) {
+        Log::Errorf("perch: {} change{} could not be stored in {} ({}); they are lost", store_->unsavedCount(),
+                    store_->unsavedCount() == 1 ? "" : "s", store_->Location(), store_->LastError());
+        status = 1;
+    }
     return status;
 }
 
@@ -318,6 +351,7 @@ void GameHost::TearDown() {
     input_ = nullptr;
     scriptPlayer_ = nullptr;
     renderer_ = nullptr;
+    store_ = nullptr;
 }
 
 } // namespace Perch

@@ -19,6 +19,7 @@ class InputScript;
 class InputScriptPlayer;
 class InputSystem;
 class LogSink;
+class PreferencesStore;
 class Runtime;
 class SdlEventPump;
 } // namespace Engine
@@ -97,6 +98,7 @@ private:
     Engine::InputSystem* input_ = nullptr;
     Engine::InputScriptPlayer* scriptPlayer_ = nullptr;
     Engine::SdlRenderer* renderer_ = nullptr;
+    Engine::PreferencesStore* store_ = nullptr;
     int frameLimit_ = -1;
     int framesRun_ = 0;
 };

@@ -11,9 +11,11 @@
 #include "core/registry/ValueType.h"
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/ContentLibrary.h"
+#include "core/scene/ContentLimits.h"
 #include "core/scene/GameContent.h"
 #include "platform/physics2d/PhysicsSettings.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/sdk/AdSimulation.h"
 #include "session/LevelRules.h"
 
 #include <fmt/format.h>
@@ -34,7 +36,7 @@ constexpr std::chrono::duration<double> kWindowFrame{1.0 / 60.0};
 // The longest frame step a run takes: more would tunnel every body through the level.
 constexpr double kLongestDt = 1.0;
 // No phone screen is larger; a larger image is only memory spent.
-constexpr int64_t kLargestScreen = 16384;
+constexpr int64_t kLargestScreen = ContentLimits::kScreenSide;
 
 } // namespace
 
@@ -90,7 +92,10 @@ std::optional<std::string> ReadRunOptions(const CommandLine& cl, RunOptions& o) 
         const auto x = s.find('x');
         const auto w = x == std::string::npos ? std::nullopt : ParseWholeNumber(std::string_view(s).substr(0, x), 1, kLargestScreen);
         const auto h = x == std::string::npos ? std::nullopt : ParseWholeNumber(std::string_view(s).substr(x + 1), 1, kLargestScreen);
-        if (!w || !h) return "--screen needs a size in pixels such as 1080x1920, got \"" + s + "\"";
+        if (!w || !h || *w * *h > ContentLimits::kScreenPixels)
+            return fmt::format("--screen needs a size in pixels such as 1080x1920, at most {} on a side and {} pixels in "
+                               "all (the screen size limit), got \"{}\"",
+                               kLargestScreen, ContentLimits::kScreenPixels, s);
         o.screenWidth = static_cast<int>(*w);
         o.screenHeight = static_cast<int>(*h);
     }
@@ -130,6 +135,9 @@ int CheckContent(const std::filesystem::path& gameDir) {
     const std::vector<GameCheck> checks = {
         [](const GameContent& game, std::vector<ContentProblem>& problems) {
             PhysicsSettings::FromBuildSettings(game.settings(), problems);
+        },
+        [](const GameContent& game, std::vector<ContentProblem>& problems) {
+            AdSimulation::FromSettings(game.settings(), problems);
         },
     };
     Management::LevelRules rules;

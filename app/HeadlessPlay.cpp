@@ -11,6 +11,7 @@
 #include "core/SceneObject.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/AssetLoaders.h"
+#include "core/scene/ContentFile.h"
 #include "core/scene/GameContent.h"
 #include "events/CounterConditionEvent.h"
 #include "platform/application/DeviceIdentity.h"
@@ -33,7 +34,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 namespace Perch {
@@ -172,11 +172,8 @@ std::string ReplayScript::Text() const {
 }
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    std::string error;
+    return Engine::ContentFile::ReadNamed(file, Engine::ContentFile::kMaxScriptBytes, error);
 }
 
 ScratchFolder::ScratchFolder(const std::string& stem) {

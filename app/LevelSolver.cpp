@@ -7,13 +7,13 @@
 #include "core/Scene.h"
 #include "core/SceneManager.h"
 #include "core/SceneObject.h"
+#include "core/scene/ContentFile.h"
 #include "session/LevelItem.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <random>
@@ -422,10 +422,9 @@ int RunSolveCommand(const CommandLine& cl) {
         fmt::print("{}", text);
         return 0;
     }
-    std::ofstream out(cl.Get("out"), std::ios::binary);
-    out << text;
-    if (!out.flush()) {
-        fmt::print(stderr, "perch solve: cannot write {}\n", cl.Get("out"));
+    std::string error;
+    if (!Engine::ContentFile::WriteNamed(cl.Get("out"), text, error)) {
+        fmt::print(stderr, "perch solve: cannot write {}: {}\n", cl.Get("out"), error);
         return 1;
     }
     return 0;

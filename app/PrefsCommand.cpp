@@ -7,6 +7,7 @@
 #include "core/PreferencesStore.h"
 #include "core/registry/Json.h"
 #include "platform/storage/PreferencesFile.h"
+#include "core/registry/JsonText.h"
 
 #include <fmt/format.h>
 
@@ -39,7 +40,7 @@ int Usage() {
 }
 
 // Stored strings are bytes: one that is not UTF-8 is shown with replacement characters rather than refused.
-std::string Show(const Json& j, int indent = -1) { return j.dump(indent, ' ', false, Json::error_handler_t::replace); }
+std::string Show(const Json& j, int indent = -1) { return Engine::JsonText(j, indent); }
 
 // A change the command cannot make durable is a failure: the caller must not believe it was stored.
 int Saved(Engine::PreferencesStore& store) {

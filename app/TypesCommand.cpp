@@ -9,6 +9,7 @@
 #include "core/Runtime.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/AssetLoaders.h"
+#include "core/registry/JsonText.h"
 
 #include <fmt/format.h>
 
@@ -61,7 +62,7 @@ std::string DescribeType(const TypeInfo& type) {
     if (!type.fields.empty()) text += "  fields:\n";
     for (const FieldInfo& f : type.fields) {
         text += fmt::format("    {}: {}", f.name, TypeText(*f.type));
-        if (self) text += " = " + f.type->Write(f.address(self), write).dump();
+        if (self) text += " = " + JsonText(f.type->Write(f.address(self), write));
         text += "\n" + DescriptionLine(f.description);
     }
     if (!type.properties.empty()) text += "  properties:\n";
@@ -113,7 +114,7 @@ int RunSchemaCommand() {
     RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
     // Components are made to read their defaults; some look for the current runtime when made.
     Runtime runtime;
-    std::puts(ContentSchema(TypeRegistry::Global()).dump(2).c_str());
+    std::puts(JsonText(ContentSchema(TypeRegistry::Global()), 2).c_str());
     return 0;
 }
 

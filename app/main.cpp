@@ -11,6 +11,8 @@
 #include "TemplatesCommand.h"
 #include "TypesCommand.h"
 
+#include "core/scene/ContentFile.h"
+#include "platform/application/StopSignals.h"
 #include "platform/render/ImagePrefetch.h"
 #include "platform/render/SdlRenderer.h"
 
@@ -49,7 +51,24 @@ int UsageError(const std::string& command, const std::string& message) {
 int Play(const Perch::CommandLine& cl) {
     Perch::RunOptions o;
     if (auto error = Perch::ReadRunOptions(cl, o)) return UsageError("play", *error);
-    if (!fs::exists(o.game / "build.json")) return Perch::RunDemo();
+    // A game folder that cannot be looked into (a link loop, no permission, a name too long) ends here, as in run
+    // and check; only a folder without a build list plays the runtime's own demo.
+    std::error_code ec;
+    const bool hasGame = fs::exists(o.game / "build.json", ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        std::fprintf(stderr, "perch: %s: %s\n", (o.game / "build.json").c_str(), ec.message().c_str());
+        return 1;
+    }
+    if (!hasGame) return Perch::RunDemo();
+    // The recording's path is checked before anything plays: a session is not played for a file that cannot be
+    // kept.
+    if (o.record) {
+        std::string error;
+        if (!Engine::ContentFile::CheckWritable(*o.record, error)) {
+            std::fprintf(stderr, "perch: cannot write the recording %s: %s\n", o.record->c_str(), error.c_str());
+            return 1;
+        }
+    }
     std::string why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     std::unique_ptr<Engine::SdlRenderer> window;
     // While the window opens, another core decodes the first scene's images.
@@ -82,7 +101,7 @@ int Play(const Perch::CommandLine& cl) {
     std::fflush(stdout);
     // Without a window the game plays its demo input script headless, traced so that it shows what happens.
     const auto demo = o.game / "demo.input";
-    if (!o.input && fs::exists(demo)) o.input = demo;
+    if (!o.input && fs::exists(demo, ec)) o.input = demo;
     o.trace = true;
     return Perch::RunGame(o);
 }
@@ -90,6 +109,7 @@ int Play(const Perch::CommandLine& cl) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Engine::StopSignals::Install();
     Perch::CommandLine cl;
     if (auto error = Perch::CommandLine::Parse(argc, argv, Perch::PerchCommands(), "play", cl))
         return UsageError(cl.command, *error);

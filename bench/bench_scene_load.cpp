@@ -12,6 +12,7 @@
 #include "core/scene/SceneLoader.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <filesystem>
 #include <fstream>
@@ -177,6 +178,44 @@ void BM_LoadScene(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.text.size()));
 }
 BENCHMARK(BM_LoadScene)->Unit(benchmark::kMillisecond);
+
+// A scene of n root objects loaded and unloaded: the time per object stays the same as n grows (unloading once took
+// each root from the front of the list, which made it quadratic).
+void BM_LoadAndUnloadRoots(benchmark::State& state) {
+    RegisterBenchTypes();
+    std::string text = "{\"objects\": [";
+    for (int64_t i = 0; i < state.range(0); ++i) text += (i ? ", " : "") + std::string("{\"name\": \"O\", \"position\": [1, 2, 0]}");
+    text += "]}";
+    const Json scene = Json::parse(text);
+    Runtime runtime;
+    ContentLibrary library(std::filesystem::temp_directory_path());
+    const int roots = runtime.scenes().AddBuildScene("Roots", [&](SceneBuilder& b) {
+        return SceneLoader(library).ReadScene(scene, "scenes/Roots.json", b).empty();
+    });
+    const int empty = runtime.scenes().AddBuildScene("Empty", [](SceneBuilder&) { return true; });
+    for (auto _ : state) {
+        if (!runtime.scenes().LoadSceneNow(roots)) state.SkipWithError("the scene did not load");
+        runtime.scenes().LoadSceneNow(empty);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LoadAndUnloadRoots)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// One object of n keys (a sprite sheet's frames): the time per key stays the same as n grows (the ordered map's own
+// insert searched every key before it).
+void BM_ParseObjectOfManyKeys(benchmark::State& state) {
+    std::string text = "{\"frames\": {";
+    for (int64_t i = 0; i < state.range(0); ++i)
+        text += (i ? ", " : "") + fmt::format("\"f{}\": {{\"rect\": [0, 0, 1, 1]}}", i);
+    text += "}}";
+    for (auto _ : state) {
+        std::vector<ContentProblem> problems;
+        auto j = ContentLibrary::ParseJson(text, "sprites/sheet.sprite.json", problems);
+        benchmark::DoNotOptimize(j);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ParseObjectOfManyKeys)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "core/PreferencesService.h"
 #include "core/Runtime.h"
 #include "core/SceneManager.h"
+#include "core/registry/Json.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/ContentLibrary.h"

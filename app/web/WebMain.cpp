@@ -10,6 +10,7 @@
 #include "core/PreferencesStore.h"
 #include "core/Runtime.h"
 #include "core/Time.h"
+#include "core/registry/JsonText.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SdlRenderer.h"
@@ -58,7 +59,7 @@ EM_JS(void, PerchFrameDone, (double frame, double time, double ms), {
 
 // What a store holds, as `perch prefs` shows it natively.
 void PrintStored(const Engine::PreferencesStore& store) {
-    std::printf("stored %s\n", PreferencesJson(store).dump(-1, ' ', false, Engine::Json::error_handler_t::replace).c_str());
+    std::printf("stored %s\n", Engine::JsonText(PreferencesJson(store)).c_str());
     std::fflush(stdout);
 }
 

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/scene/ContentLimits.h"
+
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,7 +16,7 @@ namespace Engine {
 class CompositeFormat {
 public:
     /// The largest width or precision a placeholder may ask for; a format asking more counts as malformed.
-    static constexpr int kMaxWidth = 1000;
+    static constexpr int kMaxWidth = ContentLimits::kFormatWidth;
     /// The longest text Apply answers; longer results are cut there.
     static constexpr std::size_t kMaxLength = 4096;
 
@@ -22,6 +25,11 @@ public:
     static std::string Apply(std::string_view format, std::initializer_list<int> args);
     /// The same with string arguments.
     static std::string Apply(std::string_view format, std::initializer_list<std::string_view> args);
+    /// The format filled, or nothing when it is malformed or names a missing argument.
+    static std::optional<std::string> TryApply(std::string_view format, std::initializer_list<int> args);
+    /// Why a format from content asks too much ("asks for a width of 2000000000; the format width limit is
+    /// 1000"), or nothing when its widths are within the limit.
+    static std::optional<std::string> WidthFault(std::string_view format);
 };
 
 } // namespace Engine

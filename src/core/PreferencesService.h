@@ -12,7 +12,8 @@ namespace Engine {
 class PreferencesService : public RuntimeService {
 public:
     PreferencesStore& store() { return store_; }
-    void OnEndOfFrame() override { store_.Flush(); }
+    // A frame never waits on another process's write lock: what it could not save waits for a later frame.
+    void OnEndOfFrame() override { store_.Flush(false); }
     void OnShutdown() override { store_.Flush(); }
 
 private:

@@ -97,9 +97,10 @@ void PreferencesStore::MarkChanged(std::string_view key, std::optional<Preferenc
     else unsaved_.emplace(std::string(key), std::move(value));
 }
 
-bool PreferencesStore::Flush() {
+bool PreferencesStore::Flush(bool waitForLock) {
     if (!backend_) return !wroteInMemory_;
     if (unsaved_.empty() && !clearUnsaved_) return true;
+    backend_->SetWaitForLock(waitForLock);
     if (!backend_->Save(clearUnsaved_, unsaved_)) {
         // A failing disk would otherwise repeat the same line every frame: report once until a save succeeds.
         if (!failing_)

@@ -54,9 +54,14 @@ public:
     /// Removes every key.
     void DeleteAll();
 
-    /// Saves the writes not yet saved; free when there are none. Called at the end of every frame and at quit.
-    /// True when every write so far is durable (never, after a write, for a store in memory only).
-    bool Flush();
+    /// Saves the writes not yet saved; free when there are none. Called at the end of every frame (without
+    /// waiting for another process's write lock: the changes wait for a later frame instead) and at quit (waiting
+    /// a moment). True when every write so far is durable (never, after a write, for a store in memory only).
+    bool Flush(bool waitForLock = true);
+    /// Keys written or deleted that no save has made durable yet (a store in memory only counts none).
+    std::size_t unsavedCount() const { return unsaved_.size() + (clearUnsaved_ ? 1 : 0); }
+    /// Why the last save failed, or empty.
+    std::string LastError() const { return backend_ ? backend_->LastError() : std::string(); }
 
     /// Every stored preference, sorted by key.
     std::vector<PreferenceEntry> Entries() const;

@@ -50,9 +50,8 @@ Runtime::~Runtime() {
     if (const size_t slot = ServiceSlot<Trace>(); slot < slots_.size()) slots_[slot] = nullptr;
     Shutdown();
     // Scenes go with their hooks while this runtime is still current, so OnDestroy can reach it.
-    for (auto& scene : scenes_.loadedScenes())
-        while (!scene->roots_.empty()) DestroyNow(scene->roots_.front().get());
-    while (!scenes_.survivors().roots_.empty()) DestroyNow(scenes_.survivors().roots_.front().get());
+    for (auto& scene : scenes_.loadedScenes()) DestroyAllRoots(*scene);
+    DestroyAllRoots(scenes_.survivors());
     tweens_->KillAll();
     slots_.clear();
     services_.clear();
@@ -273,6 +272,13 @@ void Runtime::DestroyTreeHooks(SceneObject& o) {
         ForgetComponent(c);
     }
     for (size_t i = 0; i < o.children_.size(); ++i) DestroyTreeHooks(*o.children_[i]);
+}
+
+void Runtime::DestroyAllRoots(Scene& scene) {
+    // First root first, as they were made; taken from the vector's end, so that each goes without moving the rest
+    // (a scene of many roots unloads in time proportional to its size).
+    std::reverse(scene.roots_.begin(), scene.roots_.end());
+    while (!scene.roots_.empty()) DestroyNow(scene.roots_.back().get());
 }
 
 void Runtime::DestroyNow(Object* target) {

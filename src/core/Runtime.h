@@ -133,6 +133,8 @@ public:
 
     /// Destroys at once, with OnDisable and OnDestroy; the frame's end uses it.
     void DestroyNow(Object* target);
+    /// Destroys every root of scene at once, first made first, in time proportional to their number.
+    void DestroyAllRoots(Scene& scene);
     void ProcessDestroys();
 
 private:

@@ -73,8 +73,7 @@ bool SceneManager::LoadSceneNow(int buildIndex, LoadSceneMode mode) {
 
     if (mode == LoadSceneMode::Single) {
         // Old scenes go first, with their OnDisable and OnDestroy, before the new scene wakes.
-        for (auto& scene : loaded_)
-            while (!scene->roots_.empty()) runtime_.DestroyNow(scene->roots_.front().get());
+        for (auto& scene : loaded_) runtime_.DestroyAllRoots(*scene);
         loaded_.clear();
         active_ = nullptr;
     }

@@ -78,9 +78,10 @@ Scene* SceneObject::scene() const {
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
     auto take = [this](std::vector<std::unique_ptr<SceneObject>>& v) {
-        auto it = std::find_if(v.begin(), v.end(), [this](auto& p) { return p.get() == this; });
+        // From the end: an unloading scene takes its roots from there.
+        auto it = std::find_if(v.rbegin(), v.rend(), [this](auto& p) { return p.get() == this; });
         std::unique_ptr<SceneObject> out = std::move(*it);
-        v.erase(it);
+        v.erase(std::next(it).base());
         return out;
     };
     std::unique_ptr<SceneObject> self;

@@ -4,23 +4,20 @@
 #include "core/registry/TypeBuilder.h"
 #include "session/LevelManager.h"
 
-#include <fmt/format.h>
+#include "core/CompositeFormat.h"
 
 namespace UI {
 
 void CurrentLevelText::Start() {
-    std::string text;
-    try {
-        text = fmt::format(fmt::runtime(format), Management::LevelManager::currentLevel);
-    } catch (const fmt::format_error&) {
-        // Failures stay quiet in play: a malformed format is shown as written.
-        text = format;
-    }
-    OnLevelText.Invoke(text);
+    // Failures stay quiet in play: a malformed format, or one asking for more than the width limit, shows as written.
+    OnLevelText.Invoke(Engine::CompositeFormat::Apply(format, {Management::LevelManager::currentLevel}));
 }
 
 void CurrentLevelText::Describe(Engine::TypeBuilder<CurrentLevelText>& t) {
     t.Field("format", &CurrentLevelText::format).Doc("Composite format; {0} is the level number. Default \"{0}\"");
+    t.CheckConfiguration([](const CurrentLevelText& c, std::vector<Engine::ContentProblem>& faults) {
+        if (auto fault = Engine::CompositeFormat::WidthFault(c.format)) faults.push_back({"", "/format", *fault});
+    });
     t.Event("OnLevelText", &CurrentLevelText::OnLevelText).Doc("Receives the formatted text");
 }
 

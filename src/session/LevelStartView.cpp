@@ -7,7 +7,8 @@
 #include "session/LevelItem.h"
 #include "session/LevelManager.h"
 
-#include <fmt/format.h>
+#include "core/CompositeFormat.h"
+
 
 namespace UI {
 
@@ -35,14 +36,10 @@ void LevelStartView::SelectItem(LevelItem* item) {
 void LevelStartView::ShowPreview(int levelID) {
     Engine::Image* image = preview.Get();
     if (!image) return;
-    std::string path;
-    try {
-        path = fmt::format(fmt::runtime(previewKey), levelID);
-    } catch (const fmt::format_error&) {
-        // A malformed format in scene data names no resource.
-        return;
-    }
-    image->SetSprite(Engine::Resources::Load<Engine::Sprite>(path));
+    // A malformed format in scene data names no resource.
+    const std::optional<std::string> path = Engine::CompositeFormat::TryApply(previewKey, {levelID});
+    if (!path) return;
+    image->SetSprite(Engine::Resources::Load<Engine::Sprite>(*path));
 }
 
 void LevelStartView::StartLevel() {
@@ -69,6 +66,9 @@ void LevelStartView::Unlock() {
 void LevelStartView::Describe(Engine::TypeBuilder<LevelStartView>& t) {
     t.Field("selected", &LevelStartView::selected).Doc("The selected level item");
     t.Field("previewKey", &LevelStartView::previewKey).Doc("Resource path format of the preview picture; {0} is the level number. Default \"Levels/Previews/{0}\"");
+    t.CheckConfiguration([](const LevelStartView& v, std::vector<Engine::ContentProblem>& faults) {
+        if (auto fault = Engine::CompositeFormat::WidthFault(v.previewKey)) faults.push_back({"", "/previewKey", *fault});
+    });
     t.Field("levelManager", &LevelStartView::levelManager).Doc("Source of the worm achievement and the level data");
     t.Field("preview", &LevelStartView::preview).Doc("Shows the preview picture");
     t.Field("play", &LevelStartView::play).Doc("Starts the selected level; interactable only when it is unlocked");

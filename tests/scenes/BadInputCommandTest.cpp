@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Replace(game / "scenes/Home.json", kAsset,
                              R"("levelDataCollection": { "asset": "../outside/levels.json" })");
                  },
-                 "check --game {game}", "../outside/levels.json: leads out of the game folder: content paths stay inside it"},
+                 "check --game {game}", "../outside/levels.json: leads out of the game folder: paths stay inside it"},
         BadInput{"AbsoluteAsset",
                  [](const fs::path& game, const fs::path& outside) {
                      fs::copy(game / "data/levels.json", outside / "levels.json");

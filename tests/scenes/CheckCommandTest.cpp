@@ -97,7 +97,8 @@ TEST(CheckSoundTest, AnUndecodableClipIsReportedWithWhereItIsNamed) {
     const TempDirectory work("perch-check-sound");
     const RunResult run = RunPerch(fmt::format("check --game {}", Quote(dir)), work / "errors.txt");
     EXPECT_EQ(WEXITSTATUS(run.status), 1);
-    EXPECT_EQ(run.errors, fmt::format("sounds/tap.wav: cannot decode sound: Missing fmt chunk in WAVE file\n"
+    EXPECT_EQ(run.errors, fmt::format("sounds/tap.wav: cannot decode sound: not a plain WAV file (integer or float samples, all "
+                                      "inside the file)\n"
                                       "scenes/Home.json:2:78: Speaker (/objects/0/components/0/clip): cannot load \"sounds/tap.wav\"\n"
                                       "perch check: 2 problems in {}\n",
                                       dir.string()));

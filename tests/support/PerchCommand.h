@@ -40,12 +40,15 @@ inline int Capture(const std::string& command, std::string& out) {
 }
 
 /// Runs the perch command with arguments (already quoted where needed), its error log going to errorFile.
-/// With a time limit in seconds (0: none); a run that overstays it ends with status 124.
-inline RunResult RunPerch(const std::string& arguments, const std::filesystem::path& errorFile, int seconds = 0) {
+/// With a time limit in seconds (0: none), a run that overstays it ends with status 124; with an address space
+/// limit in kilobytes (0: none), a run that needs more fails to allocate.
+inline RunResult RunPerch(const std::string& arguments, const std::filesystem::path& errorFile, int seconds = 0,
+                          long addressSpaceKb = 0) {
     RunResult run;
     std::string text;
+    const std::string memory = addressSpaceKb > 0 ? fmt::format("ulimit -v {} && ", addressSpaceKb) : "";
     const std::string limit = seconds > 0 ? fmt::format("timeout -k 5 {} ", seconds) : "";
-    run.status = Capture(fmt::format("{}{} {} 2>{}", limit, Quote(PERCH_COMMAND), arguments, Quote(errorFile)), text);
+    run.status = Capture(fmt::format("{}{}{} {} 2>{}", memory, limit, Quote(PERCH_COMMAND), arguments, Quote(errorFile)), text);
     std::istringstream lines(text);
     for (std::string l; std::getline(lines, l);) run.log.push_back(l);
     std::stringstream errors;

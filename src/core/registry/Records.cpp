@@ -2,12 +2,13 @@
 #include "core/registry/Records.h"
 
 #include "core/registry/Json.h"
+#include "core/registry/JsonText.h"
 
 namespace Engine::Records {
 
 std::string WriteText(const TypeInfo& type, const void* record) {
     WriteContext w;
-    return WriteRecordFields(type, record, w).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return JsonText(WriteRecordFields(type, record, w));
 }
 
 bool ReadText(std::string_view text, const TypeInfo& type, void* record) {

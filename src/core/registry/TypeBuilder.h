@@ -159,6 +159,15 @@ public:
         return *this;
     }
 
+    /// Adds a test of a loaded instance that fails its load, in play as in `perch check`: check appends what the
+    /// runtime cannot take (a size the physics engine cannot hold, more than a content limit allows).
+    TypeBuilder& CheckLoad(void (*check)(const T&, std::vector<ContentProblem>&)) {
+        auto self = self_;
+        info_.loadChecks.push_back(
+            [self, check](const void* p, std::vector<ContentProblem>& faults) { check(*self(const_cast<void*>(p)), faults); });
+        return *this;
+    }
+
     TypeInfo& Info() { return info_; }
 
 private:

@@ -98,6 +98,9 @@ public:
     /// Each fault is a problem whose pointer is relative to the instance ("/levels", empty for the whole) and whose
     /// file is left empty: the check of the content places it.
     std::vector<std::function<void(const void* self, std::vector<ContentProblem>& faults)>> configurationChecks;
+    /// Tests of a loaded instance whose problems fail the load itself (scene loader), in play as in check; pointers
+    /// and files as configurationChecks give them.
+    std::vector<std::function<void(const void* self, std::vector<ContentProblem>& faults)>> loadChecks;
 
     const FieldInfo* FindField(std::string_view n) const;
     /// The first operation of that name.

@@ -7,6 +7,7 @@
 #include "core/math/Vector2.h"
 #include "core/math/Vector3.h"
 #include "core/registry/Json.h"
+#include "core/registry/JsonText.h"
 
 #include <fmt/format.h>
 
@@ -82,7 +83,7 @@ bool ReadNumbers(const Json& j, size_t min, size_t max, float* out, ReadContext&
         }
         const std::optional<float> v = JsonToFloat(j[i]);
         if (!v) {
-            c.Error(fmt::format("number {} at index {} is out of range of a float", j[i].dump(), i));
+            c.Error(fmt::format("number {} at index {} is out of range of a float", JsonText(j[i]), i));
             return false;
         }
         out[i] = *v;
@@ -183,7 +184,7 @@ void IntValueType::Read(void* d, const Json& j, ReadContext& c) const {
                          : bytes_ == 8 ? std::numeric_limits<uint64_t>::max()
                                        : (uint64_t{1} << bits) - 1;
     if (!JsonToInteger(j, v)) {
-        c.Error(j.is_number() && IsWholeNumber(j) ? "integer " + j.dump() + " is out of range"
+        c.Error(j.is_number() && IsWholeNumber(j) ? "integer " + JsonText(j) + " is out of range"
                                                   : "expected an integer, got " + DescribeJson(j));
     } else if (v < min || (v > 0 && static_cast<uint64_t>(v) > max)) {
         c.Error(fmt::format("{} is out of range {} to {}", v, min, max));
@@ -205,7 +206,7 @@ void FloatValueType::Read(void* d, const Json& j, ReadContext& c) const {
     if (!j.is_number()) c.Error("expected a number, got " + DescribeJson(j));
     else if (double_) *static_cast<double*>(d) = j.get<double>();
     else if (JsonToFloat(j)) *static_cast<float*>(d) = static_cast<float>(j.get<double>());
-    else c.Error("number " + j.dump() + " is out of range of a float");
+    else c.Error("number " + JsonText(j) + " is out of range of a float");
 }
 
 Json FloatValueType::Write(const void* s, WriteContext&) const {
@@ -427,7 +428,7 @@ const ValueType& RotationValueType() {
         [](Quaternion& d, const Json& j, ReadContext& c) {
             if (j.is_number()) {
                 if (auto z = JsonToFloat(j)) d = Quaternion::Euler(0, 0, *z);
-                else c.Error("number " + j.dump() + " is out of range of a float");
+                else c.Error("number " + JsonText(j) + " is out of range of a float");
                 return;
             }
             float v[3] = {0, 0, 0};

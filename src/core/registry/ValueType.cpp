@@ -3,6 +3,7 @@
 
 #include "core/registry/Json.h"
 #include "core/registry/TypeInfo.h"
+#include "core/registry/JsonText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,12 +56,12 @@ std::string DescribeJson(const Json& j) {
     case Json::value_t::null: return "null";
     case Json::value_t::boolean: return j.get<bool>() ? "the bool true" : "the bool false";
     case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "the integer " + j.dump();
+    case Json::value_t::number_unsigned: return "the integer " + JsonText(j);
     case Json::value_t::number_float: {
         const double d = j.get<double>();
         if (std::isnan(d)) return "the number nan";
         if (std::isinf(d)) return d > 0 ? "the number inf" : "the number -inf";
-        return "the number " + j.dump();
+        return "the number " + JsonText(j);
     }
     case Json::value_t::string: {
         // Echoed so the designer sees what was read, cut short where a long text would hide the message.
@@ -68,7 +69,7 @@ std::string DescribeJson(const Json& j) {
         const std::string& s = j.get_ref<const std::string&>();
         const Json shown = s.size() <= kLongest ? s : s.substr(0, kLongest);
         // A cut may split a UTF-8 sequence; the replacement character stands in for its remains.
-        return "the string " + shown.dump(-1, ' ', false, Json::error_handler_t::replace) + (s.size() > kLongest ? "..." : "");
+        return "the string " + JsonText(shown) + (s.size() > kLongest ? "..." : "");
     }
     case Json::value_t::array: return "an array";
     case Json::value_t::object: return "an object";

@@ -5,11 +5,15 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
-/// Reads files that come from outside the program (content, input scripts) with the checks such input needs: a
-/// content path stays inside its game folder, only regular files are read, and no more bytes than a limit.
+/// The one way Perch reads and writes files that come from outside the program (content, input scripts, the data
+/// directory's files, recordings and dumps), with the checks such files need, the same for every one of them: a
+/// path stays inside its folder once symbolic links are resolved, only regular files are read or written (opened
+/// without blocking, so a FIFO or a device is refused instead of waited on), and no more bytes than a limit named
+/// in the message. A refused file's bytes are never read, so no message can show them.
 class ContentFile {
 public:
     /// Scene, template and data files and build.json.
@@ -20,14 +24,37 @@ public:
     static constexpr std::size_t kMaxSoundBytes = 32u << 20;
     /// Input scripts.
     static constexpr std::size_t kMaxScriptBytes = 4u << 20;
+    /// Small files of the data directory (the device identifier).
+    static constexpr std::size_t kMaxDataBytes = 4096;
+
+    enum class WriteMode {
+        Replace, ///< written beside and renamed over the file, so a crash never leaves half of it
+        Append,  ///< added to the end of the file, which is made when missing
+    };
 
     /// The file a content path names inside root, symbolic links resolved; nothing after setting error when the path
     /// is absolute, climbs out with "..", or leads outside root through a link.
+    /// folder names root in the messages.
     static std::optional<std::filesystem::path> Resolve(const std::filesystem::path& root, const std::string& path,
-                                                        std::string& error);
+                                                        std::string& error, std::string_view folder = "the game folder");
     /// The bytes of a regular file of at most limit bytes; nothing after setting error ("file not found", "is not a
     /// regular file", "is N bytes, more than the 16 MiB ...").
     static std::optional<std::string> Read(const std::filesystem::path& file, std::size_t limit, std::string& error);
+    /// Resolve, then Read: the bytes of the file at a path relative to folder.
+    static std::optional<std::string> ReadIn(const std::filesystem::path& folder, const std::string& path,
+                                             std::size_t limit, std::string& error,
+                                             std::string_view folderName = "the game folder");
+    /// The bytes of a file named on the command line: inside its own folder once links are resolved.
+    static std::optional<std::string> ReadNamed(const std::filesystem::path& file, std::size_t limit, std::string& error);
+    /// Writes bytes as the file at a path relative to folder (made when missing); false with error set when the
+    /// path leads out of folder, names something other than a regular file, or cannot be written.
+    static bool WriteIn(const std::filesystem::path& folder, const std::string& path, std::string_view bytes,
+                        WriteMode mode, std::string& error, std::string_view folderName = "the game folder");
+    /// The same for a file named on the command line, inside its own folder.
+    static bool WriteNamed(const std::filesystem::path& file, std::string_view bytes, std::string& error);
+    /// Whether WriteNamed could write file now: its folder exists and takes a new file, and what is there already
+    /// is a regular file. Asked before a long run whose result goes there, so that nothing is played for nothing.
+    static bool CheckWritable(const std::filesystem::path& file, std::string& error);
 };
 
 } // namespace Engine

@@ -12,6 +12,10 @@
 
 #include <fmt/format.h>
 
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
 namespace Engine {
 
 ContentLibrary::ContentLibrary(std::filesystem::path root, const AssetLoaders& loaders)
@@ -60,18 +64,89 @@ namespace {
 
 // Builds the value as the library's own parser does, and stops at the first array or object nested past the
 // limit: the depth is counted as the parse goes, which a callback on every token would cost a fifth of the parse.
-class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
-    using Base = nlohmann::detail::json_sax_dom_parser<Json>;
-
+// Keys are found through an index once an object grows past a few, so an object of many keys (a sheet's frames)
+// builds in time proportional to its size; a repeated key keeps its first place and its last value, as the
+// library's own builder does.
+class DepthLimitedBuilder {
 public:
-    DepthLimitedBuilder(Json& root, int limit) : Base(root, true), limit_(limit) {}
-    bool start_object(std::size_t n) { return Deeper() && Base::start_object(n); }
-    bool start_array(std::size_t n) { return Deeper() && Base::start_array(n); }
-    bool end_object() { return --depth_, Base::end_object(); }
-    bool end_array() { return --depth_, Base::end_array(); }
+    DepthLimitedBuilder(Json& root, int limit) : root_(root), limit_(limit) {}
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool v) { return Put(v); }
+    bool number_integer(Json::number_integer_t v) { return Put(v); }
+    bool number_unsigned(Json::number_unsigned_t v) { return Put(v); }
+    bool number_float(Json::number_float_t v, const Json::string_t&) { return Put(v); }
+    bool string(Json::string_t& v) { return Put(std::move(v)); }
+    bool binary(Json::binary_t& v) { return Put(Json::binary(std::move(v))); }
+    bool start_object(std::size_t) { return Open(Json::object()); }
+    bool start_array(std::size_t) { return Open(Json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(Json::string_t& k) {
+        Open_& top = stack_.back();
+        // The map is a vector of pairs underneath: reached as one, for indexing and appending.
+        auto& items = static_cast<std::vector<std::pair<const std::string, Json>>&>(top.value->get_ref<Json::object_t&>());
+        constexpr std::size_t kIndexFrom = 16;
+        if (!top.index && items.size() >= kIndexFrom) {
+            top.index = std::make_unique<std::unordered_map<std::string, std::size_t>>();
+            for (std::size_t i = 0; i < items.size(); ++i) top.index->emplace(items[i].first, i);
+        }
+        std::size_t at = items.size();
+        if (top.index) {
+            if (auto it = top.index->find(k); it != top.index->end()) at = it->second;
+        } else {
+            for (std::size_t i = 0; i < items.size(); ++i)
+                if (items[i].first == k) at = i;
+        }
+        if (at == items.size()) {
+            if (top.index) top.index->emplace(k, at);
+            // Appended past the map's own search: the lookup above already found no such key.
+            items.emplace_back(std::move(k), nullptr);
+        }
+        element_ = &items[at].second;
+        return true;
+    }
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& e) {
+        throw e;
+    }
 
 private:
-    bool Deeper() { return ++depth_ <= limit_; }
+    struct Open_ {
+        Json* value;
+        std::unique_ptr<std::unordered_map<std::string, std::size_t>> index;
+    };
+    // Where the next value goes: the root, the element after a key, or the end of an array.
+    Json* Slot() {
+        if (stack_.empty()) return &root_;
+        Json& top = *stack_.back().value;
+        if (top.is_array()) {
+            top.get_ref<Json::array_t&>().emplace_back();
+            return &top.get_ref<Json::array_t&>().back();
+        }
+        return element_;
+    }
+    template <class V>
+    bool Put(V&& v) {
+        *Slot() = Json(std::forward<V>(v));
+        return true;
+    }
+    bool Open(Json empty) {
+        if (++depth_ > limit_) return false;
+        Json* slot = Slot();
+        *slot = std::move(empty);
+        stack_.push_back({slot, nullptr});
+        return true;
+    }
+    bool Close() {
+        --depth_;
+        stack_.pop_back();
+        return true;
+    }
+
+    Json& root_;
+    std::vector<Open_> stack_;
+    Json* element_ = nullptr;
     int depth_ = 0;
     int limit_;
 };

@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/registry/ValueType.h"
+#include "core/scene/ContentFile.h"
 #include "core/scene/ContentPlace.h"
 #include "core/scene/SceneLoader.h"
 #include "core/scene/Template.h"
@@ -151,13 +152,9 @@ void LocateProblems(std::vector<ContentProblem>& problems, const std::filesystem
     const auto text = [&](const std::string& file) -> const std::string& {
         auto it = texts.find(file);
         if (it == texts.end()) {
-            std::string read;
-            std::error_code ec;
-            if (std::filesystem::is_regular_file(dir / file, ec)) {
-                std::ifstream in(dir / file, std::ios::binary);
-                read.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            }
-            it = texts.emplace(file, std::move(read)).first;
+            std::string error;
+            std::optional<std::string> text = ContentFile::ReadIn(dir, file, ContentFile::kMaxJsonBytes, error);
+            it = texts.emplace(file, text ? std::move(*text) : std::string()).first;
         }
         return it->second;
     };

@@ -8,10 +8,13 @@
 #include "core/registry/Json.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/ContentLibrary.h"
+#include "core/scene/ContentLimits.h"
 #include "core/scene/SceneReadContext.h"
 
 #include <algorithm>
 #include <charconv>
+
+#include <fmt/format.h>
 
 namespace Engine {
 
@@ -64,6 +67,7 @@ std::vector<ContentProblem> SceneLoader::ReadScene(const Json& scene, const std:
     }
     pending_.clear();
     pointers_.clear();
+    created_ = 0;
     placements_.clear();
     {
         ReadScope s(ctx, "objects");
@@ -87,6 +91,7 @@ std::unique_ptr<SceneObject> SceneLoader::ReadObjectTree(const Json& object, con
     SceneReadContext ctx(file, problems, &library_);
     pending_.clear();
     pointers_.clear();
+    created_ = 0;
     placements_.clear();
     {
         ReadScope s(ctx, "object");
@@ -162,6 +167,14 @@ void SceneLoader::CreateObject(const Json& j, SceneObject* parent, SceneBuilder&
         ctx.Error("expected an object, got " + DescribeJson(j));
         return;
     }
+    // Templates placing templates multiply: the count covers what they expand to, and reading stops at the limit.
+    if (created_ >= ContentLimits::kObjectsPerScene) {
+        if (created_++ == ContentLimits::kObjectsPerScene)
+            ctx.Error(fmt::format("more than {} objects; the object limit is {} objects per scene, templates' objects "
+                                  "included",
+                                  ContentLimits::kObjectsPerScene, ContentLimits::kObjectsPerScene));
+        return;
+    }
     if (j.contains("template")) {
         size_t templateChildren = 0;
         const Json* placed = ExpandPlacement(j, ctx, templateChildren);
@@ -188,6 +201,7 @@ void SceneLoader::CreateObject(const Json& j, SceneObject* parent, SceneBuilder&
         ReadScope s(ctx, "name");
         ctx.Error("expected a string, got " + DescribeJson(*name));
     }
+    ++created_;
     SceneObject& o =
         builder.CreateObject(name != j.end() && name->is_string() ? name->get<std::string>() : "Object", parent);
 
@@ -289,6 +303,24 @@ void SceneLoader::CreateComponent(const Json& j, SceneObject& object, SceneReadC
 
 void SceneLoader::Configure(SceneReadContext& ctx) {
     for (const Pending& p : pending_) ConfigureComponent(p, ctx);
+    // After every field is set, so that a check may look at other components of the tree (a collider at its body).
+    for (const Pending& p : pending_) {
+        if (p.type->loadChecks.empty()) continue;
+        std::vector<ContentProblem> faults;
+        const void* self = p.type->cast(p.component);
+        for (const auto& check : p.type->loadChecks) check(self, faults);
+        if (faults.empty()) continue;
+        ctx.SetBase(std::string_view(pointers_).substr(p.pointerAt, p.pointerSize));
+        // A fault's pointer is one key below the component ("/burstCount"), or empty for the component itself.
+        for (const ContentProblem& f : faults) {
+            if (f.pointer.size() < 2) {
+                ctx.Error(f.message);
+            } else {
+                ReadScope s(ctx, std::string_view(f.pointer).substr(1));
+                ctx.Error(f.message);
+            }
+        }
+    }
     ctx.SetBase({});
     ctx.SetHolder(nullptr);
     ctx.SetReadingTemplate(false);

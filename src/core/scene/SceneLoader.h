@@ -100,6 +100,8 @@ private:
     std::vector<int> placingIndex_;
     std::vector<Placement> placements_;
     std::set<std::string> placedTemplates_;
+    // Objects made by the current read, for the object limit.
+    std::size_t created_ = 0;
 };
 
 } // namespace Engine

@@ -2,13 +2,14 @@
 #include "platform/application/DeviceIdentity.h"
 
 #include "core/Log.h"
+#include "core/scene/ContentFile.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <fstream>
+#include <optional>
 #include <random>
 #include <system_error>
 
@@ -33,18 +34,18 @@ std::string DeviceIdentity::Make() {
 const std::string& DeviceIdentity::id() {
     if (!id_.empty()) return id_;
     const std::filesystem::path file = dir_ / "device-id";
-    std::string stored;
-    if (std::ifstream in(file); in >> stored && LooksLikeIdentifier(stored)) return id_ = stored;
+    std::string error;
+    if (const std::optional<std::string> stored =
+            ContentFile::ReadIn(dir_, "device-id", ContentFile::kMaxDataBytes, error, "the data directory")) {
+        const std::string id = stored->substr(0, stored->find_first_of(" \t\r\n"));
+        if (LooksLikeIdentifier(id)) return id_ = id;
+    }
     id_ = Make();
     std::error_code ec;
     std::filesystem::create_directories(dir_, ec);
-    const std::filesystem::path temp = dir_ / "device-id.new";
-    std::ofstream out(temp);
-    out << id_ << '\n';
-    out.close();
     // Written aside and renamed, so a crash never leaves half an identifier.
-    if (!out || (std::filesystem::rename(temp, file, ec), ec))
-        Log::Errorf("perch: cannot keep the device identifier in {}; it lasts this run only", file.string());
+    if (!ContentFile::WriteIn(dir_, "device-id", id_ + "\n", ContentFile::WriteMode::Replace, error, "the data directory"))
+        Log::Errorf("perch: cannot keep the device identifier in {} ({}); it lasts this run only", file.string(), error);
     return id_;
 }
 

@@ -36,6 +36,8 @@ Mix_Chunk* AudioClip::chunk() const {
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& file, std::string& error, bool decodeNow) {
     std::optional<std::string> bytes = ContentFile::Read(file, ContentFile::kMaxSoundBytes, error);
     if (!bytes) return nullptr;
+    // Bounded before anything is kept or decoded, so that play never meets a sound the limits refuse.
+    if (!Mixer::CheckHeader(*bytes, error)) return nullptr;
     if (!decodeNow) {
         double length = -1;
         if (const std::optional<WavHeader> wav = WavHeader::Read(*bytes)) length = wav->length();

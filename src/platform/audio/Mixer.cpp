@@ -6,6 +6,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "core/scene/ContentLimits.h"
+#include "platform/audio/OggHeader.h"
+#include "platform/audio/WavHeader.h"
+
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -94,7 +100,51 @@ double Mixer::playedSeconds() {
     return state == State::Device ? double(playedBytes.load(std::memory_order_relaxed)) / kBytesPerFrame / kFrequency : 0;
 }
 
+bool Mixer::CheckHeader(std::string_view bytes, std::string& error) {
+    std::uint32_t rate = 0;
+    unsigned channels = 0;
+    double seconds = 0;
+    if (bytes.substr(0, 4) == "RIFF") {
+        const std::optional<WavHeader> wav = WavHeader::Read(bytes);
+        if (!wav) {
+            error = "cannot decode sound: not a plain WAV file (integer or float samples, all inside the file)";
+            return false;
+        }
+        rate = wav->sampleRate;
+        channels = wav->channels;
+        seconds = wav->length();
+    } else if (bytes.substr(0, 4) == "OggS") {
+        const std::optional<OggHeader> ogg = OggHeader::Parse(bytes, error);
+        if (!ogg) {
+            error = "cannot decode sound: " + error;
+            return false;
+        }
+        rate = ogg->sampleRate;
+        channels = ogg->channels;
+        seconds = ogg->length();
+    } else {
+        error = "cannot decode sound: not a WAV or Ogg Vorbis sound";
+        return false;
+    }
+    if (channels == 0 || channels > 8) {
+        error = fmt::format("the sound has {} channels; at most 8 are read", channels);
+        return false;
+    }
+    if (rate < ContentLimits::kLowestSampleRate || rate > ContentLimits::kHighestSampleRate) {
+        error = fmt::format("the sound's sample rate is {} Hz; the sound limits allow {} to {} Hz", rate,
+                            ContentLimits::kLowestSampleRate, ContentLimits::kHighestSampleRate);
+        return false;
+    }
+    if (seconds > ContentLimits::kSoundSeconds) {
+        error = fmt::format("the sound lasts {:.0f} s; the sound limit is {:g} s", seconds, ContentLimits::kSoundSeconds);
+        return false;
+    }
+    return true;
+}
+
 Mix_Chunk* Mixer::Decode(const std::string& bytes, std::string& error) {
+    // The header is judged first: a decoder told of a tiny sample rate or an endless stream spends gigabytes.
+    if (!CheckHeader(bytes, error)) return nullptr;
     if (!EnsureOpen(error)) {
         error = "cannot start the sound decoder: " + error;
         return nullptr;

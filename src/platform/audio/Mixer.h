@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 struct Mix_Chunk;
 
@@ -36,8 +37,13 @@ public:
     /// Seconds of sound the device has played since it opened; 0 without a device.
     static double playedSeconds();
 
-    /// Decodes the bytes of a WAV or OGG file; null, with error set, when it cannot.
+    /// Decodes the bytes of a WAV or OGG file; null, with error set, when it cannot, or when its header asks for
+    /// more than the sound limits allow (CheckHeader).
     static Mix_Chunk* Decode(const std::string& bytes, std::string& error);
+    /// Whether a sound file's header stays inside the sound limits (a sample rate in the range the limits name, no
+    /// longer than their seconds once decoded), read before any decoding; false with error set otherwise, or when
+    /// the bytes are neither a plain WAV file nor an Ogg Vorbis stream.
+    static bool CheckHeader(std::string_view bytes, std::string& error);
     /// Seconds of sound in a decoded chunk.
     static double Length(const Mix_Chunk& chunk);
 };

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/input/InputRecorder.h"
 
-#include <fmt/format.h>
+#include "core/scene/ContentFile.h"
 
-#include <fstream>
+#include <fmt/format.h>
 
 namespace Engine {
 
@@ -63,10 +63,8 @@ std::string InputRecorder::Text(bool finished) const {
     return out;
 }
 
-bool InputRecorder::Save(const std::string& path) const {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << Text(true);
-    return static_cast<bool>(out.flush());
+bool InputRecorder::Save(const std::string& path, std::string& error) const {
+    return ContentFile::WriteNamed(path, Text(true), error);
 }
 
 } // namespace Engine

@@ -34,7 +34,7 @@ public:
     /// The script so far, ending with "quit" at the last frame run when finished.
     std::string Text(bool finished) const;
     /// Writes Text(true) to path; answers false when the file cannot be written.
-    bool Save(const std::string& path) const;
+    bool Save(const std::string& path, std::string& error) const;
 
 private:
     class Clock;

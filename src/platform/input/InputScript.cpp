@@ -110,7 +110,7 @@ InputScript InputScript::Parse(std::string_view text, std::string source) {
 
 InputScript InputScript::Load(const std::string& path) {
     std::string error;
-    const std::optional<std::string> text = ContentFile::Read(path, ContentFile::kMaxScriptBytes, error);
+    const std::optional<std::string> text = ContentFile::ReadNamed(path, ContentFile::kMaxScriptBytes, error);
     if (!text) {
         InputScript script;
         script.source_ = path;

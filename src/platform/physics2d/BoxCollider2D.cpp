@@ -16,6 +16,10 @@ void BoxCollider2D::SetSize(Vector2 s) {
     Rebuild();
 }
 
+double BoxCollider2D::Reach() const {
+    return std::hypot(double(offset().x), double(offset().y)) + std::hypot(double(size_.x), double(size_.y)) / 2;
+}
+
 void BoxCollider2D::AddShapes(b2Body& body, const b2FixtureDef& def, const Frame& frame) {
     const Vector2 h = size_ * 0.5f;
     const Vector2 o = offset();

@@ -5,12 +5,16 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
+
 namespace Engine {
 
 void CircleCollider2D::SetRadius(float r) {
     radius_ = r;
     Rebuild();
 }
+
+double CircleCollider2D::Reach() const { return std::hypot(double(offset().x), double(offset().y)) + std::fabs(double(radius_)); }
 
 void CircleCollider2D::AddShapes(b2Body& body, const b2FixtureDef& def, const Frame& frame) {
     const float r = radius_ * frame.RadiusScale();

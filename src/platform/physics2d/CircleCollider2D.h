@@ -15,6 +15,7 @@ public:
     static void Describe(TypeBuilder<CircleCollider2D>& t);
 
 protected:
+    double Reach() const override;
     void AddShapes(b2Body& body, const b2FixtureDef& def, const Frame& frame) override;
 
 private:

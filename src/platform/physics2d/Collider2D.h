@@ -8,6 +8,7 @@
 #include "platform/physics2d/ContactReceivers.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class b2Body;
@@ -43,6 +44,13 @@ public:
     Rigidbody2D* attachedRigidbody() const { return attached_.Get(); }
     /// Whether the collider has fixtures in the world now.
     bool HasShapes() const { return !fixtures_.empty(); }
+
+    /// How far the shape reaches from its object's position in the object's own axes, before scale (metres); a
+    /// value that is not finite means the shape cannot be built.
+    virtual double Reach() const = 0;
+    /// Why the shape cannot be simulated where its object stands (beyond the physics extent limit, or not
+    /// finite), or empty when it can.
+    std::string ExtentFault() const;
 
     /// The collider a Box2D fixture belongs to (null for none). For the physics module only.
     static Collider2D* FromFixture(b2Fixture* f);
@@ -86,6 +94,7 @@ private:
     bool isTrigger_ = false;
     float friction_ = 0.4f;
     float bounciness_ = 0;
+    bool refusedShape_ = false;
 
     // World-side state, owned by PhysicsWorld while registered.
     PhysicsWorld* world_ = nullptr;

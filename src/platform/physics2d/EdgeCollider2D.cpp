@@ -5,11 +5,21 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Engine {
 
 void EdgeCollider2D::SetPoints(std::vector<Vector2> p) {
     points_ = std::move(p);
     Rebuild();
+}
+
+double EdgeCollider2D::Reach() const {
+    double reach = 0;
+    for (const Vector2& p : points_)
+        reach = std::max(reach, std::hypot(double(offset().x) + p.x, double(offset().y) + p.y));
+    return reach;
 }
 
 void EdgeCollider2D::AddShapes(b2Body& body, const b2FixtureDef& def, const Frame& frame) {

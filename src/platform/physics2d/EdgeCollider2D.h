@@ -17,6 +17,7 @@ public:
     static void Describe(TypeBuilder<EdgeCollider2D>& t);
 
 protected:
+    double Reach() const override;
     void AddShapes(b2Body& body, const b2FixtureDef& def, const Frame& frame) override;
 
 private:

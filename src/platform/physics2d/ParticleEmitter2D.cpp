@@ -4,10 +4,14 @@
 #include "core/Time.h"
 #include "core/math/Mathf.h"
 #include "core/registry/TypeBuilder.h"
+#include "core/scene/ContentLimits.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics2d/PhysicsWorld.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include <fmt/format.h>
 
 namespace Engine {
 
@@ -16,6 +20,8 @@ void ParticleEmitter2D::OnEnable() {
 }
 
 void ParticleEmitter2D::Emit(int count) {
+    // Beyond the limit a burst or a rate only costs memory and raycasts: the emitter stays full instead.
+    count = std::min(count, ContentLimits::kParticlesPerEmitter - particleCount());
     const Vector2 origin = transform().position().xy();
     const Vector2 up = transform().up().xy().Normalized();
     std::uniform_real_distribution<float> spread(-0.5f, 0.5f);
@@ -31,7 +37,7 @@ void ParticleEmitter2D::Emit(int count) {
 void ParticleEmitter2D::FixedUpdate() {
     const float dt = Time::deltaTime();
     if (rate_ > 0) {
-        emitDebt_ += rate_ * dt;
+        emitDebt_ = std::min(emitDebt_ + rate_ * dt, float(ContentLimits::kParticlesPerEmitter));
         const int n = static_cast<int>(emitDebt_);
         emitDebt_ -= static_cast<float>(n);
         Emit(n);
@@ -46,7 +52,9 @@ void ParticleEmitter2D::FixedUpdate() {
         const Vector2 from = p.position;
         p.velocity += g * dt;
         p.position += p.velocity * dt;
-        bool dies = p.age >= lifetime_;
+        // A particle flung beyond the physics extent is gone: no raycast can follow it there.
+        const float reach = ContentLimits::kPhysicsExtent;
+        bool dies = p.age >= lifetime_ || !(std::fabs(p.position.x) <= reach && std::fabs(p.position.y) <= reach);
         if (!dies)
             if (RaycastHit2D hit = world->Linecast(from, p.position, collisionMask_, false, &gameObject())) {
                 hits.emplace_back(&hit.collider->gameObject());
@@ -78,6 +86,17 @@ void ParticleEmitter2D::Describe(TypeBuilder<ParticleEmitter2D>& t) {
     t.Field("spreadAngle", &ParticleEmitter2D::spreadAngle_).Doc("Full cone in degrees around the object's up direction, default 30");
     t.Field("gravityScale", &ParticleEmitter2D::gravityScale_).Doc("Multiplier of the world's gravity, default 1");
     t.Field("collisionMask", &ParticleEmitter2D::collisionMask_).Doc("Layers the particles collide with, default all");
+    t.CheckLoad([](const ParticleEmitter2D& e, std::vector<ContentProblem>& faults) {
+        const int limit = ContentLimits::kParticlesPerEmitter;
+        if (e.burstCount_ < 0 || e.burstCount_ > limit)
+            faults.push_back({"", "/burstCount",
+                              fmt::format("a burst of {} particles; the particle limit is {} per emitter", e.burstCount_, limit)});
+        if (e.rate_ > 0 && e.lifetime_ > 0 && double(e.rate_) * e.lifetime_ > limit)
+            faults.push_back({"", "/rate",
+                              fmt::format("{:g} particles a second living {:g} s keep {:g} alive; the particle limit is {} "
+                                          "per emitter",
+                                          e.rate_, e.lifetime_, double(e.rate_) * e.lifetime_, limit)});
+    });
     t.Operation<&ParticleEmitter2D::Emit>("Emit").Doc("Emits count particles now");
 }
 

@@ -7,11 +7,21 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Engine {
 
 void PolygonCollider2D::SetPoints(std::vector<Vector2> p) {
     points_ = std::move(p);
     Rebuild();
+}
+
+double PolygonCollider2D::Reach() const {
+    double reach = 0;
+    for (const Vector2& p : points_)
+        reach = std::max(reach, std::hypot(double(offset().x) + p.x, double(offset().y) + p.y));
+    return reach;
 }
 
 void PolygonCollider2D::AddShapes(b2Body& body, const b2FixtureDef& def, const Frame& frame) {

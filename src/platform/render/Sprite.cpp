@@ -6,12 +6,14 @@
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/ContentFile.h"
 #include "core/scene/ContentLibrary.h"
+#include "core/scene/ContentLimits.h"
 #include "platform/render/ImagePrefetch.h"
 #include "platform/render/PngHeader.h"
 #include "platform/render/SpriteImage.h"
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <filesystem>
 
 namespace Engine {
@@ -38,19 +40,27 @@ std::string ReadMetadata(const Json& meta, Sprite& sprite) {
     auto frames = meta.find("frames");
     if (frames == meta.end()) return {};
     if (!frames->is_object()) return "/frames: expected an object of named frames";
+    if (frames->size() > ContentLimits::kFramesPerSheet)
+        return fmt::format("/frames: {} frames; the frame limit is {} frames per sheet", frames->size(),
+                           ContentLimits::kFramesPerSheet);
     for (const auto& [name, f] : frames->items()) {
         const std::string at = "/frames/" + name;
         Sprite::Frame frame;
         const Json* rect = f.is_object() && f.contains("rect") ? &f["rect"] : nullptr;
         if (!rect || !rect->is_array() || rect->size() != 4)
             return at + "/rect: expected [x, y, width, height] in pixels";
-        for (const auto& v : *rect)
+        // Read wide, so that a corner beyond the largest int is outside the image rather than an overflow.
+        std::int64_t r[4];
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Json& v = (*rect)[i];
             if (!v.is_number_integer()) return at + "/rect: expected whole pixels";
-        frame.rect = {(*rect)[0].get<int>(), (*rect)[1].get<int>(), (*rect)[2].get<int>(), (*rect)[3].get<int>()};
-        const int w = sprite.width(), h = sprite.height();
-        if (frame.rect.x < 0 || frame.rect.y < 0 || frame.rect.width <= 0 || frame.rect.height <= 0 ||
-            frame.rect.x + frame.rect.width > w || frame.rect.y + frame.rect.height > h)
+            if (v.is_number_unsigned() && v.get<std::uint64_t>() > std::uint64_t(INT32_MAX)) r[i] = std::int64_t(INT32_MAX) + 1;
+            else r[i] = v.get<std::int64_t>();
+        }
+        const std::int64_t w = sprite.width(), h = sprite.height();
+        if (r[0] < 0 || r[1] < 0 || r[2] <= 0 || r[3] <= 0 || r[0] + r[2] > w || r[1] + r[3] > h)
             return fmt::format("{}/rect: not inside the {} x {} image", at, w, h);
+        frame.rect = {int(r[0]), int(r[1]), int(r[2]), int(r[3])};
         if (auto p = f.find("pivot"); p != f.end() && !ReadVector(*p, frame.pivot)) return at + "/pivot: expected [x, y]";
         sprite.AddFrame(name, frame);
     }
@@ -111,9 +121,12 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& file, std::string& error
     std::filesystem::path meta(file);
     meta.replace_extension(".sprite.json");
     std::error_code ec;
-    if (std::filesystem::exists(meta, ec)) {
+    if (std::filesystem::exists(std::filesystem::symlink_status(meta, ec))) {
+        // The sheet's file lies beside its image, in the same folder once links are resolved.
         std::string readError;
-        const std::optional<std::string> text = ContentFile::Read(meta, ContentFile::kMaxJsonBytes, readError);
+        const std::optional<std::string> text =
+            ContentFile::ReadIn(meta.parent_path(), meta.filename().string(), ContentFile::kMaxJsonBytes, readError,
+                                "the image's folder");
         if (!text) {
             error = meta.filename().string() + ": " + readError;
             return nullptr;

@@ -79,6 +79,10 @@ private:
     bool ttfStarted_ = false;
     std::map<Key, Entry, KeyLess> entries_;
     int64_t renders_ = 0;
+    bool refusedLarge_ = false;
+
+    // About how many pixels the text's image would have at the font's current size, never fewer.
+    std::int64_t ImagePixels(const std::string& text, int wrapWidth) const;
 };
 
 } // namespace Engine

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/registry/JsonFwd.h"
+#include "core/scene/ContentProblem.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -31,6 +35,9 @@ struct AdSimulation {
     /// (watch, skip, close), "adSimulationDuration" and "adSimulationRefill"; defaults for the missing ones, and
     /// for unusable ones after an error line naming the setting.
     static AdSimulation FromBuildSettings();
+    /// The same from a build list's "settings" object, each unusable setting a problem of build.json; `perch
+    /// check` reports them as the run does.
+    static AdSimulation FromSettings(const Json& settings, std::vector<ContentProblem>& problems);
     /// Applies a run's mode: "fill", "nofill", "error", "slow" (filled after a long wait), or a viewer "watch",
     /// "skip", "close". Answers false for anything else.
     bool Apply(std::string_view mode);

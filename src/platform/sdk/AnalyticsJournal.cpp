@@ -4,8 +4,9 @@
 #include "core/Log.h"
 #include "core/Trace.h"
 #include "core/registry/Json.h"
+#include "core/registry/JsonText.h"
+#include "core/scene/ContentFile.h"
 
-#include <fstream>
 #include <system_error>
 
 namespace Engine {
@@ -23,17 +24,16 @@ void AnalyticsJournal::RotateIfFull(std::uintmax_t adding) {
 }
 
 void AnalyticsJournal::Append(const Json& report) {
-    const std::string line = report.dump();
+    const std::string line = JsonText(report);
     if (!failed_) {
         std::error_code ec;
         std::filesystem::create_directories(file_.parent_path(), ec);
         RotateIfFull(line.size() + 1);
-        std::ofstream out(file_, std::ios::app);
-        out << line << '\n';
-        out.flush();
-        if (!out) {
+        std::string error;
+        if (!ContentFile::WriteIn(file_.parent_path(), kFileName, line + '\n', ContentFile::WriteMode::Append, error,
+                                  "the data directory")) {
             failed_ = true;
-            Log::Errorf("Analytics: cannot write {}", file_.string());
+            Log::Errorf("Analytics: cannot write {}: {}", file_.string(), error);
         }
     }
     if (Trace* trace = Service<Trace>()) trace->Write("analytics", line);

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <stdlib.h>
+
 #include <chrono>
 #include <cctype>
 #include <cmath>
@@ -125,14 +127,43 @@ PreferencesDatabase::OpenResult PreferencesDatabase::Open(const std::filesystem:
     return result;
 }
 
-void PreferencesDatabase::Close() {
+void PreferencesDatabase::CloseConnection() {
     for (Statement* s : {&begin_, &commit_, &rollback_, &upsert_, &erase_, &eraseAll_}) s->reset();
     sqlite3_close_v2(db_);
     db_ = nullptr;
 }
 
-bool PreferencesDatabase::Connect(const std::filesystem::path& file, bool immutable) {
+void PreferencesDatabase::Close() {
+    CloseConnection();
+    if (!copy_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(copy_, ec);
+        copy_.clear();
+    }
+}
+
+bool PreferencesDatabase::ConnectCopy(const std::filesystem::path& file) {
     Close();
+    std::string pattern = (std::filesystem::temp_directory_path() / "perch-store-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return false;
+    copy_ = pattern;
+    const std::filesystem::path copied = copy_ / file.filename();
+    std::error_code ec;
+    std::filesystem::copy_file(file, copied, ec);
+    if (!ec) std::filesystem::copy_file(WithSuffix(file, "-wal"), WithSuffix(copied, "-wal"), ec);
+    // The copy is opened as any store is, which replays its log; nothing is ever saved to it.
+    if (ec || !Connect(copied, false)) {
+        const std::filesystem::path keep = copy_;
+        copy_.clear();
+        std::filesystem::remove_all(keep, ec);
+        return false;
+    }
+    readOnly_ = true;
+    return true;
+}
+
+bool PreferencesDatabase::Connect(const std::filesystem::path& file, bool immutable) {
+    CloseConnection();
     readOnly_ = immutable;
     int rc;
     if (immutable) {
@@ -190,7 +221,15 @@ PreferencesDatabase::OpenResult PreferencesDatabase::OpenAndLoad(const std::file
     Header h;
     int rc = ReadHeader(h);
     if (rc != SQLITE_OK && readOnly_ && (rc & 0xff) != SQLITE_NOTADB && (rc & 0xff) != SQLITE_CORRUPT) {
-        if (!Connect(file, true)) return Failure("cannot open");
+        // An immutable open reads the main file alone: rows committed to a log that no shared-memory file indexes
+        // would be hidden. Such a log is read from a private copy of the two files instead.
+        std::error_code ec;
+        const std::uintmax_t logged = std::filesystem::file_size(WithSuffix(file, "-wal"), ec);
+        if (!ec && logged > 0) {
+            if (!ConnectCopy(file)) return Failure("cannot read the write-ahead log");
+        } else if (!Connect(file, true)) {
+            return Failure("cannot open");
+        }
         rc = ReadHeader(h);
     }
     if (rc != SQLITE_OK) return Failure("cannot read");
@@ -316,6 +355,10 @@ bool PreferencesDatabase::Write(std::string_view key, const PreferenceValue& val
 bool PreferencesDatabase::Erase(std::string_view key) {
     sqlite3_bind_text(erase_.get(), 1, key.data() ? key.data() : "", static_cast<int>(key.size()), SQLITE_STATIC);
     return Run(erase_.get());
+}
+
+void PreferencesDatabase::SetWaitForLock(bool wait) {
+    if (db_) sqlite3_busy_timeout(db_, wait ? kBusyTimeoutMs : 0);
 }
 
 bool PreferencesDatabase::Save(bool clearFirst, const Changes& changes) {

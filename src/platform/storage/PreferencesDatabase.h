@@ -46,6 +46,7 @@ public:
     bool IsReadOnly() const { return readOnly_; }
 
     bool Save(bool clearFirst, const Changes& changes) override;
+    void SetWaitForLock(bool wait) override;
     std::string LastError() const override { return error_; }
     std::string Location() const override { return file_.string(); }
 
@@ -63,6 +64,9 @@ private:
         bool Fresh() const { return applicationId == 0 && version == 0 && objects == 0; }
     };
     bool Connect(const std::filesystem::path& file, bool immutable);
+    void CloseConnection();
+    /// Connects to a private copy of a read-only store and its log, for reading only.
+    bool ConnectCopy(const std::filesystem::path& file);
     int ReadHeader(Header& h);
     int CreateSchemaIfFresh();
     OpenResult OpenAndLoad(const std::filesystem::path& file);
@@ -77,6 +81,8 @@ private:
     std::filesystem::path file_;
     std::string error_;
     bool readOnly_ = false;
+    // The folder of the private copy ConnectCopy reads from, removed at Close.
+    std::filesystem::path copy_;
     Statement begin_, commit_, rollback_, upsert_, erase_, eraseAll_;
 };
 

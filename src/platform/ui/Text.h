@@ -13,7 +13,9 @@ class Text : public Graphic {
 public:
     /// Default empty.
     const std::string& text() const { return text_; }
-    void SetText(std::string s) { text_ = std::move(s); }
+    /// A text longer than the text limit (ContentLimits::kTextBytes) is cut there, on a character's start, and
+    /// said once.
+    void SetText(std::string s);
     /// In pixels, default 14.
     int fontSize() const { return fontSize_; }
     void SetFontSize(int s) { fontSize_ = s; }
@@ -27,6 +29,7 @@ private:
     std::string text_;
     int fontSize_ = 14;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
+    bool cut_ = false;
 };
 
 } // namespace Engine

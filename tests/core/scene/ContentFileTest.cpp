@@ -49,10 +49,10 @@ TEST_F(ContentFileTest, ReadsOnlyRegularFilesInsideTheGameFolder) {
     const Case cases[] = {
         {"data/levels.json", ""},
         {"data/alias.json", ""}, // a link that stays inside
-        {"data/../data/levels.json", "leads out of the game folder: content paths stay inside it"},
-        {"../outside/levels.json", "leads out of the game folder: content paths stay inside it"},
-        {(base_ / "outside/levels.json").string(), "is an absolute path: content paths are relative to the game folder"},
-        {"/etc/shadow", "is an absolute path: content paths are relative to the game folder"},
+        {"data/../data/levels.json", "leads out of the game folder: paths stay inside it"},
+        {"../outside/levels.json", "leads out of the game folder: paths stay inside it"},
+        {(base_ / "outside/levels.json").string(), "is an absolute path: paths are relative to the game folder"},
+        {"/etc/shadow", "is an absolute path: paths are relative to the game folder"},
         {"data/escape.json", "leads out of the game folder through a symbolic link"},
         {"data/zero.json", "leads out of the game folder through a symbolic link"},
         {"data/loop.json", "cannot be resolved: Too many levels of symbolic links"},
@@ -73,6 +73,49 @@ TEST_F(ContentFileTest, ReadsOnlyRegularFilesInsideTheGameFolder) {
         EXPECT_EQ(problems[0].file, c.path);
         EXPECT_EQ(problems[0].message, c.problem) << c.path;
     }
+}
+
+// Writes follow the rule reads follow: inside the folder once links are resolved, regular files only, never a wait
+// on a FIFO; a replaced file is written beside and renamed, an appended one grows.
+TEST_F(ContentFileTest, WritesOnlyRegularFilesInsideTheirFolder) {
+    struct Case {
+        std::string path;
+        std::string error; // empty: written
+    };
+    const Case cases[] = {
+        {"data/new.json", ""},
+        {"data/levels.json", ""},
+        {"data/alias.json", ""},
+        {"data/escape.json", "leads out of the game folder through a symbolic link"},
+        {"data/zero.json", "leads out of the game folder through a symbolic link"},
+        {"data/fifo.json", "is not a regular file"},
+        {"data/loop.json", "cannot be resolved"},
+        {"../outside/new.json", "leads out of the game folder"},
+        {"missing/new.json", "cannot be written"},
+    };
+    for (const Case& c : cases) {
+        for (const auto mode : {ContentFile::WriteMode::Replace, ContentFile::WriteMode::Append}) {
+            std::string error;
+            const bool written = ContentFile::WriteIn(game_, c.path, "{}", mode, error);
+            EXPECT_EQ(written, c.error.empty()) << c.path << ": " << error;
+            if (!c.error.empty()) {
+                EXPECT_NE(error.find(c.error), std::string::npos) << c.path << ": " << error;
+            }
+        }
+    }
+    // Replaced, then appended to; the outside file the escaping link names is as it was.
+    std::string ignored;
+    EXPECT_EQ(ContentFile::ReadIn(game_, "data/levels.json", 64, ignored), "{}{}");
+    EXPECT_EQ(ContentFile::ReadIn(base_, "outside/levels.json", 64, ignored), R"({"type": "Nothing"})");
+    EXPECT_FALSE(fs::exists(game_ / "data/levels.json.new"));
+
+    std::string error;
+    EXPECT_TRUE(ContentFile::CheckWritable(game_ / "data/session.input", error)) << error;
+    EXPECT_FALSE(fs::exists(game_ / "data/session.input.new"));
+    EXPECT_FALSE(ContentFile::CheckWritable(game_ / "data/fifo.json", error));
+    EXPECT_EQ(error, "is not a regular file");
+    EXPECT_FALSE(ContentFile::CheckWritable(base_ / "missing/session.input", error));
+    EXPECT_NE(error.find("does not exist"), std::string::npos) << error;
 }
 
 TEST_F(ContentFileTest, AnAbsoluteTemplateIsNeverOpened) {

@@ -422,6 +422,53 @@ TEST_F(PreferencesFileTest, AStoreOnAReadOnlyMediumIsReadAndRefusesWrites) {
     EXPECT_TRUE(MovedAside().empty());
 }
 
+// A row committed to the log of a store on a read-only medium, with no shared-memory file beside it (a copy of a
+// player's folder, a crash before the log was folded in): the open must still see it.
+TEST_F(PreferencesFileTest, AReadOnlyStoreShowsARowLeftInItsLog) {
+    {
+        PreferencesStore store;
+        ASSERT_TRUE(PreferencesFile::Open(store, dir_));
+        store.SetInt("LastCompletedLevel", 5);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA wal_autocheckpoint = 0; "
+                               "INSERT INTO prefs(key, type, value) VALUES ('Progress_1', 2, '{\"value\":3}')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    fs::remove(fs::path(File().string() + "-shm"));
+    ASSERT_GT(fs::file_size(fs::path(File().string() + "-wal")), 0u);
+
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(pipeFds[0]);
+        const bool mounted = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                             mount(dir_.c_str(), dir_.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+                             mount(nullptr, dir_.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        if (!mounted) _exit(77);
+        PreferencesStore store;
+        const bool opened = PreferencesFile::Open(store, dir_);
+        const std::string report =
+            fmt::format("{} {} {}", opened, store.GetInt("LastCompletedLevel"), store.GetString("Progress_1"));
+        if (write(pipeFds[1], report.data(), report.size()) < 0) _exit(2);
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    char buffer[256] = {};
+    const ssize_t n = read(pipeFds[0], buffer, sizeof buffer - 1);
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no way to make a read-only medium here";
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(std::string(buffer, static_cast<size_t>(n)), "true 5 {\"value\":3}");
+    EXPECT_TRUE(MovedAside().empty());
+}
+
 TEST_F(PreferencesFileTest, RepeatedRecoveriesKeepEveryMovedAsideFile) {
     ScopedLogCapture log;
     for (int i = 0; i < 3; ++i) {
