@@ -53,12 +53,11 @@ int Play(const Perch::CommandLine& cl) {
     std::string why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     std::unique_ptr<Engine::SdlRenderer> window;
     // While the window opens, another core decodes the first scene's images.
-    struct StopPrefetch {
-        ~StopPrefetch() { Engine::ImagePrefetch::Stop(); }
-    } stopPrefetch;
+    std::unique_ptr<Engine::ImagePrefetch> prefetch;
     // Without a display named, probing the drivers would only print the window systems' complaints.
     if (std::getenv("SDL_VIDEODRIVER") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) {
-        Engine::ImagePrefetch::Start(o.game, o.scene);
+        prefetch = std::make_unique<Engine::ImagePrefetch>();
+        prefetch->Start(o.game, o.scene);
         window = Engine::SdlRenderer::OpenWindow("Perch", 0, 0, why);
     }
     // The dummy and offscreen drivers open windows nobody sees, and nobody could close them.
@@ -67,8 +66,8 @@ int Play(const Perch::CommandLine& cl) {
         window.reset();
     }
     // Headless, nothing is drawn unless a screenshot asks for it, and then a frame decodes what it draws.
-    if (!window) Engine::ImagePrefetch::Stop();
-    if (window) return Perch::RunGame(o, std::move(window));
+    if (!window) prefetch.reset();
+    if (window) return Perch::RunGame(o, std::move(window), std::move(prefetch));
     if (o.record) {
         std::fprintf(stderr, "perch: --record needs a window (%s)\n", why.c_str());
         return 1;

@@ -69,10 +69,10 @@ void ActionSequence::Describe(Engine::TypeBuilder<ActionSequence>& t) {
     t.Operation<static_cast<void (ActionSequence::*)(int)>(&ActionSequence::Start)>("Start").Doc("Sets loops, then starts: from the first action, unless loops is 0. Steps already scheduled stay");
     t.Operation<&ActionSequence::Step>("Step").Doc("Runs the current action and moves on (scheduling the next step when autoStep); dropped while locked");
     t.Operation<&ActionSequence::UnlockStep>("UnlockStep").Doc("Lifts the lock; its timer calls it");
-    t.CheckConfiguration([](const ActionSequence& s, std::vector<Engine::ConfigurationFault>& faults) {
-        if (s.actions.empty()) faults.push_back({"actions", "an action sequence needs at least one action"});
+    t.CheckConfiguration([](const ActionSequence& s, std::vector<Engine::ContentProblem>& faults) {
+        if (s.actions.empty()) faults.push_back({"", "/actions", "an action sequence needs at least one action"});
         else if (!s.HasAction(s.actionID_))
-            faults.push_back({"actionID", fmt::format("actionID {} is outside the {} actions", s.actionID_, s.actions.size())});
+            faults.push_back({"", "/actionID", fmt::format("actionID {} is outside the {} actions", s.actionID_, s.actions.size())});
     });
 }
 

@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "data/levels.json:5:95: /levels/20: warning: 21 level entries for 20 levels in build.json: entry 21 and "
                  "later belong to no level scene\n"},
         Breakage{"ALevelWithoutAGoal",
-                 [](const fs::path& g) { Edit(g / "scenes/Level2.json", ",\n  { \"template\": \"templates/Goal.json\", \"position\": [-3.4, 11.7] }", ""); },
+                 [](const fs::path& g) { Edit(g / "scenes/Level2.json", ",\n  { \"template\": \"templates/Goal.json\", \"position\": [-3.4, 9.5] }", ""); },
                  "scenes/Level2.json: level 2 has no goal: nothing calls GameEventsManager.CompleteGame, so it cannot be "
                  "won (place templates/Goal.json)\n"},
         Breakage{"AWormCounterItsWormsCannotComplete",

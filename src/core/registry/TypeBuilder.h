@@ -141,10 +141,10 @@ public:
     /// Adds a test that `perch check` runs on every loaded instance (references resolved): check appends the
     /// faults that play tolerates quietly but the content's author should mend. On a data type, a fault that is
     /// not a warning is a load problem of the asset's file, in play as in check.
-    TypeBuilder& CheckConfiguration(void (*check)(const T&, std::vector<ConfigurationFault>&)) {
+    TypeBuilder& CheckConfiguration(void (*check)(const T&, std::vector<ContentProblem>&)) {
         auto self = self_;
         info_.configurationChecks.push_back(
-            [self, check](const void* p, std::vector<ConfigurationFault>& faults) { check(*self(const_cast<void*>(p)), faults); });
+            [self, check](const void* p, std::vector<ContentProblem>& faults) { check(*self(const_cast<void*>(p)), faults); });
         return *this;
     }
 

@@ -3,6 +3,7 @@
 
 #include "core/MemberFnBytes.h"
 #include "core/registry/ValueType.h"
+#include "core/scene/ContentProblem.h"
 
 #include <functional>
 #include <memory>
@@ -68,16 +69,6 @@ struct EventInfo {
     std::string description;
 };
 
-/// A fault of a configured instance that loading accepts but `perch check` reports: the field it concerns and a
-/// plain message.
-/// A configuration that loads but does not work as meant: the field at fault (empty for the component as a
-/// whole) and a plain message. A warning does not fail `perch check`.
-struct ConfigurationFault {
-    std::string field;
-    std::string message;
-    bool warning = false;
-};
-
 enum class TypeKind { Component, Record, Object };
 
 /// Everything the registry knows of one type: names, fields, properties, operations and events.
@@ -104,7 +95,9 @@ public:
     /// The object as an instance of this type (the pointer the accessors take), or null.
     std::function<void*(Object*)> cast;
     /// Tests of a loaded instance, references resolved, for faults that play tolerates; run by `perch check` only.
-    std::vector<std::function<void(const void* self, std::vector<ConfigurationFault>& faults)>> configurationChecks;
+    /// Each fault is a problem whose pointer is relative to the instance ("/levels", empty for the whole) and whose
+    /// file is left empty: the check of the content places it.
+    std::vector<std::function<void(const void* self, std::vector<ContentProblem>& faults)>> configurationChecks;
 
     const FieldInfo* FindField(std::string_view n) const;
     /// The first operation of that name.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/render/Camera.h"
 
+#include "core/Runtime.h"
 #include "core/Transform.h"
 #include "core/registry/TypeBuilder.h"
 #include "platform/render/Material.h"
@@ -9,13 +10,6 @@
 #include <algorithm>
 
 namespace Engine {
-
-namespace {
-std::vector<Camera*>& LiveCameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
-} // namespace
 
 float Camera::aspect() const {
     const Rect r = pixelRect();
@@ -51,19 +45,24 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 }
 
 void Camera::OnEnable() {
-    auto& cams = LiveCameras();
+    Runtime* r = Runtime::Current();
+    if (!r) return;
+    auto& cams = r->Live<Camera>();
     const auto at = std::find_if(cams.begin(), cams.end(), [this](Camera* c) { return c->sequence() > sequence(); });
     cams.insert(at, this);
 }
 
-void Camera::OnDisable() { std::erase(LiveCameras(), this); }
+void Camera::OnDisable() {
+    if (Runtime* r = Runtime::Current()) std::erase(r->Live<Camera>(), this);
+}
 
-const std::vector<Camera*>& Camera::allCameras() { return LiveCameras(); }
+std::span<Camera* const> Camera::allCameras() { return Runtime::CurrentLive<Camera>(); }
 
 Camera* Camera::main() {
-    for (Camera* c : LiveCameras())
+    const std::span<Camera* const> cameras = allCameras();
+    for (Camera* c : cameras)
         if (c->CompareTag("MainCamera")) return c;
-    return LiveCameras().empty() ? nullptr : LiveCameras().front();
+    return cameras.empty() ? nullptr : cameras.front();
 }
 
 void Camera::Describe(TypeBuilder<Camera>& t) {
