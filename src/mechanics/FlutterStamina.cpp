@@ -41,9 +41,13 @@ void FlutterStamina::FixedUpdate() {
 }
 
 bool FlutterStamina::Spend() {
-    if (left_ <= 0) return false;
+    if (left_ <= 0) {
+        OnTired.Invoke();
+        return false;
+    }
     --left_;
     stillSteps_ = 0;
+    OnFlap.Invoke();
     return true;
 }
 
@@ -59,6 +63,8 @@ void FlutterStamina::Describe(Engine::TypeBuilder<FlutterStamina>& t) {
     t.Field("bird", &FlutterStamina::bird).Doc("The bird that jumps; its object's body tells when it rests");
     t.Field("flaps", &FlutterStamina::flaps).Doc("Flaps in hand when rested");
     t.Field("regainTime", &FlutterStamina::regainTime).Doc("Seconds of flight for one flap back");
+    t.Event("OnFlap", &FlutterStamina::OnFlap).Doc("A flap was spent: the bird jumps");
+    t.Event("OnTired", &FlutterStamina::OnTired).Doc("A tap found the bird out of flaps: nothing jumped");
     t.Operation<&FlutterStamina::JumpLeft>("JumpLeft").Doc("Jumps the bird left when it has a flap in hand, spending it");
     t.Operation<&FlutterStamina::JumpRight>("JumpRight").Doc("Jumps the bird right when it has a flap in hand, spending it");
 }

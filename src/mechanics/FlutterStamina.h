@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/BoundEvent.h"
 #include "core/Component.h"
 #include "core/Ref.h"
 #include "core/registry/TypeBuilderFwd.h"
@@ -25,6 +26,10 @@ public:
     int flaps = 6;
     /// Seconds of flight for one flap back; default 1.2.
     float regainTime = 1.2f;
+    /// A flap was spent: the bird jumps.
+    Engine::BoundEvent<> OnFlap;
+    /// A tap found no flap in hand: the scene shows and sounds that the bird is tired.
+    Engine::BoundEvent<> OnTired;
 
     void Start() override;
     void FixedUpdate() override;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace Engine;
 using namespace Engine::Testing;
 using World::Characters::Bird;
@@ -54,6 +56,14 @@ TEST_F(FlutterStaminaTest, QuickTapsSpendTheFlapsInHandAndATapWithNoneLeftDoesNo
     EXPECT_EQ(stamina->Left(), 0);
     EXPECT_FALSE(Flaps()) << "the tired bird keeps falling";
     EXPECT_EQ(body->velocity().y, -1);
+}
+
+TEST_F(FlutterStaminaTest, EachTapSaysWhetherItFlappedOrFoundTheBirdTired) {
+    std::string heard;
+    stamina->OnFlap.AddListener(stamina, [&] { heard += "flap "; });
+    stamina->OnTired.AddListener(stamina, [&] { heard += "tired "; });
+    for (int i = 0; i < 4; ++i) i % 2 ? stamina->JumpRight() : stamina->JumpLeft();
+    EXPECT_EQ(heard, "flap flap flap tired ") << "left and right taps spend the same flaps";
 }
 
 TEST_F(FlutterStaminaTest, InTheAirAFlapComesBackEachRegainTime) {
