@@ -350,6 +350,7 @@ void SceneLoader::ConfigureComponent(const Pending& p, SceneReadContext& ctx) {
 namespace {
 // The first token of a pointer ("/children/2/name" -> "children") and the rest after it ("/2/name").
 std::pair<std::string_view, std::string_view> SplitFirst(std::string_view pointer) {
+    if (pointer.empty()) return {};
     const size_t next = pointer.find('/', 1);
     if (next == std::string_view::npos) return {pointer.substr(1), {}};
     return {pointer.substr(1, next - 1), pointer.substr(next)};

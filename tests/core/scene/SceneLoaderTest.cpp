@@ -276,6 +276,18 @@ TEST_F(SceneLoaderTest, FaultyPlacementsAreClearProblems) {
         EXPECT_TRUE(builder.roots().empty());
     }
 
+    // Children that are not a list are the placement's own fault, named where it wrote them.
+    {
+        ContentLibrary library(kScenes + "/placement");
+        SceneBuilder builder;
+        const auto problems = SceneLoader(library).ReadScene(
+            Json::parse(R"({"objects": [{"template": "templates/Panel.json", "children": 3}]})"), "inline.json", builder);
+        std::vector<std::string> texts;
+        for (const auto& p : problems) texts.push_back(p.ToString());
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts[0].substr(0, 34), "inline.json: /objects/0/children: ") << ::testing::PrintToString(texts);
+    }
+
     // A missing template placed twice is a problem at each place, with the path it was looked for at and the
     // nearest template there is.
     ContentLibrary library(kScenes + "/placement");
