@@ -319,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Replace(p.game / "build.json", "\"adSimulationLatency\": 0.5", "\"adSimulationLatency\": -1");
                     },
                     "run --game {game} --data {data} --frames 3", "build.json: /settings/adSimulationLatency: expected a number of seconds",
-                    true, "build.json: /settings/adSimulationLatency: expected a number of seconds, 0 or more"}),
+                    true, "/settings/adSimulationLatency: expected a number of seconds, 0 or more"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A run while another process holds the store's write lock: its frames go on without waiting for the lock, and
