@@ -287,6 +287,16 @@ INSTANTIATE_TEST_SUITE_P(
                         std::ofstream(p.game / "sprites/crate.sprite.json") << R"({ "frames": { "red": { "rect": [2147483647, 0, 1, 1] } } })";
                     },
                     "run --game {game} --data {data} --scene 1 --frames 5", "/frames/red/rect: not inside the", false, "/frames/red/rect: not inside the"},
+        HostileCase{"AnEmptyAssetPathInARig", true,
+                    [](const Places& p) {
+                        const std::string rig = Text(p.game / "data/bird-rig.json");
+                        const size_t at = rig.find("\"sprite\": { \"asset\": \"");
+                        if (at == std::string::npos) throw std::runtime_error("the rig names no sprite");
+                        const size_t from = at + std::string("\"sprite\": { \"asset\": \"").size();
+                        std::ofstream(p.game / "data/bird-rig.json") << rig.substr(0, from) + rig.substr(rig.find('"', from));
+                    },
+                    "run --game {game} --data {data} --scene 1 --frames 5", "/sprite: an empty asset path", false,
+                    "data/bird-rig.json:"},
         HostileCase{"PlayOnASymbolicLinkLoop", false,
                     [](const Places& p) { fs::create_symlink("loop", p.outside / "loop"); },
                     "play --game {outside}/loop", "Too many levels of symbolic links", false, ""},

@@ -166,6 +166,11 @@ std::shared_ptr<void> SceneReadContext::LoadAsset(const Json& written, const Typ
         return nullptr;
     }
     const std::string path = it->get<std::string>();
+    // Named here: an empty path is no file, so nothing else could name where it was written.
+    if (path.empty()) {
+        Error(std::string("an empty ") + key + " path");
+        return nullptr;
+    }
     // A file that is not there is the referring place's fault; a faulty file, its own.
     if (library_->Missing(path)) {
         Error(library_->MissingFile(path));
