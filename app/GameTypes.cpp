@@ -4,7 +4,7 @@
 #include "ads/AdsTypes.h"
 #include "analytics/AnalyticsTypes.h"
 #include "animation/AnimationTypes.h"
-#include "core/CoreTypes.h"
+#include "core/object/CoreTypes.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/AssetLoaders.h"
 #include "events/EventsTypes.h"

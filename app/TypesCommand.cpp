@@ -4,8 +4,8 @@
 #include "ContentSchema.h"
 #include "GameTypes.h"
 
-#include "core/Component.h"
-#include "core/Runtime.h"
+#include "core/object/Component.h"
+#include "core/frame/Runtime.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/AssetLoaders.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Object.h"
-#include "core/Ref.h"
+#include "core/object/Object.h"
+#include "core/object/Ref.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ads/QFRequestAdsManager.h"
 
-#include "core/Log.h"
-#include "core/Ref.h"
+#include "core/log/Log.h"
+#include "core/object/Ref.h"
 #include "core/registry/TypeBuilder.h"
 #include "platform/application/Application.h"
 #include "platform/sdk/AdSimulator.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "session/LevelStartView.h"
 
-#include "core/Preferences.h"
+#include "core/prefs/Preferences.h"
 #include "core/registry/TypeBuilder.h"
 #include "core/scene/Resources.h"
 #include "session/LevelItem.h"

@@ -6,8 +6,8 @@
 #include "support/ScopedDataDirectory.h"
 
 #include "GameTypes.h"
-#include "core/Log.h"
-#include "core/SceneManager.h"
+#include "core/log/Log.h"
+#include "core/scene/SceneManager.h"
 #include "core/scene/AssetLoaders.h"
 #include "platform/sdk/AdSimulator.h"
 #include "platform/sdk/SdkTrace.h"

@@ -6,7 +6,7 @@
 #include "GameTypes.h"
 #include "analytics/LevelAnalytics.h"
 #include "analytics/RateUs.h"
-#include "core/Log.h"
+#include "core/log/Log.h"
 #include "core/scene/AssetLoaders.h"
 #include "events/CounterConditionEvent.h"
 #include "platform/application/Application.h"

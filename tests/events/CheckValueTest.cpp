@@ -2,9 +2,9 @@
 #include "support/GameFixture.h"
 #include "support/InlineScene.h"
 
-#include "core/CoreTypes.h"
-#include "core/Log.h"
-#include "core/SceneObject.h"
+#include "core/object/CoreTypes.h"
+#include "core/log/Log.h"
+#include "core/object/SceneObject.h"
 #include "events/CheckFloatValue.h"
 #include "events/CheckHasKey.h"
 #include "events/CheckIntValue.h"

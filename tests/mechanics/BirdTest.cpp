@@ -2,7 +2,7 @@
 #include "support/GameFixture.h"
 #include "support/StandardServices.h"
 
-#include "core/Time.h"
+#include "core/time/Time.h"
 #include "mechanics/Bird.h"
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/physics2d/CircleCollider2D.h"

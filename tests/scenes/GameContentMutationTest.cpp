@@ -6,8 +6,8 @@
 #include "support/ContentMutation.h"
 #include "support/ScopedDataDirectory.h"
 
-#include "core/Preferences.h"
-#include "core/PreferencesService.h"
+#include "core/prefs/Preferences.h"
+#include "core/prefs/PreferencesService.h"
 #include "platform/storage/PreferencesFile.h"
 #include "core/registry/Records.h"
 #include "core/registry/TypeRegistry.h"

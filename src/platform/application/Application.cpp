@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/application/Application.h"
 
-#include "core/DataDirectory.h"
-#include "core/Log.h"
-#include "core/Runtime.h"
+#include "core/prefs/DataDirectory.h"
+#include "core/log/Log.h"
+#include "core/frame/Runtime.h"
 #include "core/scene/GameContent.h"
 
 #include <fmt/format.h>

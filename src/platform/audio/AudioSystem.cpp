@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/audio/AudioSystem.h"
 
-#include "core/Time.h"
+#include "core/time/Time.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Mixer.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/render/Camera.h"
 
-#include "core/Transform.h"
+#include "core/object/Transform.h"
 #include "core/registry/TypeBuilder.h"
 #include "platform/render/Material.h"
 #include "platform/render/Screen.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/render/WorldPass.h"
 
-#include "core/SceneObject.h"
-#include "core/SortInPlace.h"
-#include "core/Transform.h"
+#include "core/object/SceneObject.h"
+#include "core/math/SortInPlace.h"
+#include "core/object/Transform.h"
 #include "platform/physics2d/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Debug.h"

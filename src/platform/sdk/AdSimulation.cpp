@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/sdk/AdSimulation.h"
 
-#include "core/Log.h"
+#include "core/log/Log.h"
 #include "platform/application/Application.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/sdk/AdSimulator.h"
 
-#include "core/Time.h"
+#include "core/time/Time.h"
 #include "platform/sdk/PlacementAdsSdk.h"
 #include "platform/sdk/RequestAdsSdk.h"
 #include "platform/sdk/SdkTrace.h"

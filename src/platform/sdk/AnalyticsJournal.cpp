@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/sdk/AnalyticsJournal.h"
 
-#include "core/Log.h"
+#include "core/log/Log.h"
 #include "core/registry/Json.h"
 
 #include <fstream>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Object.h"
+#include "core/object/Object.h"
 #include "platform/sdk/PlacementAdsListener.h"
 
 #include <map>

@@ -3,7 +3,7 @@
 // identifier is made once and kept; build settings are read by key.
 #include "platform/application/Application.h"
 
-#include "core/Log.h"
+#include "core/log/Log.h"
 #include "core/scene/GameContent.h"
 
 #include <fmt/format.h>

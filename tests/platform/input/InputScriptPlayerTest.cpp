@@ -6,8 +6,8 @@
 #include "support/StandardServices.h"
 #include "support/UiBuilder.h"
 
-#include "core/CoreTypes.h"
-#include "core/Log.h"
+#include "core/object/CoreTypes.h"
+#include "core/log/Log.h"
 #include "core/registry/TypeRegistry.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScriptPlayer.h"
