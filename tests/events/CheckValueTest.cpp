@@ -5,9 +5,8 @@
 #include "core/object/CoreTypes.h"
 #include "core/log/Log.h"
 #include "core/object/SceneObject.h"
-#include "events/CheckFloatValue.h"
+#include "events/CheckValue.h"
 #include "events/CheckHasKey.h"
-#include "events/CheckIntValue.h"
 #include "events/EventsTypes.h"
 
 #include <gmock/gmock.h>

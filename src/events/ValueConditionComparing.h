@@ -9,23 +9,27 @@
 
 namespace Events {
 
-/// One comparison of a float value with a fixed condition, with its own match events.
-struct FloatValueConditionComparing {
+/// One comparison of a value (an int or a float) with a fixed condition, with its own match events.
+template <class V>
+struct ValueConditionComparing {
     /// Invoked by Check when the comparison holds.
     Engine::BoundEvent<> OnMatch;
     /// Invoked by Check when it does not.
     Engine::BoundEvent<> OnNotMatch;
 
     /// Invokes OnMatch and answers true when the comparison holds, else invokes OnNotMatch and answers false.
-    bool Check(float value);
+    bool Check(V value);
 
     ValueComparingOperation comparingOperation = ValueComparingOperation::Equal;
-    float condition = 0;
+    V condition = 0;
 
-    static void Describe(Engine::TypeBuilder<FloatValueConditionComparing>& t);
-
-private:
-    bool CheckCondition(float value) const;
+    static void Describe(Engine::TypeBuilder<ValueConditionComparing>& t);
 };
+
+using IntValueConditionComparing = ValueConditionComparing<int32_t>;
+using FloatValueConditionComparing = ValueConditionComparing<float>;
+
+extern template struct ValueConditionComparing<int32_t>;
+extern template struct ValueConditionComparing<float>;
 
 } // namespace Events
