@@ -6,7 +6,6 @@
 #include "session/CurrentLevelText.h"
 #include "session/GameCompleteDialog.h"
 #include "session/LevelItem.h"
-#include "session/LevelManager.h"
 #include "session/LevelStartView.h"
 #include "session/LevelWormsManager.h"
 #include "session/UnlockLvl.h"
@@ -18,6 +17,5 @@ void RegisterLevelSelectionTypes(Engine::TypeRegistry& registry) {
     registry.Register<UI::CurrentLevelText>("UI.CurrentLevelText");
     registry.Register<UI::GameCompleteDialog>("UI.GameCompleteDialog");
     registry.Register<UnlockLvl>("UnlockLvl");
-    registry.Register<Management::LevelManager>("Management.LevelManager");
     registry.Register<Management::LevelWormsManager>("Management.LevelWormsManager");
 }
