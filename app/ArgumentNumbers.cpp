@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ArgumentNumbers.h"
 
+#include "core/NumberText.h"
+
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -17,9 +19,7 @@ std::optional<int64_t> ParseWholeNumber(std::string_view text, int64_t min, int6
 
 std::optional<double> ParseFiniteNumber(std::string_view text) {
     double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
+    if (!Engine::ParseFloatingPoint(text, value) || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 

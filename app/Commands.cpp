@@ -46,6 +46,28 @@ const std::vector<CommandSpec>& PerchCommands() {
           {"ads", "fill|nofill|error|slow", "how the simulated ad network answers (default: build.json's settings)"},
           kWatch, kDebugDraw, kProfile},
          kInputScriptHelp},
+        {"solve", "", "Search a level headless for taps that win it from a fresh game, with as many worms as found, and "
+                      "write them as a replay.",
+         {kGame, {"level", "N", "the level to solve (required)"},
+          {"out", "FILE", "write the replay there (default: standard output)"},
+          {"attempts", "N", "plays to try before giving up (default: 6000)"},
+          {"seed", "N", "the search's random seed (default: 1); a seed always finds the same replay"},
+          {"strategy", "any|climb", "any taps (default), or only a wall climb: hops to one side, quick alternating "
+                                    "taps up, hops across"},
+          {"without", "PATH,PATH,...", "switch these objects of the level off at its first frame (to prove the "
+                                       "level needs them)"}},
+         "The replay starts on the home screen of a fresh game, goes into the level as the level's own replay does\n"
+         "(or by its grid item, unlocking it when needed) and is checked by playing it once more.\n"
+         "Exit status: 0 with a win, 3 when none was found, 1 when the game or level cannot be played, 2 on a\n"
+         "command-line error.\n"},
+        {"rate", "", "Play level replays with every tap shifted at random by up to k frames and report the share "
+                     "that still wins, per k.",
+         {kGame, {"level", "N", "rate this level only (default: every level with a replay)"},
+          {"jitter", "K,K,...", "the largest shifts in frames (default: 0,1,2,4,8)"},
+          {"trials", "N", "plays per level and shift (default: 12)"},
+          {"seed", "N", "the shifts' random seed (default: 1)"}},
+         "Each replay is game/replays/LevelN.input; each trial shifts each of its taps by a whole number of frames\n"
+         "drawn evenly from -k to k. A table of wins per level and shift goes to standard output.\n"},
         {"check", "", "Load every scene, template and data asset of a game and report every problem.", {kGame},
          "Each problem names its file, the objects' path, the JSON pointer and the line and column.\n"
          "Exit status: 0 when the content is fine, 1 when it has problems.\n"},

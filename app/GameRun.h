@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "RunOptions.h"
 
 #include <filesystem>
 #include <memory>
@@ -14,39 +15,9 @@ class SdlRenderer;
 
 namespace Perch {
 
-/// What `perch run` was asked to do.
-struct RunOptions {
-    std::filesystem::path game = "game";
-    /// A build index or a scene name; empty: the home scene (index 0).
-    std::string scene;
-    /// The current level set before the first scene loads, as the home screen sets it when a level is started.
-    std::optional<int> level;
-    /// Frames to run; -1: until quit, or a little past the input script's last action, or 600 frames.
-    int frames = -1;
-    double dt = 1.0 / 60.0;
-    std::optional<std::string> now;
-    std::optional<std::filesystem::path> data;
-    std::optional<std::filesystem::path> input;
-    bool trace = false;
-    bool watch = false;
-    std::optional<std::filesystem::path> dumpObjects;
-    std::optional<std::filesystem::path> screenshot;
-    /// In a window: where the session is written as an input script that replays it (perch play --record FILE).
-    std::optional<std::filesystem::path> record;
-    /// How the simulated ad networks answer: "fill", "nofill", "error" or "slow"; none: the build settings.
-    std::optional<std::string> ads;
-    /// The output's size in pixels headless (--screen WxH); a window's is its own.
-    int screenWidth = 1080;
-    int screenHeight = 1920;
-    /// Draws debug lines, collider outlines and contact points (--debug-draw).
-    bool debugDraw = false;
-    /// Prints a table of the frames' phases and allocations at exit (--profile).
-    bool profile = false;
-
-    /// Reads the options of `perch run` or `perch play` (the parser has already refused unknown ones); answers an
-    /// error message on failure.
-    static std::optional<std::string> From(const CommandLine& cl, RunOptions& out);
-};
+/// Reads the options of `perch run` or `perch play` (the parser has already refused unknown ones); answers an
+/// error message on failure.
+std::optional<std::string> ReadRunOptions(const CommandLine& cl, RunOptions& out);
 
 /// Runs the game as the options say; answers the exit status. Without a window it runs headless on a manual clock
 /// (drawing into an image only for --screenshot); in a window it plays in real time, with the window's input, until

@@ -50,6 +50,12 @@ int Saved(Engine::PreferencesStore& store) {
 
 } // namespace
 
+Json PreferencesJson(const Engine::PreferencesStore& store) {
+    Json all = Json::object();
+    for (const auto& e : store.Entries()) all[e.key] = EntryJson(e);
+    return all;
+}
+
 int RunPrefsCommand(const CommandLine& cl) {
     std::optional<std::filesystem::path> explicitDir;
     if (cl.Has("data")) explicitDir = cl.Get("data");
@@ -58,9 +64,7 @@ int RunPrefsCommand(const CommandLine& cl) {
     const auto& w = cl.words;
 
     if (w.empty()) {
-        Json all = Json::object();
-        for (const auto& e : store.Entries()) all[e.key] = EntryJson(e);
-        std::puts(Show(all, 2).c_str());
+        std::puts(Show(PreferencesJson(store), 2).c_str());
         return 0;
     }
     const std::string& verb = w[0];

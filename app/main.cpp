@@ -3,6 +3,8 @@
 #include "Commands.h"
 #include "Demo.h"
 #include "GameRun.h"
+#include "LevelRating.h"
+#include "LevelSolver.h"
 #include "PrefsCommand.h"
 #include "TypesCommand.h"
 
@@ -47,7 +49,7 @@ std::optional<fs::path> MakeDemoDataDirectory() {
 
 int Play(const Perch::CommandLine& cl) {
     Perch::RunOptions o;
-    if (auto error = Perch::RunOptions::From(cl, o)) return UsageError("play", *error);
+    if (auto error = Perch::ReadRunOptions(cl, o)) return UsageError("play", *error);
     if (!fs::exists(o.game / "build.json")) return Perch::RunDemo();
     std::string why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     std::unique_ptr<Engine::SdlRenderer> window;
@@ -123,10 +125,12 @@ int main(int argc, char** argv) {
     if (!cl.words.empty()) return UsageError(cl.command, "unexpected argument \"" + cl.words[0] + "\"");
     if (cl.command == "demo") return Perch::RunDemo();
     if (cl.command == "schema") return Perch::RunSchemaCommand();
+    if (cl.command == "solve") return Perch::RunSolveCommand(cl);
+    if (cl.command == "rate") return Perch::RunRateCommand(cl);
     if (cl.command == "check") return Perch::CheckContent(cl.Has("game") ? cl.Get("game") : "game");
     if (cl.command == "run") {
         Perch::RunOptions o;
-        if (auto error = Perch::RunOptions::From(cl, o)) return UsageError("run", *error);
+        if (auto error = Perch::ReadRunOptions(cl, o)) return UsageError("run", *error);
         return Perch::RunGame(o);
     }
     return Play(cl);

@@ -39,7 +39,7 @@ constexpr int kSettle = 120;
 struct Game {
     explicit Game(const char* dir) {
         Perch::RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
-        Screen::SetSize(kWidth, kHeight);
+        runtime.Provide(std::make_unique<Screen>(kWidth, kHeight));
         dataDir = std::filesystem::temp_directory_path() / ("perch-bench-level-" + std::to_string(getpid()));
         setenv("PERCH_DATA", dataDir.c_str(), 1);
         runtime.Provide(std::make_unique<AudioSystem>(false));

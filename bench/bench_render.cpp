@@ -40,7 +40,7 @@ std::shared_ptr<Sprite> Atlas() {
 
 struct World {
     explicit World(int sprites) {
-        Screen::SetSize(kWidth, kHeight);
+        runtime.Provide(std::make_unique<Screen>(kWidth, kHeight));
         std::string error;
         renderer = SdlRenderer::CreateHeadless(kWidth, kHeight, error);
         SceneObject& cam = runtime.CreateObject("Main Camera");
@@ -57,7 +57,6 @@ struct World {
             o.AddComponent<SpriteRenderer>().SetSprite(frames.back());
         }
     }
-    ~World() { Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
 
     void AddUi() {
         SceneObject& c = runtime.CreateObject("Canvas");

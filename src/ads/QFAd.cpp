@@ -11,12 +11,12 @@ QFAd::~QFAd() = default;
 void QFAd::Initialize() {
     state = QFAdState::Empty;
     InitEvents();
-    // The slot owns its record, so the handlers can hold the slot itself.
-    adEvents->OnLoaded.Subscribe(this, &kAdHandlerTag<&QFAd::AdEvents_OnLoaded>, [this] { AdEvents_OnLoaded(); });
-    adEvents->OnShowed.Subscribe(this, &kAdHandlerTag<&QFAd::AdEvents_OnShowed>, [this] { AdEvents_OnShowed(); });
-    adEvents->OnClosed.Subscribe(this, &kAdHandlerTag<&QFAd::AdEvents_OnClosed>, [this] { AdEvents_OnClosed(); });
-    adEvents->OnLoadFailed.Subscribe(this, &kAdHandlerTag<&QFAd::AdEvents_OnLoadFailed>,
-                                     [this] { AdEvents_OnLoadFailed(); });
+    // The slot owns its record, so the handlers live as long as the record and can hold the slot itself.
+    QFAdEvents* record = adEvents.get();
+    record->OnLoaded.AddListener(record, [this] { AdEvents_OnLoaded(); });
+    record->OnShowed.AddListener(record, [this] { AdEvents_OnShowed(); });
+    record->OnClosed.AddListener(record, [this] { AdEvents_OnClosed(); });
+    record->OnLoadFailed.AddListener(record, [this] { AdEvents_OnLoadFailed(); });
 }
 
 void QFAd::InitEvents() { adEvents = std::make_shared<QFAdEvents>(); }

@@ -6,10 +6,10 @@ namespace QuillfenSDK::Ads {
 QFAdEvents::~QFAdEvents() = default;
 
 void QFAdEvents::AttachTo(QFAdEvents& other) {
-    Repeat<&QFAdEvents::Showed, QFAdEvents>(other.OnShowed);
-    Repeat<&QFAdEvents::Closed, QFAdEvents>(other.OnClosed);
-    Repeat<&QFAdEvents::Loaded, QFAdEvents>(other.OnLoaded);
-    Repeat<&QFAdEvents::LoadFailed, QFAdEvents>(other.OnLoadFailed);
+    other.OnShowed.AddListener<&QFAdEvents::Showed>(this);
+    other.OnClosed.AddListener<&QFAdEvents::Closed>(this);
+    other.OnLoaded.AddListener<&QFAdEvents::Loaded>(this);
+    other.OnLoadFailed.AddListener<&QFAdEvents::LoadFailed>(this);
 }
 
 } // namespace QuillfenSDK::Ads

@@ -9,21 +9,25 @@
 namespace QuillfenSDK::Ads {
 
 void QFPlacementAdsManager::Initialize() {
-    if (Engine::AdSimulator* network = Engine::AdSimulator::Current()) {
+    if (Engine::AdSimulator* network = Engine::Service<Engine::AdSimulator>()) {
         network->placement().Initialize(appIDAndroid, testMode);
-        network->placement().AddListener(*this, *this);
+        Engine::PlacementAdsSdk& placement = network->placement();
+        placement.OnAdsReady.AddListener<&QFPlacementAdsManager::OnAdsReady>(this);
+        placement.OnAdsDidError.AddListener<&QFPlacementAdsManager::OnAdsDidError>(this);
+        placement.OnAdsDidStart.AddListener<&QFPlacementAdsManager::OnAdsDidStart>(this);
+        placement.OnAdsDidFinish.AddListener<&QFPlacementAdsManager::AdsDidFinish>(this);
     }
     QFBaseAdManager::Initialize();
 }
 
 namespace {
 bool Ready(const char* placement) {
-    Engine::AdSimulator* network = Engine::AdSimulator::Current();
+    Engine::AdSimulator* network = Engine::Service<Engine::AdSimulator>();
     return network && network->placement().IsReady(placement);
 }
 
 void Show(const char* placement) {
-    if (Engine::AdSimulator* network = Engine::AdSimulator::Current()) network->placement().Show(placement);
+    if (Engine::AdSimulator* network = Engine::Service<Engine::AdSimulator>()) network->placement().Show(placement);
 }
 } // namespace
 

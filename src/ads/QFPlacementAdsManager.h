@@ -2,14 +2,14 @@
 #pragma once
 
 #include "ads/QFBaseAdManager.h"
-#include "platform/sdk/PlacementAdsListener.h"
+#include "platform/sdk/PlacementAdsSdk.h"
 
 namespace QuillfenSDK::Ads {
 
 /// The manager of the placement-based network: the network loads placement "video" (interstitials) and
-/// "rewardedVideo" by itself, and this manager, its listener, turns the placement notifications into slot
+/// "rewardedVideo" by itself, and this manager, listening to it, turns the placement notifications into slot
 /// notifications.
-class QFPlacementAdsManager : public QFBaseAdManager, public Engine::PlacementAdsListener {
+class QFPlacementAdsManager : public QFBaseAdManager {
 public:
     /// Passed to the network at initialisation.
     bool testMode = false;
@@ -27,12 +27,15 @@ public:
     void ShowInterstitial() override;
     void ShowRewardedVideo() override;
 
-    void OnAdsReady(std::string placementId) override;
-    void OnAdsDidError(std::string message) override;
-    void OnAdsDidStart(std::string placementId) override;
-    void OnAdsDidFinish(std::string placementId, Engine::PlacementShowResult result) override;
+    void OnAdsReady(std::string placementId);
+    void OnAdsDidError(std::string message);
+    void OnAdsDidStart(std::string placementId);
+    void OnAdsDidFinish(std::string placementId, Engine::PlacementShowResult result);
 
     static void Describe(Engine::TypeBuilder<QFPlacementAdsManager>& t);
+
+private:
+    void AdsDidFinish(const Engine::PlacementFinish& f) { OnAdsDidFinish(f.placementId, f.result); }
 };
 
 } // namespace QuillfenSDK::Ads

@@ -2,7 +2,6 @@
 #include "ads/QFRequestAdsManager.h"
 
 #include "core/log/Log.h"
-#include "core/object/Ref.h"
 #include "core/registry/TypeBuilder.h"
 #include "platform/application/Application.h"
 #include "platform/sdk/AdSimulator.h"
@@ -10,24 +9,16 @@
 
 namespace QuillfenSDK::Ads {
 
-template <void (QFRequestAdsManager::*M)(const Engine::AdEventArgs&)>
-std::function<void(const Engine::AdEventArgs&)> QFRequestAdsManager::Handler() {
-    // A manager that was never initialised has no slot records to tell (scene data may load through it even so).
-    return [self = Engine::Ref<QFRequestAdsManager>(this)](const Engine::AdEventArgs& args) {
-        if (QFRequestAdsManager* m = self.Get(); m && m->initialized) (m->*M)(args);
-    };
-}
-
 void QFRequestAdsManager::Initialize() {
-    if (Engine::AdSimulator* network = Engine::AdSimulator::Current()) {
+    if (Engine::AdSimulator* network = Engine::Service<Engine::AdSimulator>()) {
         network->request().Initialize([] {});
         rewardBasedVideo = network->request().SharedRewardedVideo();
-        rewardBasedVideo->OnAdLoaded.Add(Handler<&QFRequestAdsManager::RewardBasedVideo_OnAdLoaded>());
-        rewardBasedVideo->OnAdOpening.Add(Handler<&QFRequestAdsManager::RewardBasedVideo_OnAdOpening>());
-        rewardBasedVideo->OnAdRewarded.Add(Handler<&QFRequestAdsManager::RewardBasedVideo_OnAdRewarded>());
-        rewardBasedVideo->OnAdStarted.Add(Handler<&QFRequestAdsManager::RewardBasedVideo_OnAdStarted>());
-        rewardBasedVideo->OnAdClosed.Add(Handler<&QFRequestAdsManager::RewardBasedVideo_OnAdClosed>());
-        rewardBasedVideo->OnAdFailedToLoad.Add(Handler<&QFRequestAdsManager::RewardBasedVideo_OnAdFailedToLoad>());
+        Listen<&QFRequestAdsManager::RewardBasedVideo_OnAdLoaded>(rewardBasedVideo->OnAdLoaded);
+        Listen<&QFRequestAdsManager::RewardBasedVideo_OnAdOpening>(rewardBasedVideo->OnAdOpening);
+        Listen<&QFRequestAdsManager::RewardBasedVideo_OnAdRewarded>(rewardBasedVideo->OnAdRewarded);
+        Listen<&QFRequestAdsManager::RewardBasedVideo_OnAdStarted>(rewardBasedVideo->OnAdStarted);
+        Listen<&QFRequestAdsManager::RewardBasedVideo_OnAdClosed>(rewardBasedVideo->OnAdClosed);
+        Listen<&QFRequestAdsManager::RewardBasedVideo_OnAdFailedToLoad>(rewardBasedVideo->OnAdFailedToLoad);
     }
     QFBaseAdManager::Initialize();
 }
@@ -50,13 +41,13 @@ Engine::AdRequest QFRequestAdsManager::CreateDefaultAdRequest() const {
 
 void QFRequestAdsManager::LoadInterstitial() {
     interstitialAd.state = QFAdState::Loading;
-    Engine::AdSimulator* network = Engine::AdSimulator::Current();
+    Engine::AdSimulator* network = Engine::Service<Engine::AdSimulator>();
     if (!network) return;
     networkInterstitial = network->request().CreateInterstitial(interstitialAd.adSettings.androidID);
-    networkInterstitial->OnAdLoaded.Add(Handler<&QFRequestAdsManager::NetworkInterstitial_OnAdLoaded>());
-    networkInterstitial->OnAdClosed.Add(Handler<&QFRequestAdsManager::NetworkInterstitial_OnAdClosed>());
-    networkInterstitial->OnAdOpening.Add(Handler<&QFRequestAdsManager::NetworkInterstitial_OnAdOpening>());
-    networkInterstitial->OnAdFailedToLoad.Add(Handler<&QFRequestAdsManager::NetworkInterstitial_OnAdFailedToLoad>());
+    Listen<&QFRequestAdsManager::NetworkInterstitial_OnAdLoaded>(networkInterstitial->OnAdLoaded);
+    Listen<&QFRequestAdsManager::NetworkInterstitial_OnAdClosed>(networkInterstitial->OnAdClosed);
+    Listen<&QFRequestAdsManager::NetworkInterstitial_OnAdOpening>(networkInterstitial->OnAdOpening);
+    Listen<&QFRequestAdsManager::NetworkInterstitial_OnAdFailedToLoad>(networkInterstitial->OnAdFailedToLoad);
     networkInterstitial->Load(CreateDefaultAdRequest());
 }
 

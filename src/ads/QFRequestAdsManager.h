@@ -50,9 +50,16 @@ private:
     void RewardBasedVideo_OnAdClosed(const Engine::AdEventArgs&);
     void RewardBasedVideo_OnAdFailedToLoad(const Engine::AdEventArgs&);
 
-    /// A handler that runs only while this manager exists and once it has initialised.
+    /// Listens to a network notification with handler M, which runs once this manager has initialised (scene data
+    /// may load through a manager that never does, and it has no slot records to tell).
     template <void (QFRequestAdsManager::*M)(const Engine::AdEventArgs&)>
-    std::function<void(const Engine::AdEventArgs&)> Handler();
+    void Listen(Engine::BoundEvent<Engine::AdEventArgs>& notification) {
+        notification.AddListener<&QFRequestAdsManager::IfInitialized<M>>(this);
+    }
+    template <void (QFRequestAdsManager::*M)(const Engine::AdEventArgs&)>
+    void IfInitialized(const Engine::AdEventArgs& args) {
+        if (initialized) (this->*M)(args);
+    }
 
     std::shared_ptr<Engine::RequestInterstitialAd> networkInterstitial;
     std::shared_ptr<Engine::RequestRewardedVideoAd> rewardBasedVideo;

@@ -5,7 +5,7 @@ namespace QuillfenSDK::Ads {
 
 void QFRewardedVideoAdEvents::AttachTo(QFRewardedVideoAdEvents& other) {
     QFAdEvents::AttachTo(other);
-    Repeat<&QFRewardedVideoAdEvents::Reward, QFRewardedVideoAdEvents>(other.OnRewarded);
+    other.OnRewarded.AddListener<&QFRewardedVideoAdEvents::Reward>(this);
 }
 
 } // namespace QuillfenSDK::Ads

@@ -10,7 +10,7 @@ class QFRewardedVideoAdEvents : public QFAdEvents {
 public:
     AdEventList OnRewarded;
 
-    void Reward() const { OnRewarded.Raise(); }
+    void Reward() { OnRewarded.Invoke(); }
 
     /// Repeats other's four slot notifications, then its reward.
     void AttachTo(QFRewardedVideoAdEvents& other);

@@ -44,8 +44,8 @@ void SuggestReward::Show() {
     QFAdClient* client = QFAdClient::Instance();
     if (client && client->IsRewardedVideoLoaded()) {
         if (auto* events = client->RewardedVideoAd().AdEvents()) {
-            events->OnRewarded.Subscribe<&SuggestReward::RewardBasedVideo_OnAdRewarded>(this);
-            events->OnClosed.Subscribe<&SuggestReward::RewardBasedVideo_OnAdClosed>(this);
+            events->OnRewarded.AddListener<&SuggestReward::RewardBasedVideo_OnAdRewarded>(this);
+            events->OnClosed.AddListener<&SuggestReward::RewardBasedVideo_OnAdClosed>(this);
         }
         rewarded = false;
         client->ShowRewardedVideo();
@@ -70,8 +70,8 @@ void SuggestReward::RewardBasedVideo_OnAdClosed() {
     }
     if (QFAdClient* client = QFAdClient::Instance())
         if (auto* events = client->RewardedVideoAd().AdEvents()) {
-            events->OnRewarded.Unsubscribe<&SuggestReward::RewardBasedVideo_OnAdRewarded>(this);
-            events->OnClosed.Unsubscribe<&SuggestReward::RewardBasedVideo_OnAdClosed>(this);
+            events->OnRewarded.RemoveListener<&SuggestReward::RewardBasedVideo_OnAdRewarded>(this);
+            events->OnClosed.RemoveListener<&SuggestReward::RewardBasedVideo_OnAdClosed>(this);
         }
     if (resetMethod == ResetCoundDownMethod::CloseVideo) ResetCountDown();
 }

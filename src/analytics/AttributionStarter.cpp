@@ -9,7 +9,7 @@
 void AttributionStarter::Awake() { Engine::DontDestroyOnLoad(gameObject()); }
 
 void AttributionStarter::Start() {
-    Engine::AttributionSdk* sdk = Engine::AttributionSdk::Current();
+    Engine::AttributionSdk* sdk = Engine::Service<Engine::AttributionSdk>();
     if (!sdk) return;
     const std::string key = Engine::BuildSettings::GetString("attributionDevKey");
     sdk->SetDeveloperKey(key);

@@ -16,14 +16,14 @@ int32_t Level() { return Engine::SceneManager::Current().GetActiveScene().buildI
 void LevelAnalytics::Awake() { date = Engine::Time::Now(); }
 
 void LevelAnalytics::LvlStart() {
-    Engine::AnalyticsReporter* reporter = Engine::AnalyticsReporter::Current();
+    Engine::AnalyticsReporter* reporter = Engine::Service<Engine::AnalyticsReporter>();
     if (!reporter) return;
     reporter->Report("level_start", {{"level", Level()}});
     reporter->Flush();
 }
 
 void LevelAnalytics::LvlFinished(std::string result) {
-    Engine::AnalyticsReporter* reporter = Engine::AnalyticsReporter::Current();
+    Engine::AnalyticsReporter* reporter = Engine::Service<Engine::AnalyticsReporter>();
     Events::CounterConditionEvent* worms = counter.Get();
     if (!reporter || !worms) return;
     const auto wholeSeconds = static_cast<int64_t>(std::trunc(Engine::Time::Now().SecondsSince(date)));

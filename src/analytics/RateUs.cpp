@@ -18,7 +18,7 @@ void RateUs::Rate(std::string showReason) {
         ++rate;
     }
     Engine::Application::OpenURL(androidLink);
-    if (Engine::AnalyticsReporter* reporter = Engine::AnalyticsReporter::Current())
+    if (Engine::AnalyticsReporter* reporter = Engine::Service<Engine::AnalyticsReporter>())
         reporter->Report("rate_us", {{"show_reason", std::move(showReason)}, {"rate_result", rate}});
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/registry/TypeRegistry.h"
 #include "mechanics/Bird.h"
+#include "mechanics/FlutterStamina.h"
 #include "mechanics/CameraController.h"
 #include "mechanics/Catch.h"
 #include "mechanics/FitIncoming.h"
@@ -22,6 +23,7 @@
 #include "mechanics/RigidbodyFollowing.h"
 #include "mechanics/Spawner.h"
 #include "mechanics/StartPlacement.h"
+#include "mechanics/TiltBack.h"
 
 namespace Mechanics {
 
@@ -37,6 +39,7 @@ void RegisterMechanicsTypes(Engine::TypeRegistry& registry) {
     registry.Register<Catch>("Mechanics.Catch");
     registry.Register<Spawner>("Mechanics.Spawner");
     registry.Register<StartPlacement>("Mechanics.StartPlacement");
+    registry.Register<TiltBack>("Mechanics.TiltBack");
     registry.Register<Hammer>("Hammer");
     registry.Register<Pointer::PointerManager>("Mechanics.Pointer.PointerManager");
     registry.Register<Pointer::PointerTarget>("Mechanics.Pointer.PointerTarget");
@@ -46,6 +49,7 @@ void RegisterMechanicsTypes(Engine::TypeRegistry& registry) {
     registry.Register<Events::Control::LeftRightTapManager>("Events.Control.LeftRightTapManager");
     registry.Register<Events::Control::LeftRightTapEvents>("Events.Control.LeftRightTapEvents");
     registry.Register<World::Characters::Bird>("World.Characters.Bird");
+    registry.Register<World::Characters::FlutterStamina>("World.Characters.FlutterStamina");
     registry.Register<Game::Control::CameraController>("Game.Control.CameraController");
 }
 

@@ -41,7 +41,10 @@ void RaycastForce::ForceArea() {
     const Vector2 step = rayCount > 1 ? (XY(rightBound->position()) - left) / static_cast<float>(rayCount - 1) : Vector2{};
     Vector2 origin = left;
     for (int i = 0; i < rayCount; ++i) {
-        const Engine::RaycastHit2D hit = Engine::Physics2D::Raycast(origin, up, distance, static_cast<uint32_t>(layerMask));
+        const auto mask = static_cast<uint32_t>(layerMask);
+        // A ray cast passes over a shape that holds its origin; such a shape is met right there, at distance 0.
+        Engine::RaycastHit2D hit = Engine::Physics2D::OverlapPoint(origin, mask);
+        if (!hit) hit = Engine::Physics2D::Raycast(origin, up, distance, mask);
         if (Engine::Debug::drawingEnabled()) {
             Engine::Debug::DrawLine(XY0(origin), XY0(hit ? hit.point : origin + up * distance), kRayColor, Engine::Time::fixedDeltaTime());
             Engine::Debug::DrawRay(transform().position(), transform().up(), kAxisColor, Engine::Time::fixedDeltaTime());

@@ -17,7 +17,8 @@ namespace Mechanics {
 
 /// A force area: each physics step a row of parallel rays from leftBound to rightBound along the component's up
 /// axis gives every body they meet one push along that axis, maxForce at the row and falling linearly to 0 at
-/// the rays' end. A body behind another collider on a ray is shielded from it.
+/// the rays' end. A body behind another collider on a ray is shielded from it; one resting on or reaching over a
+/// ray's origin is met at distance 0 and gets maxForce.
 class RaycastForce : public Engine::Component {
 public:
     /// Origin of the first ray.

@@ -4,6 +4,7 @@
 #include "core/registry/TypeRegistry.h"
 #include "shell/BackKey.h"
 #include "shell/ColorDiscretization.h"
+#include "shell/DialogKey.h"
 #include "shell/GoURL.h"
 #include "shell/LoadAdditiveScene.h"
 #include "shell/PauseOnLeave.h"
@@ -18,6 +19,7 @@ void RegisterShellTypes(Engine::TypeRegistry& registry) {
     registry.Register<GoURL>("GoURL");
     registry.Register<Management::LoadAdditiveScene>("Management.LoadAdditiveScene");
     registry.Register<ColorDiscretization>("ColorDiscretization");
+    registry.Register<DialogKey>("DialogKey");
 }
 
 } // namespace Shell

@@ -12,7 +12,7 @@ namespace {
 /// the device's entropy; silent runs start from a fixed seed and so pick the same clips every time.
 std::minstd_rand& Picker() {
     static std::minstd_rand picker = [] {
-        const Engine::AudioSystem* audio = Engine::AudioSystem::Current();
+        const Engine::AudioSystem* audio = Engine::Service<Engine::AudioSystem>();
         return std::minstd_rand(audio && audio->heard() ? std::random_device{}() : 12345u);
     }();
     return picker;

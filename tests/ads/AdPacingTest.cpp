@@ -46,7 +46,7 @@ protected:
     }
     SuggestReward& Suggest() { return Get<SuggestReward>("Offer"); }
     std::string Stored() { return Preferences::GetString("LastRevive"); }
-    size_t ClosedListeners() { return QFAdClient::Instance()->RewardedVideoAd().AdEvents()->OnClosed.Count(); }
+    size_t ClosedListeners() { return QFAdClient::Instance()->RewardedVideoAd().AdEvents()->OnClosed.ListenerCount(); }
 
     ManualDateTimeClock* clock = nullptr;
     Counter allowed, disallowed, complete, fail;

@@ -3,12 +3,13 @@
 
 #include "support/GameFixture.h"
 #include "support/InlineScene.h"
-#include "support/ScopedDataDirectory.h"
 
 #include "GameTypes.h"
 #include "core/log/Log.h"
 #include "core/scene/SceneManager.h"
+#include "core/Trace.h"
 #include "core/scene/AssetLoaders.h"
+#include "platform/application/DeviceIdentity.h"
 #include "platform/sdk/AdSimulator.h"
 #include "platform/sdk/SdkTrace.h"
 
@@ -25,15 +26,17 @@ namespace Engine::Testing {
 /// log captured and the simulators' trace lines kept.
 class AdsTest : public GameTest {
 protected:
-    AdsTest() : scopedData(dataDir) {
+    AdsTest() {
+        runtime.Provide(std::make_unique<DeviceIdentity>(dataDir));
         Perch::RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
         AdSimulation s;
         s.latency = 0.5;
         s.duration = 2;
         ads = &runtime.Provide(std::make_unique<AdSimulator>(s));
-        SdkTrace::SetHook([this](std::string_view, std::string_view line) { trace.emplace_back(line); });
+        runtime.Provide(std::make_unique<Trace>([this](std::string_view kind, std::string_view line) {
+            if (kind == "ads") trace.emplace_back(line);
+        }));
     }
-    ~AdsTest() override { SdkTrace::SetHook(nullptr); }
 
     /// Loads a scene of the given objects (scene-file JSON of the "objects" array).
     void Load(const std::string& objects, const std::string& name = "Ads") {
@@ -57,7 +60,6 @@ protected:
             std::count_if(trace.begin(), trace.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
     }
 
-    ScopedDataDirectory scopedData;
     AdSimulator* ads = nullptr;
     std::vector<std::string> trace;
     ScopedLogCapture log;

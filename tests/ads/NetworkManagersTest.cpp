@@ -48,8 +48,8 @@ TEST_F(NetworkManagersTest, AClosedRequestBasedRewardedVideoIsGoneUntilRequested
     ASSERT_TRUE(net.IsRewardedVideoLoaded());
     int rewards = 0, closes = 0;
     auto* events = QFAdClient::Instance()->RewardedVideoAd().AdEvents();
-    events->OnRewarded.Subscribe(&rewards, &rewards, [&] { ++rewards; });
-    events->OnClosed.Subscribe(&closes, &closes, [&] {
+    events->OnRewarded.AddListener(nullptr, [&] { ++rewards; });
+    events->OnClosed.AddListener(nullptr, [&] {
         // The reward came first and the slot's own handler has already run.
         EXPECT_EQ(rewards, 1);
         EXPECT_EQ(net.rewardedVideoAd.state, QFAdState::Empty);
@@ -152,8 +152,8 @@ TEST_F(NetworkManagersTest, OnlyAWatchedPlacementVideoRewards) {
         QFAdClient* client = QFAdClient::Instance();
         ASSERT_TRUE(client->IsRewardedVideoLoaded());
         int rewards = 0, closes = 0;
-        client->RewardedVideoAd().AdEvents()->OnRewarded.Subscribe(&rewards, &rewards, [&] { ++rewards; });
-        client->RewardedVideoAd().AdEvents()->OnClosed.Subscribe(&closes, &closes, [&] { ++closes; });
+        client->RewardedVideoAd().AdEvents()->OnRewarded.AddListener(nullptr, [&] { ++rewards; });
+        client->RewardedVideoAd().AdEvents()->OnClosed.AddListener(nullptr, [&] { ++closes; });
         client->ShowRewardedVideo();
         Seconds(3);
         EXPECT_EQ(rewards, c.rewards);

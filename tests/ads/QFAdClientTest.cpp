@@ -114,13 +114,13 @@ TEST_F(QFAdClientTest, ASecondClientRemovesItselfAndItsManagersAndLeavesTheFirst
     Load(ClientObject({"First"}) + "," + RequestManager("First", R"({"androidID": "aaaa-1"})"));
     Seconds(1);
     QFAdClient* first = QFAdClient::Instance();
-    const size_t closedListeners = first->interstitialAd.AdEvents()->OnClosed.Count();
+    const size_t closedListeners = first->interstitialAd.AdEvents()->OnClosed.ListenerCount();
     Load(ClientObject({"Other"}, "Client2") + "," + RequestManager("Other", R"({"androidID": "cccc-3"})"), "Again");
     runtime.Frame();
     EXPECT_EQ(QFAdClient::Instance(), first);
     EXPECT_EQ(runtime.scenes().FindObject("Client2")->GetComponent<QFAdClient>(), nullptr);
     EXPECT_EQ(runtime.scenes().FindObject("Other")->GetComponent<QFRequestAdsManager>(), nullptr);
-    EXPECT_EQ(first->interstitialAd.AdEvents()->OnClosed.Count(), closedListeners);
+    EXPECT_EQ(first->interstitialAd.AdEvents()->OnClosed.ListenerCount(), closedListeners);
     EXPECT_EQ(Get<QFRequestAdsManager>("First").interstitialAd.state, QFAdState::Loaded);
     Seconds(5);
     EXPECT_EQ(Traced("cccc"), 0);
@@ -130,18 +130,18 @@ TEST_F(QFAdClientTest, AListenerRunsOncePerSubscriptionAndAChangeDuringARaiseWai
     Load(ClientObject({"First"}) + "," + RequestManager("First"));
     AdEventList& closed = QFAdClient::Instance()->interstitialAd.AdEvents()->OnClosed;
     int twice = 0, self = 0;
-    const int tag = 0;
-    closed.Subscribe(&twice, &tag, [&] { ++twice; });
-    closed.Subscribe(&twice, &tag, [&] { ++twice; });
-    closed.Subscribe(&self, &tag, [&] {
+    closed.AddListener(nullptr, [&] { ++twice; });
+    const size_t second = closed.AddListener(nullptr, [&] { ++twice; });
+    size_t own = 0;
+    own = closed.AddListener(nullptr, [&] {
         ++self;
-        closed.Unsubscribe(&self, &tag);
-        closed.Unsubscribe(&twice, &tag);
+        closed.RemoveListener(own);
+        closed.RemoveListener(second);
     });
-    closed.Raise();
+    closed.Invoke();
     EXPECT_EQ(twice, 2);
     EXPECT_EQ(self, 1);
-    closed.Raise();
+    closed.Invoke();
     EXPECT_EQ(twice, 3);
     EXPECT_EQ(self, 1);
     EXPECT_EQ(QFAdClient::Instance()->interstitialAd.state, QFAdState::Empty);

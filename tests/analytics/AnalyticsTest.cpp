@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "support/GameFixture.h"
 #include "support/InlineScene.h"
-#include "support/ScopedDataDirectory.h"
 
 #include "GameTypes.h"
 #include "analytics/LevelAnalytics.h"
 #include "analytics/RateUs.h"
 #include "core/log/Log.h"
+#include "core/Trace.h"
 #include "core/scene/AssetLoaders.h"
 #include "events/CounterConditionEvent.h"
 #include "platform/application/Application.h"
+#include "platform/application/DeviceIdentity.h"
 #include "platform/sdk/AnalyticsJournal.h"
 #include "platform/sdk/AnalyticsReporter.h"
 #include "platform/sdk/AttributionSdk.h"
@@ -28,8 +29,11 @@ namespace {
 /// first build scene is a stand-in home, so the level scene loaded sits at build index 1.
 class AnalyticsTest : public GameTest {
 protected:
-    AnalyticsTest() : scopedData(dataDir) {
-        Application::SetTraceHook([this](const std::string& line) { opened.push_back(line); });
+    AnalyticsTest() {
+        runtime.Provide(std::make_unique<DeviceIdentity>(dataDir));
+        runtime.Provide(std::make_unique<Trace>([this](std::string_view kind, std::string_view line) {
+            if (kind == "application") opened.emplace_back(line);
+        }));
         Perch::RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
         journal = std::make_shared<AnalyticsJournal>(dataDir);
         reporter = &runtime.Provide(std::make_unique<AnalyticsReporter>(journal));
@@ -58,9 +62,6 @@ protected:
         return *runtime.scenes().FindObject(path)->GetComponent<T>();
     }
 
-    ~AnalyticsTest() override { Application::SetTraceHook(nullptr); }
-
-    ScopedDataDirectory scopedData;
     std::vector<std::string> opened;
     std::shared_ptr<AnalyticsJournal> journal;
     AnalyticsReporter* reporter = nullptr;

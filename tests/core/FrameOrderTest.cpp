@@ -74,7 +74,7 @@ TEST_F(FrameOrderTest, EveryStepOfTheFrameRunsInTheLoopsOrder) {
     runtime.Provide(std::make_unique<ServiceProbe>());
     runtime.Destroy(&runtime.CreateObject("Doomed").AddComponent<StepProbe>().gameObject());
     // A load is announced when asked for, so its content can be prepared while the frame runs.
-    runtime.scenes().loadRequested.push_back([](int index) { Once("requested " + std::to_string(index)); });
+    runtime.scenes().loadRequested.AddListener(nullptr, [](int index) { Once("requested " + std::to_string(index)); });
     runtime.scenes().LoadScene("Extra", LoadSceneMode::Additive);
 
     runtime.Frame();

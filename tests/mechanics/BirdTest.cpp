@@ -4,6 +4,7 @@
 
 #include "core/time/Time.h"
 #include "mechanics/Bird.h"
+#include "mechanics/TiltBack.h"
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/physics2d/CircleCollider2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
@@ -158,6 +159,28 @@ TEST_F(BirdTest, ResetParentReturnsToTheCreationParentWithoutAJump) {
     }
     EXPECT_EQ(bird->transform().parent(), nullptr) << "a bird created at the root goes back to the root";
     EXPECT_EQ(nested.transform().parent(), &nest.transform());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BirdTest, AFrozenBirdLevelsOutFromEitherTiltAndStaysLevel) {
+    body->SetFreezeRotation(true);
+    auto& back = bird->gameObject().AddComponent<Mechanics::TiltBack>();
+    back.speed = 10;
+    struct Case {
+        bool left;
+        int frames;
+        float tilt;
+    };
+    // 0.02 s frames at 10 degrees per second: 0.2 degrees a frame from +-10.
+    for (const Case& c : {Case{false, 25, 5}, Case{false, 60, 0}, Case{true, 25, 355}, Case{true, 60, 0}}) {
+        SCOPED_TRACE(testing::Message() << (c.left ? "left" : "right") << " after " << c.frames);
+        Jump(c.left);
+        for (int i = 0; i < c.frames; ++i) runtime.Frame();
+        EXPECT_NEAR(Tilt(), c.tilt, 0.05);
+    }
 }
 
 } // namespace

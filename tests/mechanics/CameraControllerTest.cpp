@@ -21,7 +21,7 @@ namespace {
 class CameraControllerTest : public GameTest {
 protected:
     CameraControllerTest() {
-        Screen::SetSize(1920, 1080);
+        runtime.Provide(std::make_unique<Screen>(1920, 1080));
         SceneObject& o = runtime.CreateObject("Camera");
         camera = &o.AddComponent<Camera>();
         camera->SetOrthographicSize(8);
@@ -29,7 +29,6 @@ protected:
         target = &runtime.CreateObject("Target");
     }
     ~CameraControllerTest() override {
-        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
         Time::SetTimeScale(1);
     }
     /// Anchors at (minX, minY) and (maxX, maxY).

@@ -32,7 +32,7 @@ protected:
     MechanicsTest() {
         runtime.SetFrameClock(std::make_unique<ManualFrameClock>(0.02));
         ProvideStandardServices(runtime);
-        runtime.Get<PhysicsWorld>().SetAllowSleeping(false);
+        runtime.Service<PhysicsWorld>()->SetAllowSleeping(false);
     }
 
     /// Loads the scene text, its assets and templates from the mechanics fixture game; a test fails at once on

@@ -63,6 +63,34 @@ TEST_F(RaycastForceTest, TheForceFallsLinearlyFromMaxForceToZeroAlongTheRays) {
     }
 }
 
+TEST_F(RaycastForceTest, ABodyOnOrOverTheRowIsMetAtDistanceZeroAndGetsMaxForce) {
+    struct Case {
+        const char* what;
+        std::string body;
+        float force;
+    };
+    for (const Case& c : {Case{"a box whose bottom edge lies on the origin", Body("Box", 0, 0), 5},
+                          Case{"a box reaching over the origin", Body("Box", 0, -0.2f), 5},
+                          Case{"a circle whose edge touches the origin",
+                               R"({ "name": "Box", "layer": 8, "position": [0, 0.32], "components": [
+                                   { "component": "Rigidbody2D", "gravityScale": 0, "mass": 2 },
+                                   { "component": "CircleCollider2D", "radius": 0.32 } ] })",
+                               5},
+                          Case{"a box off the mask over the origin", Body("Box", 0, -0.2f, 0), 0},
+                          Case{"a box just below the origin", Body("Box", 0, -0.6f), 0}}) {
+        SCOPED_TRACE(c.what);
+        Load(Area(1, {c.body}));
+        EXPECT_NEAR(ForceAfterOneStep("Box").y, c.force, 1e-3);
+    }
+}
+
+TEST_F(RaycastForceTest, AStaticColliderOverTheOriginShieldsTheBodyAbove) {
+    Load(Area(1, {R"({ "name": "Wall", "layer": 8, "position": [0, 0], "components": [
+                      { "component": "BoxCollider2D", "size": [0.4, 0.5] } ] })",
+                  Body("Box", 0, 1)}));
+    EXPECT_EQ(ForceAfterOneStep("Box").y, 0);
+}
+
 TEST_F(RaycastForceTest, FiveRaysOverFourUnitsStartAtEachWholeUnitFromTheLeftBound) {
     std::vector<std::string> bodies;
     // Narrow bodies on each ray and half-way between rays; only those on a ray are pushed.

@@ -25,7 +25,11 @@ TEST_P(CheckCommandTest, ReportsTheOneProblemAndFails) {
     const TempDirectory work("perch-check");
     const RunResult run = RunPerch(fmt::format("check --game {}", Quote(dir)), work / "errors.txt");
     EXPECT_EQ(WEXITSTATUS(run.status), 1);
-    EXPECT_EQ(run.errors, fmt::format("{}\nperch check: 1 problem in {}\n", GetParam().message, dir.string()));
+    // "{game}" stands for the game folder's absolute path.
+    std::string message = GetParam().message;
+    if (const auto at = message.find("{game}"); at != std::string::npos)
+        message.replace(at, 6, fs::absolute(dir).lexically_normal().string());
+    EXPECT_EQ(run.errors, fmt::format("{}\nperch check: 1 problem in {}\n", message, dir.string()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,7 +60,21 @@ INSTANTIATE_TEST_SUITE_P(
               "scenes/Home.json:1:108: Blinker (/objects/0/components/0/actions): an action sequence needs at least one action"},
         Fault{"KeyOutsideKeys", "scenes/Home.json:3:70: Rocker (/objects/1/components/0/currentKeyID): currentKeyID 2 is outside the 1 keys"},
         Fault{"UnknownShader", "data/faded.json:1:33: /shader: unknown value \"Greyscale\", did you mean \"Grayscale\"?"},
-        Fault{"TooFewLevels", "data/posterize.json:1:66: /levels: needs at least 2 levels per channel, got 1"}),
+        Fault{"TooFewLevels", "data/posterize.json:1:66: /levels: needs at least 2 levels per channel, got 1"},
+        // A template's own fault is reported once, in its file, with every placement.
+        Fault{"TemplateField", "templates/Worm.json:2:71: Worm (/object/components/0/conditon): unknown field "
+                               "\"conditon\" of CounterConditionEvent, did you mean \"condition\"? (placed by "
+                               "scenes/Home.json:1:16, scenes/Level1.json:2:3, scenes/Level1.json:3:3)"},
+        // A placement without a name goes by its template's object.
+        Fault{"UnnamedPlacement", "scenes/Home.json:1:62: Worm (/objects/0/layer): a layer is 0 to 31, got 40"},
+        Fault{"MissingTemplate", "scenes/Home.json:1:30: templates/Wrm.json (/objects/0/template): no file "
+                                 "\"templates/Wrm.json\" (looked for {game}/templates/Wrm.json), did you mean "
+                                 "\"templates/Worm.json\"?"},
+        // The template's path is right in one scene and not in the other: the misnamed object is not offered as
+        // the fix.
+        Fault{"MisnamedObject", "templates/Rig.json:2:69: Rig (/object/components/0/onClick/0/target): unresolved "
+                                "reference \"Bounds/Min\": no such object where the template is placed (the nearest "
+                                "is \"Bounds/Mn\") (placed by scenes/Level1.json:3:3)"}),
     [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.game); });
 
 TEST(CheckCommandWarningTest, AForceAreaWithoutARayLengthIsAWarningThatDoesNotFailTheCheck) {
@@ -97,6 +115,27 @@ TEST(CheckImageTest, AnImageWhoseBodyCannotBeDecodedIsReportedWithWhereItIsNamed
                                           dir.string())),
               std::string::npos)
         << run.errors;
+}
+
+TEST(CheckGameFolderTest, RunAndCheckNameTheFolderTriedWhenItIsNoGame) {
+    const TempDirectory work("perch-no-game");
+    const std::string empty = fs::absolute(work.Path()).lexically_normal().string();
+    const std::string missing = empty + "/game";
+    const struct {
+        std::string command;
+        std::string message;
+    } cases[] = {
+        {"check --game " + Quote(work.Path()), "build.json: \"" + empty + "\" is not a game folder: it has no build.json"},
+        {"run --data " + Quote(work / "data") + " --game " + Quote(work.Path()), "build.json: \"" + empty + "\" is not a game folder: it has no build.json"},
+        {"check --game " + Quote(missing), "build.json: no game folder \"" + missing + "\""},
+        {"run --data " + Quote(work / "data") + " --game " + Quote(missing), "build.json: no game folder \"" + missing + "\""},
+    };
+    for (const auto& c : cases) {
+        const RunResult run = RunPerch(c.command, work / "errors.txt");
+        EXPECT_EQ(WEXITSTATUS(run.status), 1) << c.command;
+        EXPECT_NE(run.errors.find(c.message + " (the game folder is given with --game DIR)\n"), std::string::npos)
+            << c.command << "\n" << run.errors;
+    }
 }
 
 } // namespace

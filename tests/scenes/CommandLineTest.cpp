@@ -103,7 +103,7 @@ TEST_F(CommandLineTest, AnInputActionThatFailsAtRunTimeFailsTheRun) {
     std::ofstream(dir_ / "script.input") << "5 click Canvas/PlayButton\n6 click Canvas/NoSuchButton\n";
     const RunResult run = Perch("run --game {game} --data {dir}/data --input {dir}/script.input --frames 10");
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.errors.find("script.input:2: no object \"Canvas/NoSuchButton\""), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("script.input:2: unresolved reference \"Canvas/NoSuchButton\""), std::string::npos) << run.errors;
     EXPECT_NE(run.errors.find("1 of the input script's actions failed"), std::string::npos) << run.errors;
 }
 

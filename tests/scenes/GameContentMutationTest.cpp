@@ -4,7 +4,6 @@
 // very long strings), its input script and a stored record go through the loaders; every run ends in a made scene or
 // in problems that name the file, with nothing of a faulty scene left behind.
 #include "support/ContentMutation.h"
-#include "support/ScopedDataDirectory.h"
 
 #include "core/prefs/Preferences.h"
 #include "core/prefs/PreferencesService.h"
@@ -12,6 +11,7 @@
 #include "core/registry/Records.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/AssetLoaders.h"
+#include "platform/application/DeviceIdentity.h"
 #include "platform/input/InputScript.h"
 #include "GameTypes.h"
 #include "store/StoreCounterConditionData.h"
@@ -27,12 +27,11 @@ protected:
     static void SetUpTestSuite() { Perch::RegisterGameTypes(Engine::TypeRegistry::Global(), Engine::AssetLoaders::Global()); }
 
     GameContentMutationTest() {
-        Engine::PreferencesFile::Open(runtime.Get<Engine::PreferencesService>().store(), copies_ / "data");
+        Engine::PreferencesFile::Open(runtime.Service<Engine::PreferencesService>()->store(), copies_ / "data");
+        // What the scenes that get made keep of the device stays in this test's data directory.
+        runtime.Provide(std::make_unique<Engine::DeviceIdentity>(copies_ / "data"));
     }
-    ~GameContentMutationTest() override { runtime.Get<Engine::PreferencesService>().store().Attach(nullptr, {}); }
-
-    // The level scenes report their start; the reports stay in this test's data directory.
-    ScopedDataDirectory scopedData{copies_ / "data"};
+    ~GameContentMutationTest() override { runtime.Service<Engine::PreferencesService>()->store().Attach(nullptr, {}); }
 };
 
 namespace fs = std::filesystem;

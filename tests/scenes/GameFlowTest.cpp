@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -113,6 +114,11 @@ protected:
     }
 
     bool Active(const std::string& path) const { return Object(path).value("activeInHierarchy", false); }
+    /// Degrees the bird's drawing is turned against its body, in [0, 360).
+    double RigTurn() const {
+        const double turn = Object("Bird/Rig")["rotation"][2].get<double>() - Object("Bird")["rotation"][2].get<double>();
+        return std::fmod(turn + 360 + 1e-6, 360) - 1e-6;
+    }
     bool Interactable(const std::string& path) const {
         return Component(Object(path), "Button")["fields"].value("interactable", false);
     }
@@ -276,9 +282,9 @@ TEST_F(GameFlowTest, GameOverReviveAndGameOverAgainGiveTwoFailReports) {
     const RunResult run = Play("5 click Canvas/PlayButton\n"
                          "40 call Managers GameEventsManager GameOver\n"
                          "41 call Managers GameEventsManager GameOver\n"
-                         "45 click UI/GameOverDialog/Revive\n"
+                         "75 click UI/GameOverDialog/Revive\n"
                          "420 call Managers GameEventsManager GameOver\n"
-                         "425 quit\n");
+                         "455 quit\n");
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.errors, "");
     EXPECT_EQ(run.Count("Reward suggestion is allowed"), 1);
@@ -291,17 +297,32 @@ TEST_F(GameFlowTest, GameOverReviveAndGameOverAgainGiveTwoFailReports) {
     EXPECT_EQ(Component(Object("Managers"), "GameLock")["properties"]["TimeScale"], 0.0);
 }
 
+TEST_F(GameFlowTest, AGameOverShowsTheHitBeforeItsDialogAndAReviveUndoesIt) {
+    const std::string untilGameOver = "5 click Canvas/PlayButton\n14 tap right\n40 call Managers GameEventsManager GameOver\n";
+    // A few frames in: the screen flashes, the bird tumbles, the dialog waits.
+    ASSERT_EQ(Play(untilGameOver + "44 quit\n").status, 0);
+    EXPECT_FALSE(Active("UI/GameOverDialog"));
+    EXPECT_GT(Component(Object("UI/Flash"), "Image")["fields"]["color"][3].get<double>(), 0.1);
+    EXPECT_GT(RigTurn(), 10);
+    // Then the dialog; a revive puts the bird upright where it was.
+    ASSERT_EQ(Play(untilGameOver + "74 quit\n").status, 0);
+    EXPECT_TRUE(Active("UI/GameOverDialog"));
+    ASSERT_EQ(Play(untilGameOver + "75 click UI/GameOverDialog/Revive\n430 quit\n").status, 0);
+    EXPECT_NEAR(RigTurn(), 0, 1e-3);
+    EXPECT_NEAR(Object("Bird/Rig")["position"][1].get<double>(), Object("Bird")["position"][1].get<double>(), 1e-4);
+}
+
 TEST_F(GameFlowTest, ARevivedBirdComesBackWhereTheLevelPlacedIt) {
     // Level 1 places the bird at (-3, 0.7); a hop to the right carries it away before the game over.
     const std::string untilGameOver = "5 click Canvas/PlayButton\n"
                                       "14 tap right\n"
                                       "40 call Managers GameEventsManager GameOver\n";
-    ASSERT_EQ(Play(untilGameOver + "44 quit\n").status, 0);
+    ASSERT_EQ(Play(untilGameOver + "74 quit\n").status, 0);
     const Json away = Object("Bird")["position"];
     EXPECT_GT(away[0].get<double>(), -2.5) << away;
 
     // The watched video's reward revives the bird at its start, at rest, and the level goes on.
-    const RunResult run = Play(untilGameOver + "45 click UI/GameOverDialog/Revive\n400 quit\n");
+    const RunResult run = Play(untilGameOver + "75 click UI/GameOverDialog/Revive\n430 quit\n");
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.Count("OnRewardComplete Invoked"), 1);
     const Json back = Object("Bird")["position"];
@@ -319,9 +340,23 @@ TEST_F(GameFlowTest, LeavingTheGameInPlayPausesTheLevelButNotAnEndedOne) {
 
     // After a game over the pause button is hidden: leaving then opens nothing over the game-over dialog.
     ASSERT_EQ(Play("5 click Canvas/PlayButton\n14 tap right\n20 call Managers GameEventsManager GameOver\n"
-                   "30 pause\n35 resume\n40 quit\n").status, 0);
+                   "60 pause\n65 resume\n70 quit\n").status, 0);
     EXPECT_FALSE(Active("UI/PauseDialog"));
     EXPECT_TRUE(Active("UI/GameOverDialog"));
+}
+
+TEST_F(GameFlowTest, PAndTheBackKeyOpenAndCloseThePauseDialog) {
+    struct Case {
+        const char* keys;
+        bool open;
+    };
+    for (const Case& c : {Case{"20 key p\n", true}, Case{"20 key p\n25 key p\n", false},
+                          Case{"20 key escape\n", true}, Case{"20 key escape\n25 key escape\n", false},
+                          Case{"20 key p\n25 key escape\n", false}, Case{"20 key escape\n25 key p\n", false}}) {
+        ASSERT_EQ(Play(std::string("5 click Canvas/PlayButton\n14 tap right\n") + c.keys + "40 quit\n").status, 0);
+        EXPECT_EQ(Active("UI/PauseDialog"), c.open) << c.keys;
+        EXPECT_EQ(Component(Object("Managers"), "GameLock")["properties"]["TimeScale"], c.open ? 0.0 : 1.0) << c.keys;
+    }
 }
 
 TEST_F(GameFlowTest, ReplayReportsANewStartWithBothFlagsCleared) {
@@ -356,8 +391,8 @@ TEST_F(GameFlowTest, SkipGoesToTheNextLevelAndHomeFromTheLastOne) {
         store_.reset();
         const RunResult run = Play("5 click Canvas/PlayButton\n"
                              "10 call Managers GameEventsManager GameOver\n"
-                             "15 click UI/GameOverDialog/Skip\n"
-                             "20 quit\n");
+                             "45 click UI/GameOverDialog/Skip\n"
+                             "50 quit\n");
         ASSERT_EQ(run.status, 0);
         EXPECT_EQ(run.errors, "");
         EXPECT_EQ(run.Count(fmt::format("load Level{} (build index {})", c.last + 1, c.last + 1)), 1);

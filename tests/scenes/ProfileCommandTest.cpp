@@ -6,6 +6,7 @@
 
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -27,6 +28,21 @@ TEST(ProfileCommandTest, ARunEndsWithATableOfEveryPhaseAndTheAllocations) {
     EXPECT_EQ(rows, (std::vector<std::string>{"phase (us)", "input", "starts", "fixed updates", "physics and contacts",
                                               "updates", "delayed calls and routines", "tweens", "render",
                                               "destroys and loads", "end of frame", "whole frame", "allocations"}));
+}
+
+TEST(ProfileCommandTest, TheLoudestMomentOfAPlayedSessionStaysBelowFullScale) {
+    // The demo: music, taps, worms, a game over's hit and jingle over the music, a win; the limiter has work to do.
+    const TempDirectory dir("perch-profile-sound");
+    const fs::path game = fs::path(PERCH_SOURCE_DIR) / "game";
+    const RunResult run = RunPerch(fmt::format("run --game {} --input {} --profile --data {}", Quote(game),
+                                               Quote(game / "demo.input"), Quote(dir / "data")),
+                                   dir / "errors.txt");
+    ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.errors;
+    float loudest = 2, unlimited = 0;
+    for (const auto& l : run.log) std::sscanf(l.c_str(), "sound: loudest %f of full scale (%f before", &loudest, &unlimited);
+    EXPECT_LT(loudest, 0.9f);
+    EXPECT_GT(loudest, 0.5f) << "the game is not too quiet either";
+    EXPECT_GT(unlimited, 1.0f) << "without the limiter this session would clip";
 }
 
 TEST(ProfileCommandTest, WithoutTheOptionNoTableIsPrinted) {

@@ -37,7 +37,6 @@ public:
 class GameEventsManagerTest : public GameTest {
 protected:
     GameEventsManagerTest() {
-        StandardLevelEvents::SetCurrent(&analytics);
         levels = std::make_shared<LevelDataCollection>();
         levels->levels.resize(3);
         runtime.scenes().AddBuildScene("Home", [](SceneBuilder& b) {
@@ -53,7 +52,6 @@ protected:
         LevelManager::maxLevelSceneID = 3;
     }
     ~GameEventsManagerTest() override {
-        StandardLevelEvents::SetCurrent(nullptr);
         LevelManager::currentLevel = 0;
         LevelManager::minLevelSceneID = LevelManager::maxLevelSceneID = 0;
     }
@@ -66,7 +64,7 @@ protected:
     GameEventsManager& Manager() { return *GameEventsManager::current(); }
     const std::string& ActiveScene() { return runtime.scenes().GetActiveScene().name(); }
 
-    RecordingAnalytics analytics;
+    RecordingAnalytics& analytics = runtime.Provide(std::make_unique<RecordingAnalytics>());
     std::shared_ptr<LevelDataCollection> levels;
     ScopedLogCapture log;
 };

@@ -49,7 +49,7 @@ protected:
         dir = std::filesystem::temp_directory_path() /
               ("perch-home-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + name);
         std::filesystem::remove_all(dir);
-        store = &runtime.Get<Engine::PreferencesService>().store();
+        store = &runtime.Service<Engine::PreferencesService>()->store();
         Engine::PreferencesFile::Open(*store, dir);
         // The fixture game has a preview for level 3 only.
         Engine::Sprite::RegisterLoader(Engine::AssetLoaders::Global());

@@ -5,6 +5,7 @@
 #include "GameTypes.h"
 #include "core/log/Log.h"
 #include "core/time/Time.h"
+#include "core/Trace.h"
 #include "core/scene/AssetLoaders.h"
 #include "platform/application/Application.h"
 #include "platform/input/InputSystem.h"
@@ -30,9 +31,10 @@ class ShellTest : public GameTest {
 protected:
     ShellTest() : input(runtime.Provide(std::make_unique<InputSystem>(runtime))) {
         Perch::RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
-        Application::SetTraceHook([this](const std::string& line) { opened.push_back(line.substr(line.find(' ') + 1)); });
+        runtime.Provide(std::make_unique<Trace>([this](std::string_view kind, std::string_view line) {
+            if (kind == "application") opened.emplace_back(line.substr(line.find(' ') + 1));
+        }));
     }
-    ~ShellTest() override { Application::SetTraceHook(nullptr); }
     void Load(const std::string& objects, const std::string& name = "Shell") {
         const auto problems = LoadInlineScene(runtime, name, R"({"objects": [)" + objects + "]}");
         ASSERT_TRUE(problems.empty()) << problems.front().ToString();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "support/SceneTest.h"
 
+#include "core/Trace.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -22,6 +23,7 @@ namespace {
 class PlayRandomSoundTest : public SceneTest {
 protected:
     PlayRandomSoundTest() {
+        runtime.Provide(std::make_unique<AudioSystem>(false));
         SceneObject& o = runtime.CreateObject("Speaker");
         source = &o.AddComponent<AudioSource>();
         player = &o.AddComponent<PlayRandomSound>();
@@ -45,6 +47,7 @@ TEST_F(PlayRandomSoundTest, PlaysAtOnceOrWhenTheAudioClockReachesTheFixedTime) {
         SCOPED_TRACE(c.fixedTime);
         Runtime run;  // a fresh audio clock from 0
         run.SetFrameClock(std::make_unique<ManualFrameClock>(0.25));
+        run.Provide(std::make_unique<AudioSystem>(false));
         SceneObject& o = run.CreateObject("Speaker");
         auto& speaker = o.AddComponent<AudioSource>();
         auto& random = o.AddComponent<PlayRandomSound>();
@@ -52,12 +55,12 @@ TEST_F(PlayRandomSoundTest, PlaysAtOnceOrWhenTheAudioClockReachesTheFixedTime) {
         random.clips = {Clip("a")};
         random.fixedTime = c.fixedTime;
         std::vector<std::string> trace;
-        AudioSystem::SetTraceHook(
-            [&trace](const std::string& line) { trace.push_back(fmt::format("{:.2f} {}", AudioSettings::dspTime(), line)); });
+        run.Provide(std::make_unique<Trace>([&trace](std::string_view, std::string_view line) {
+            trace.push_back(fmt::format("{:.2f} {}", AudioSettings::dspTime(), line));
+        }));
         random.Play();
         EXPECT_TRUE(speaker.isPlaying()) << "playing or waiting to";
         run.RunFrames(8);
-        AudioSystem::SetTraceHook(nullptr);
         ASSERT_FALSE(trace.empty());
         EXPECT_EQ(trace[0], c.heard);
     }

@@ -3,7 +3,20 @@
 
 #include "core/object/Ref.h"
 
+#if __has_include(<coroutine>)
 #include <coroutine>
+namespace Engine::Coroutines {
+using std::coroutine_handle;
+using std::suspend_always;
+} // namespace Engine::Coroutines
+#else
+// The browser build's standard library has coroutines under their experimental name only.
+#include <experimental/coroutine>
+namespace Engine::Coroutines {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+} // namespace Engine::Coroutines
+#endif
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -27,13 +40,13 @@ class TimedRoutine {
 public:
     struct promise_type {
         RoutineWait wait;
-        TimedRoutine get_return_object() { return TimedRoutine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        TimedRoutine get_return_object() { return TimedRoutine(Coroutines::coroutine_handle<promise_type>::from_promise(*this)); }
+        Coroutines::suspend_always initial_suspend() noexcept { return {}; }
+        Coroutines::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = Coroutines::coroutine_handle<promise_type>;
 
     TimedRoutine() = default;
     explicit TimedRoutine(Handle h) : h_(h) {}

@@ -7,6 +7,7 @@
 #include "core/log/Log.h"
 #include "core/frame/Routines.h"
 #include "core/scene/Scene.h"
+#include "core/Trace.h"
 #include "core/tween/TweenEngine.h"
 
 #include <algorithm>
@@ -45,6 +46,8 @@ Runtime::Runtime()
 }
 
 Runtime::~Runtime() {
+    // The run ended at Shutdown (or never began): what its scenes do as they go is not traced.
+    if (const size_t slot = ServiceSlot<Trace>(); slot < slots_.size()) slots_[slot] = nullptr;
     Shutdown();
     // Scenes go with their hooks while this runtime is still current, so OnDestroy can reach it.
     for (auto& scene : scenes_.loadedScenes())
@@ -54,11 +57,6 @@ Runtime::~Runtime() {
     slots_.clear();
     services_.clear();
     current = previous_;
-}
-
-void Runtime::MissingService(const char* type) {
-    std::fprintf(stderr, "perch: no service of type %s was provided to the runtime\n", type);
-    std::abort();
 }
 
 void Runtime::RemoveService(RuntimeService* s) {

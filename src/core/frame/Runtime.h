@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -40,7 +39,7 @@ public:
 };
 
 /// The frame loop and everything it drives: scenes, the component lifecycle, time, delayed calls, routines,
-/// tweens, destroys and the services. One is current at a time; components reach it through the facades.
+/// tweens, destroys and the services. One is current at a time; components reach it, and its services, through Runtime::Current() and Service<S>().
 class Runtime {
 public:
     Runtime();
@@ -76,30 +75,25 @@ public:
     void Shutdown();
 
     /// Installs a service in its typed slot (replacing one of the same type) and in the frame's call order.
-    /// The application fills the slots at start-up; nothing is created on lookup.
+    /// The application fills the slots at start-up; nothing is created on lookup. An implementation of an
+    /// interface that is looked up by the interface names it (`using ServiceKey = Interface;`) and goes in its slot.
     template <class S>
     S& Provide(std::unique_ptr<S> s) {
         static_assert(std::is_base_of_v<RuntimeService, S>);
         S& ref = *s;
-        const size_t slot = ServiceSlot<S>();
+        const size_t slot = ServiceSlot<ServiceKeyOf<S>>();
         if (slot >= slots_.size()) slots_.resize(slot + 1, nullptr);
         if (slots_[slot]) RemoveService(slots_[slot]);
         slots_[slot] = &ref;
         services_.push_back(std::move(s));
         return ref;
     }
-    /// The service of type S, or null when none was provided.
+    /// The service of type S this runtime was given, or null when none was provided: the one way anything finds a
+    /// service (see Engine::Service for the current runtime's).
     template <class S>
-    S* Find() const {
+    S* Service() const {
         const size_t slot = ServiceSlot<S>();
         return slot < slots_.size() ? static_cast<S*>(slots_[slot]) : nullptr;
-    }
-    /// The service of type S; a missing one is a fault of the application's set-up and ends the process with a
-    /// message naming it.
-    template <class S>
-    S& Get() const {
-        if (S* s = Find<S>()) return *s;
-        MissingService(typeid(S).name());
     }
 
     /// A new empty object at the root of the active scene (or under parent).
@@ -126,11 +120,22 @@ public:
 
 private:
     template <class S>
+    struct KeyOf {
+        using Type = S;
+    };
+    template <class S>
+        requires requires { typename S::ServiceKey; }
+    struct KeyOf<S> {
+        using Type = typename S::ServiceKey;
+    };
+    template <class S>
+    using ServiceKeyOf = typename KeyOf<S>::Type;
+
+    template <class S>
     static size_t ServiceSlot() {
         static const size_t slot = nextServiceSlot_++;
         return slot;
     }
-    [[noreturn]] static void MissingService(const char* type);
     void RemoveService(RuntimeService* s);
     static inline size_t nextServiceSlot_ = 0;
 
@@ -169,6 +174,14 @@ private:
     bool quitRequested_ = false;
     bool shutDown_ = false;
 };
+
+/// The service S of the current runtime; null with no runtime or none of that type. Components, which do not hold
+/// their runtime, find every service this way: `if (auto* audio = Service<AudioSystem>()) ...`.
+template <class S>
+S* Service() {
+    const Runtime* r = Runtime::Current();
+    return r ? r->Service<S>() : nullptr;
+}
 
 /// Destroys an object or component at the end of this frame, or after delay scaled seconds.
 void Destroy(Object* target, float delay = 0);

@@ -9,12 +9,18 @@
 namespace Engine {
 
 PreferencesStore& Preferences::Store() {
-    Runtime* runtime = Runtime::Current();
+    // A run always has its preferences: using them without is a fault of the set-up, not of the game.
+    const Runtime* runtime = Runtime::Current();
     if (!runtime) {
         std::fputs("perch: preferences were used with no runtime\n", stderr);
         std::abort();
     }
-    return runtime->Get<PreferencesService>().store();
+    PreferencesService* service = runtime->Service<PreferencesService>();
+    if (!service) {
+        std::fputs("perch: no service of type PreferencesService was provided to the runtime\n", stderr);
+        std::abort();
+    }
+    return service->store();
 }
 
 std::int32_t Preferences::GetInt(std::string_view key, std::int32_t fallback) { return Store().GetInt(key, fallback); }

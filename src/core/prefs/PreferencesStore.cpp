@@ -3,17 +3,24 @@
 
 #include "core/log/Log.h"
 
-#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace Engine {
 
 namespace {
 
+// The browser build's standard library has no std::bit_cast.
+std::uint32_t Bits(float f) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
+
 // Floats compare by bits so that writing -0 over 0, or one NaN over another, is still a change.
 bool SameValue(const PreferenceValue& a, const PreferenceValue& b) {
     if (a.index() != b.index()) return false;
-    if (const float* f = std::get_if<float>(&a))
-        return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    if (const float* f = std::get_if<float>(&a)) return Bits(*f) == Bits(std::get<float>(b));
     return a == b;
 }
 

@@ -35,6 +35,8 @@ std::string ClosestName(std::string_view name, const std::vector<std::string>& c
         const size_t lengthGap = name.size() > c.size() ? name.size() - c.size() : c.size() - name.size();
         if (lengthGap >= bestDistance) continue;
         const size_t d = EditDistance(name, c);
+        // The name itself is never a suggestion: where it is a candidate, it is what failed.
+        if (d == 0) continue;
         if (d < bestDistance) {
             bestDistance = d;
             best = c;

@@ -23,8 +23,37 @@ std::optional<std::filesystem::path> ContentLibrary::Resolve(const std::string& 
                                                              std::vector<ContentProblem>& problems) const {
     std::string error;
     std::optional<std::filesystem::path> file = ContentFile::Resolve(root_, path, error);
-    if (!file) problems.push_back({path, "", error});
+    if (!file) {
+        problems.push_back({path, "", error});
+        return file;
+    }
+    std::error_code ec;
+    if (!std::filesystem::exists(*file, ec)) {
+        problems.push_back({path, "", MissingFile(path)});
+        return std::nullopt;
+    }
     return file;
+}
+
+bool ContentLibrary::Missing(const std::string& path) const {
+    std::string error;
+    const std::optional<std::filesystem::path> file = ContentFile::Resolve(root_, path, error);
+    std::error_code ec;
+    return file && !std::filesystem::exists(*file, ec);
+}
+
+std::string ContentLibrary::MissingFile(const std::string& path) const {
+    std::error_code ec;
+    const std::filesystem::path tried = std::filesystem::absolute(root_ / path, ec).lexically_normal();
+    // The files beside the one named, by their content paths.
+    std::vector<std::string> siblings;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::filesystem::directory_iterator it(root_ / folder, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::error_code statusError;
+        if (it->is_regular_file(statusError)) siblings.push_back((folder / it->path().filename()).generic_string());
+    }
+    return "no file \"" + path + "\" (looked for " + tried.string() + ")" + DidYouMean(path, siblings);
 }
 
 namespace {

@@ -53,6 +53,12 @@ public:
     /// The content path an asset was loaded from, or empty.
     std::string PathOf(const void* asset) const;
 
+    /// Whether a content path, one that stays inside the game folder, names nothing there.
+    bool Missing(const std::string& path) const;
+    /// The message for a content path that names no file: the path it was looked for at and, when a file of the
+    /// same folder is named nearly so, that one.
+    std::string MissingFile(const std::string& path) const;
+
     /// Reads and parses a content file; answers nothing after adding a problem (missing file, a path leading out of
     /// the game folder, not a regular file, too large, malformed JSON).
     std::optional<Json> ReadJson(const std::string& path, std::vector<ContentProblem>& problems) const;

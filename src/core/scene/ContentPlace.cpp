@@ -101,12 +101,14 @@ public:
         return false;
     }
     // The "name" member of the object at pos_, without moving.
-    std::string NameHere() {
+    std::string NameHere() { return MemberHere("name"); }
+    // A string member of the object at pos_, without moving; empty when there is none.
+    std::string MemberHere(const std::string& key) {
         const size_t start = pos_;
-        std::string name;
-        if (Descend("name")) ReadString(name);
+        std::string value;
+        if (Descend(key)) ReadString(value);
         pos_ = start;
-        return name;
+        return value;
     }
 
 private:
@@ -132,9 +134,17 @@ std::vector<std::string> Tokens(std::string_view pointer) {
 
 } // namespace
 
-ContentPlace ContentPlace::Find(std::string_view text, std::string_view pointer) {
+ContentPlace ContentPlace::Find(std::string_view text, std::string_view pointer,
+                               const std::function<std::string(const std::string&)>& templateName) {
     ContentPlace place;
     PointerWalk walk(text);
+    const auto nameHere = [&] {
+        std::string name = walk.NameHere();
+        if (!name.empty()) return name;
+        const std::string placed = walk.MemberHere("template");
+        if (placed.empty()) return std::string("?");
+        return templateName ? templateName(placed) : placed;
+    };
     walk.SkipSpace();
     size_t found = walk.position();
     const std::vector<std::string> tokens = Tokens(pointer);
@@ -143,8 +153,7 @@ ContentPlace ContentPlace::Find(std::string_view text, std::string_view pointer)
         walk.SkipSpace();
         found = walk.position();
         if (tokens[i] == "object") {
-            const std::string name = walk.NameHere();
-            place.objects += (place.objects.empty() ? "" : "/") + (name.empty() ? "?" : name);
+            place.objects += (place.objects.empty() ? "" : "/") + nameHere();
             continue;
         }
         const bool objectList = tokens[i] == "objects" || tokens[i] == "children";
@@ -152,8 +161,7 @@ ContentPlace ContentPlace::Find(std::string_view text, std::string_view pointer)
             if (!walk.Descend(tokens[++i])) break;
             walk.SkipSpace();
             found = walk.position();
-            const std::string name = walk.NameHere();
-            place.objects += (place.objects.empty() ? "" : "/") + (name.empty() ? "?" : name);
+            place.objects += (place.objects.empty() ? "" : "/") + nameHere();
         }
     }
     place.line = 1;

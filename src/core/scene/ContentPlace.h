@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,10 @@ struct ContentPlace {
     /// The names of the objects the pointer passes through ("Canvas/Dialog/Next"); empty outside objects.
     std::string objects;
 
-    /// Follows pointer ("/objects/2/children/3/components/0/target") through text.
-    static ContentPlace Find(std::string_view text, std::string_view pointer);
+    /// Follows pointer ("/objects/2/children/3/components/0/target") through text. An object without a name that
+    /// places a template goes by templateName(its template path) when given, else by that path.
+    static ContentPlace Find(std::string_view text, std::string_view pointer,
+                             const std::function<std::string(const std::string&)>& templateName = {});
 };
 
 } // namespace Engine

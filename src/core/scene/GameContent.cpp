@@ -19,20 +19,25 @@ namespace Engine {
 
 GameContent::GameContent(std::filesystem::path dir) : library_(std::move(dir)) {}
 
-GameContent* GameContent::Current() {
-    Runtime* r = Runtime::Current();
-    return r ? r->Find<GameContent>() : nullptr;
-}
-
 const Json& GameContent::Settings() {
     static const Json empty = Json::object();
-    const GameContent* g = Current();
+    const GameContent* g = Service<GameContent>();
     return g ? g->settings_ : empty;
 }
 
 std::vector<ContentProblem> GameContent::ReadBuildSettings() {
     const std::string file = "build.json";
     std::vector<ContentProblem> problems;
+    if (library_.Missing(file)) {
+        // Named by the folder tried: a command run outside the repository looks for game/ where it stands.
+        std::error_code ec;
+        const std::string folder = std::filesystem::absolute(library_.root(), ec).lexically_normal().string();
+        const bool isFolder = std::filesystem::is_directory(library_.root(), ec);
+        return {{file, "",
+                 (isFolder ? "\"" + folder + "\" is not a game folder: it has no build.json"
+                           : "no game folder \"" + folder + "\"") +
+                     " (the game folder is given with --game DIR)"}};
+    }
     std::optional<Json> j = library_.ReadJson(file, problems);
     if (!j) return problems;
     if (!j->is_object()) return {{file, "", "expected an object with \"scenes\", got " + DescribeJson(*j)}};
@@ -61,7 +66,7 @@ void GameContent::RegisterScenes(SceneManager& scenes) {
             SceneLoader loader(library_);
             std::vector<ContentProblem> problems = loader.LoadScene(path, builder);
             LocateProblems(problems, library_.root());
-            for (const ContentProblem& p : problems) Log::Error(p.ToString());
+            ReportProblems(problems);
             return problems.empty();
         });
     }
@@ -72,7 +77,7 @@ GameContent* LoadGame(const std::filesystem::path& dir, Runtime& runtime) {
     std::vector<ContentProblem> problems = content->ReadBuildSettings();
     LocateProblems(problems, dir);
     if (!problems.empty()) {
-        for (const ContentProblem& p : problems) Log::Error(p.ToString());
+        ReportProblems(problems);
         return nullptr;
     }
     GameContent& added = runtime.Provide(std::move(content));
@@ -140,23 +145,47 @@ void CheckTree(const SceneObject& object, const std::string& file, const std::st
 
 void LocateProblems(std::vector<ContentProblem>& problems, const std::filesystem::path& dir) {
     std::map<std::string, std::string> texts;
-    for (ContentProblem& p : problems) {
-        if (p.pointer.empty()) continue;
-        auto it = texts.find(p.file);
+    const auto text = [&](const std::string& file) -> const std::string& {
+        auto it = texts.find(file);
         if (it == texts.end()) {
-            std::string text;
+            std::string read;
             std::error_code ec;
-            if (std::filesystem::is_regular_file(dir / p.file, ec)) {
-                std::ifstream in(dir / p.file, std::ios::binary);
-                text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            if (std::filesystem::is_regular_file(dir / file, ec)) {
+                std::ifstream in(dir / file, std::ios::binary);
+                read.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
             }
-            it = texts.emplace(p.file, std::move(text)).first;
+            it = texts.emplace(file, std::move(read)).first;
         }
-        if (it->second.empty()) continue;
-        const ContentPlace place = ContentPlace::Find(it->second, p.pointer);
+        return it->second;
+    };
+    // An unnamed placement goes by its template's object name, else by the template's path.
+    std::map<std::string, std::string> templateNames;
+    const auto templateName = [&](const std::string& path) -> std::string {
+        auto it = templateNames.find(path);
+        if (it != templateNames.end()) return it->second;
+        std::string name = path;
+        const std::string& t = text(path);
+        if (!t.empty()) {
+            const Json j = Json::parse(t, nullptr, false);
+            if (j.is_object() && j.contains("object") && j["object"].is_object() && j["object"].contains("name") &&
+                j["object"]["name"].is_string() && !j["object"]["name"].get<std::string>().empty())
+                name = j["object"]["name"].get<std::string>();
+        }
+        return templateNames.emplace(path, std::move(name)).first->second;
+    };
+    const auto locate = [&](ProblemPlace& p) {
+        if (p.pointer.empty()) return;
+        const std::string& t = text(p.file);
+        if (t.empty()) return;
+        const ContentPlace place = ContentPlace::Find(t, p.pointer, templateName);
         p.line = place.line;
         p.column = place.column;
         p.objects = place.objects;
+    };
+    for (ContentProblem& p : problems) {
+        locate(p);
+        for (auto& chain : p.placements)
+            for (ProblemPlace& step : chain) locate(step);
     }
 }
 
@@ -216,13 +245,11 @@ std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir) {
     const auto loaded = [&content](const std::string& ext) { return content.library().loaders().Find(ext) != nullptr; };
     for (const char* folder : {"sprites", "sounds", "resources", "data", "templates"})
         for (const std::string& path : FilesIn(dir, folder, loaded)) content.library().Load(path, nullptr, all);
-    // An asset named by several scenes reports its problems with each; list each once.
-    std::vector<ContentProblem> unique;
-    std::set<std::string> seen;
-    for (auto& p : all)
-        if (seen.insert(p.ToString()).second) unique.push_back(std::move(p));
-    LocateProblems(unique, dir);
-    return unique;
+    // An asset or template placed by several scenes reports its problems with each; list each once, with every
+    // placement.
+    MergeRepeatedProblems(all);
+    LocateProblems(all, dir);
+    return all;
 }
 
 } // namespace Engine

@@ -19,8 +19,6 @@ class GameContent : public RuntimeService {
 public:
     explicit GameContent(std::filesystem::path dir);
 
-    /// The content of the current runtime's game, or null when no game was loaded.
-    static GameContent* Current();
     /// The current game's "settings" object (package identifier, keys, ad settings, layer collision matrix);
     /// an empty object when no game was loaded.
     static const Json& Settings();

@@ -11,6 +11,7 @@
 #include "core/scene/SceneReadContext.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace Engine {
 
@@ -63,16 +64,18 @@ std::vector<ContentProblem> SceneLoader::ReadScene(const Json& scene, const std:
     }
     pending_.clear();
     pointers_.clear();
+    placements_.clear();
     {
         ReadScope s(ctx, "objects");
         for (size_t i = 0; i < objects->size(); ++i) {
             ReadScope e(ctx, i);
-            CreateObject((*objects)[i], nullptr, builder, ctx);
+            CreateObject((*objects)[i], nullptr, builder, ctx, Origin{});
         }
     }
     ctx.SetRoots(&builder.roots());
     Configure(ctx);
     placed_.clear();
+    AttributeToTemplates(problems, 0, file);
     if (!problems.empty()) Drop(builder, keepRoots);
     return problems;
 }
@@ -84,13 +87,15 @@ std::unique_ptr<SceneObject> SceneLoader::ReadObjectTree(const Json& object, con
     SceneReadContext ctx(file, problems, &library_);
     pending_.clear();
     pointers_.clear();
+    placements_.clear();
     {
         ReadScope s(ctx, "object");
-        CreateObject(object, nullptr, builder, ctx);
+        CreateObject(object, nullptr, builder, ctx, Origin{});
     }
     ctx.SetRoots(&builder.roots());
     Configure(ctx);
     placed_.clear();
+    AttributeToTemplates(problems, before, file);
     if (problems.size() != before || builder.roots().empty()) return nullptr;
     return std::move(builder.roots().front());
 }
@@ -103,7 +108,7 @@ void SceneLoader::Drop(SceneBuilder& builder, size_t keepRoots) {
     pointers_.clear();
 }
 
-const Json* SceneLoader::ExpandPlacement(const Json& placement, SceneReadContext& ctx) {
+const Json* SceneLoader::ExpandPlacement(const Json& placement, SceneReadContext& ctx, size_t& templateChildren) {
     ReadScope s(ctx, "template");
     const Json& file = placement["template"];
     if (!file.is_string()) {
@@ -118,7 +123,10 @@ const Json* SceneLoader::ExpandPlacement(const Json& placement, SceneReadContext
     std::vector<ContentProblem> problems;
     std::optional<Json> t = library_.ReadJson(path, problems);
     if (!t) {
-        for (auto& p : problems) ctx.Error(p.message);
+        // A missing template is the placement's fault, named where it is placed; a faulty one is its own file's.
+        if (library_.Missing(path)) ctx.Error(library_.MissingFile(path));
+        else
+            for (auto& p : problems) ctx.Error(p.message);
         return nullptr;
     }
     if (!t->is_object() || !t->contains("object") || !(*t)["object"].is_object()) {
@@ -126,6 +134,8 @@ const Json* SceneLoader::ExpandPlacement(const Json& placement, SceneReadContext
         return nullptr;
     }
     Json object = std::move((*t)["object"]);
+    auto ownChildren = object.find("children");
+    templateChildren = ownChildren != object.end() && ownChildren->is_array() ? ownChildren->size() : 0;
     for (auto it = placement.begin(); it != placement.end(); ++it) {
         if (it.key() == "template") continue;
         if (it.key() == "children" && object.contains("children") && object["children"].is_array() && it->is_array()) {
@@ -137,18 +147,39 @@ const Json* SceneLoader::ExpandPlacement(const Json& placement, SceneReadContext
     return placed_.emplace_back(std::make_unique<Json>(std::move(object))).get();
 }
 
-void SceneLoader::CreateObject(const Json& j, SceneObject* parent, SceneBuilder& builder, SceneReadContext& ctx) {
+bool SceneLoader::Origin::KeyFromTemplate(std::string_view key) const {
+    if (!placement) return fromTemplate;
+    return placement->contains(key) && key != "children" ? fromTemplate : true;
+}
+
+bool SceneLoader::Origin::ChildFromTemplate(size_t index) const {
+    return placement && index < templateChildren ? true : fromTemplate;
+}
+
+void SceneLoader::CreateObject(const Json& j, SceneObject* parent, SceneBuilder& builder, SceneReadContext& ctx,
+                               Origin origin) {
     if (!j.is_object()) {
         ctx.Error("expected an object, got " + DescribeJson(j));
         return;
     }
     if (j.contains("template")) {
-        const Json* placed = ExpandPlacement(j, ctx);
+        size_t templateChildren = 0;
+        const Json* placed = ExpandPlacement(j, ctx, templateChildren);
         if (!placed) return;
+        Placement record;
+        record.pointer = ctx.Pointer();
+        record.templatePath = j["template"].get<std::string>();
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (it.key() != "template") record.keys.push_back(it.key());
+        record.templateChildren = templateChildren;
+        record.parent = placingIndex_.empty() ? -1 : placingIndex_.back();
+        placingIndex_.push_back(static_cast<int>(placements_.size()));
+        placements_.push_back(std::move(record));
         placing_.push_back(j["template"].get<std::string>());
         placedTemplates_.insert(placing_.back());
-        CreateObject(*placed, parent, builder, ctx);
+        CreateObject(*placed, parent, builder, ctx, Origin{origin.fromTemplate, &j, templateChildren});
         placing_.pop_back();
+        placingIndex_.pop_back();
         return;
     }
     auto name = j.find("name");
@@ -197,9 +228,11 @@ void SceneLoader::CreateObject(const Json& j, SceneObject* parent, SceneBuilder&
                 continue;
             }
             SceneBuilder::ReserveComponents(o, v.size());
+            const bool fromTemplate = origin.KeyFromTemplate("components");
             for (size_t i = 0; i < v.size(); ++i) {
                 ReadScope e(ctx, i);
                 CreateComponent(v[i], o, ctx);
+                if (!pending_.empty() && pending_.back().json == &v[i]) pending_.back().fromTemplate = fromTemplate;
             }
         } else {
             ctx.Error("unknown key \"" + it.key() + "\" of an object" + DidYouMean(it.key(), ObjectKeys()));
@@ -210,7 +243,7 @@ void SceneLoader::CreateObject(const Json& j, SceneObject* parent, SceneBuilder&
         ReadScope s(ctx, "children");
         for (size_t i = 0; i < children->size(); ++i) {
             ReadScope e(ctx, i);
-            CreateObject((*children)[i], &o, builder, ctx);
+            CreateObject((*children)[i], &o, builder, ctx, Origin{origin.ChildFromTemplate(i)});
         }
     }
 }
@@ -251,13 +284,14 @@ void SceneLoader::CreateComponent(const Json& j, SceneObject& object, SceneReadC
     }
     const size_t at = pointers_.size();
     ctx.AppendPointer(pointers_);
-    pending_.push_back({&c, type, &j, at, pointers_.size() - at});
+    pending_.push_back({&c, type, &j, at, pointers_.size() - at, false});
 }
 
 void SceneLoader::Configure(SceneReadContext& ctx) {
     for (const Pending& p : pending_) ConfigureComponent(p, ctx);
     ctx.SetBase({});
     ctx.SetHolder(nullptr);
+    ctx.SetReadingTemplate(false);
     pending_.clear();
     pointers_.clear();
 }
@@ -265,6 +299,7 @@ void SceneLoader::Configure(SceneReadContext& ctx) {
 void SceneLoader::ConfigureComponent(const Pending& p, SceneReadContext& ctx) {
     ctx.SetBase(std::string_view(pointers_).substr(p.pointerAt, p.pointerSize));
     ctx.SetHolder(&p.component->gameObject());
+    ctx.SetReadingTemplate(p.fromTemplate);
     void* self = p.type->cast(p.component);
     for (auto it = p.json->begin(); it != p.json->end(); ++it) {
         const std::string& key = it.key();
@@ -278,6 +313,73 @@ void SceneLoader::ConfigureComponent(const Pending& p, SceneReadContext& ctx) {
             ctx.Error("unknown field \"" + key + "\" of " + p.type->name + DidYouMean(key, p.type->FieldNames()));
         }
     }
+}
+
+namespace {
+// The first token of a pointer ("/children/2/name" -> "children") and the rest after it ("/2/name").
+std::pair<std::string_view, std::string_view> SplitFirst(std::string_view pointer) {
+    const size_t next = pointer.find('/', 1);
+    if (next == std::string_view::npos) return {pointer.substr(1), {}};
+    return {pointer.substr(1, next - 1), pointer.substr(next)};
+}
+} // namespace
+
+ContentProblem SceneLoader::Locate(std::string pointer, int placement, const std::string& file) const {
+    for (int r = placement; r >= 0; r = placements_[static_cast<size_t>(r)].parent) {
+        const Placement& pl = placements_[static_cast<size_t>(r)];
+        const std::string_view rest = std::string_view(pointer).substr(pl.pointer.size());
+        // The placement entry itself was written where it stands.
+        if (rest.empty()) continue;
+        const auto [key, after] = SplitFirst(rest);
+        std::string inTemplate;
+        if (key == "children") {
+            const auto [index, below] = SplitFirst(after);
+            size_t i = 0;
+            const auto parsed = std::from_chars(index.data(), index.data() + index.size(), i);
+            if (after.empty() || parsed.ec != std::errc()) continue;
+            if (i >= pl.templateChildren) {
+                // One of the placement's own children, counted from the end of the template's.
+                pointer = pl.pointer + "/children/" + std::to_string(i - pl.templateChildren) + std::string(below);
+                continue;
+            }
+            inTemplate = "/object" + std::string(rest);
+        } else if (std::find(pl.keys.begin(), pl.keys.end(), key) != pl.keys.end()) {
+            continue;
+        } else {
+            inTemplate = "/object" + std::string(rest);
+        }
+        ContentProblem at = Locate(pl.pointer, pl.parent, file);
+        ContentProblem out(pl.templatePath, std::move(inTemplate), {});
+        std::vector<ProblemPlace> chain{{at.file, at.pointer}};
+        if (!at.placements.empty()) chain.insert(chain.end(), at.placements[0].begin(), at.placements[0].end());
+        out.placements.push_back(std::move(chain));
+        return out;
+    }
+    return ContentProblem(file, std::move(pointer), {});
+}
+
+void SceneLoader::AttributeToTemplates(std::vector<ContentProblem>& problems, size_t from,
+                                       const std::string& file) const {
+    if (placements_.empty()) return;
+    for (size_t i = from; i < problems.size(); ++i) {
+        ContentProblem& p = problems[i];
+        if (p.file != file) continue;
+        // The deepest placement holding the pointer: pointers of one file are unique, so the longest prefix.
+        int deepest = -1;
+        for (size_t r = 0; r < placements_.size(); ++r) {
+            const std::string& at = placements_[r].pointer;
+            const bool holds = p.pointer.size() >= at.size() && p.pointer.compare(0, at.size(), at) == 0 &&
+                               (p.pointer.size() == at.size() || p.pointer[at.size()] == '/');
+            if (holds && (deepest < 0 || at.size() > placements_[static_cast<size_t>(deepest)].pointer.size()))
+                deepest = static_cast<int>(r);
+        }
+        if (deepest < 0) continue;
+        ContentProblem located = Locate(p.pointer, deepest, file);
+        p.file = std::move(located.file);
+        p.pointer = std::move(located.pointer);
+        p.placements = std::move(located.placements);
+    }
+    MergeRepeatedProblems(problems, from);
 }
 
 } // namespace Engine

@@ -50,11 +50,40 @@ private:
         // The component's JSON pointer, as a span of pointers_.
         size_t pointerAt;
         size_t pointerSize;
+        // Written in a template rather than in the file read.
+        bool fromTemplate;
+    };
+    // Where a template was placed while reading a file: problems inside the placed tree that the template wrote are
+    // the template's, reported once at its own place rather than at every placement.
+    struct Placement {
+        // Where the placed tree stands in the file as expanded (the pointers problems carry).
+        std::string pointer;
+        std::string templatePath;
+        // The placement entry's keys, which replace the template's; its children come after the template's own.
+        std::vector<std::string> keys;
+        size_t templateChildren = 0;
+        // The placement this one was made inside (a template placing a template), or -1.
+        int parent = -1;
+    };
+    // Where the entry of an object being created was written: in a template (fromTemplate) or the file read, and
+    // the placement entry whose keys it carries, if it is a placed template's object.
+    struct Origin {
+        bool fromTemplate = false;
+        const Json* placement = nullptr;
+        size_t templateChildren = 0;
+        bool KeyFromTemplate(std::string_view key) const;
+        bool ChildFromTemplate(size_t index) const;
     };
 
-    void CreateObject(const Json& j, SceneObject* parent, SceneBuilder& builder, SceneReadContext& ctx);
+    void CreateObject(const Json& j, SceneObject* parent, SceneBuilder& builder, SceneReadContext& ctx,
+                      Origin origin);
     /// The template's object with the placement's keys applied; null after a problem.
-    const Json* ExpandPlacement(const Json& placement, SceneReadContext& ctx);
+    const Json* ExpandPlacement(const Json& placement, SceneReadContext& ctx, size_t& templateChildren);
+    /// Moves the problems from `from` on that lie in what a placed template wrote to the template's file, with
+    /// where it was placed; merges repeats.
+    void AttributeToTemplates(std::vector<ContentProblem>& problems, size_t from, const std::string& file) const;
+    /// The file and pointer a pointer of the expanded file lies in, and the placements it came through.
+    ContentProblem Locate(std::string pointer, int placement, const std::string& file) const;
     void CreateComponent(const Json& j, SceneObject& object, SceneReadContext& ctx);
     void Configure(SceneReadContext& ctx);
     void ConfigureComponent(const Pending& p, SceneReadContext& ctx);
@@ -68,6 +97,8 @@ private:
     std::vector<std::unique_ptr<Json>> placed_;
     // Templates being expanded now, outermost first: a template that places itself is refused, not recursed into.
     std::vector<std::string> placing_;
+    std::vector<int> placingIndex_;
+    std::vector<Placement> placements_;
     std::set<std::string> placedTemplates_;
 };
 

@@ -50,7 +50,7 @@ void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
         return;
     }
     requests_.push_back({buildIndex, mode});
-    for (const auto& f : loadRequested) f(buildIndex);
+    loadRequested.Invoke(buildIndex);
 }
 
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
@@ -94,7 +94,7 @@ bool SceneManager::LoadSceneNow(int buildIndex, LoadSceneMode mode) {
     for (auto& root : scene.roots_) placed.emplace_back(root.get());
     for (auto& r : placed)
         if (SceneObject* o = r.Get()) runtime_.SyncTree(*o);
-    for (auto& cb : sceneLoaded) cb(scene, mode);
+    sceneLoaded.Invoke({&scene, mode});
     return true;
 }
 

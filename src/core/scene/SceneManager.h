@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/event/BoundEvent.h"
 #include "core/scene/Scene.h"
 
 #include <functional>
@@ -15,6 +16,12 @@ class Runtime;
 class SceneObject;
 
 enum class LoadSceneMode { Single, Additive };
+
+/// A scene just placed, as sceneLoaded tells it.
+struct LoadedScene {
+    const Scene* scene;
+    LoadSceneMode mode;
+};
 
 /// Collects the objects of a scene being made. Objects made here exist but are not yet in any scene, so no hook
 /// runs until the whole scene is placed; a builder dropped without placing leaves nothing behind.
@@ -72,10 +79,10 @@ public:
     void DontDestroyOnLoad(SceneObject& object);
 
     /// Called after each scene is placed and its Awakes ran.
-    std::vector<std::function<void(const Scene&, LoadSceneMode)>> sceneLoaded;
+    BoundEvent<LoadedScene> sceneLoaded;
     /// Called with the build index when a load is asked for, before it takes effect at the frame's end: a chance to
     /// prepare its content while the frame goes on.
-    std::vector<std::function<void(int buildIndex)>> loadRequested;
+    IntEvent loadRequested;
 
     /// Runs the loads asked for this frame (the frame's last step).
     void ProcessRequests();

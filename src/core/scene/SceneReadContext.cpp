@@ -8,6 +8,7 @@
 #include "core/registry/Json.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/ContentLibrary.h"
+#include "core/scene/OperationLookup.h"
 #include "core/scene/Template.h"
 
 #include <algorithm>
@@ -118,7 +119,7 @@ Object* SceneReadContext::ResolveReference(const Json& reference, const TypeInfo
     const std::string& path = ref->get_ref<const std::string&>();
     SceneObject* object = FindObject(path);
     if (!object) {
-        Error("unresolved reference \"" + path + "\"" + DidYouMean(path, ObjectPaths()));
+        Error(UnresolvedObject(path));
         return nullptr;
     }
     const TypeInfo* named = nullptr;
@@ -165,9 +166,23 @@ std::shared_ptr<void> SceneReadContext::LoadAsset(const Json& written, const Typ
         return nullptr;
     }
     const std::string path = it->get<std::string>();
+    // A file that is not there is the referring place's fault; a faulty file, its own.
+    if (library_->Missing(path)) {
+        Error(library_->MissingFile(path));
+        return nullptr;
+    }
     std::shared_ptr<void> asset = library_->Load(path, &type, problems_);
     if (!asset) Error("cannot load \"" + path + "\"");
     return asset;
+}
+
+std::string SceneReadContext::UnresolvedObject(const std::string& path) const {
+    if (!readingTemplate_) return OperationLookup::UnresolvedObject(path, ObjectPaths());
+    // A template is shared: the placing scene may as well have misnamed its object as the template its path, so the
+    // nearest object is named as what there is, not offered as the fix.
+    const std::string nearest = ClosestName(path, ObjectPaths());
+    return "unresolved reference \"" + path + "\": no such object where the template is placed" +
+           (nearest.empty() ? std::string() : " (the nearest is \"" + nearest + "\")");
 }
 
 std::vector<std::string> SceneReadContext::ComponentTypeNames() {
@@ -215,76 +230,33 @@ void SceneReadContext::BindListener(BoundEventBase& event, const ValueType* argT
     SceneObject* object = FindObject(path);
     if (!object) {
         ReadScope s(*this, "target");
-        Error("unresolved reference \"" + path + "\"" + DidYouMean(path, ObjectPaths()));
+        Error(UnresolvedObject(path));
         return;
     }
 
-    ConfiguredListener l;
-    l.targetObject = Ref<Object>(object);
     const bool hasArgument = entry.contains("arg");
-    const ValueType* eventArg = argType;
-    const OperationInfo* op = nullptr;
-    // Where the operation was looked for; its names are gathered only for a message, as a hit needs none.
-    const TypeInfo* namedType = nullptr;
-    if (auto componentKey = entry.find("component"); componentKey != entry.end()) {
-        ReadScope s(*this, "component");
-        const std::string name = componentKey->is_string() ? componentKey->get<std::string>() : std::string();
-        const TypeInfo* type = TypeRegistry::Global().Find(name);
-        if (!type || type->kind != TypeKind::Component) {
-            Error("unknown type \"" + name + "\"" + DidYouMean(name, ComponentTypeNames()));
-            return;
-        }
-        Component* found = nullptr;
-        for (const auto& c : object->components())
-            if (type->cast(c.get())) {
-                found = c.get();
-                break;
-            }
-        if (!found) {
-            Error("\"" + path + "\" has no " + type->name);
-            return;
-        }
-        op = type->FindOperation(call, hasArgument, eventArg);
-        namedType = type;
-        l.target = found->Handle();
-        l.self = type->cast(found);
-        l.componentType = type;
-    } else {
-        const TypeInfo& own = TypeInfoFor<SceneObject>();
-        if ((op = own.FindOperation(call, hasArgument, eventArg))) {
-            l.target = object->Handle();
-            l.self = object;
-        }
-        for (const auto& c : object->components()) {
-            if (op) break;
-            const TypeInfo* type = TypeRegistry::Global().TypeOf(*c);
-            if (type && (op = type->FindOperation(call, hasArgument, eventArg))) {
-                l.target = c->Handle();
-                l.self = type->cast(c.get());
-                l.componentType = type;
-            }
-        }
-    }
-    if (!op) {
-        std::vector<std::string> candidates;
-        if (namedType) {
-            candidates = namedType->OperationNames();
-        } else {
-            candidates = TypeInfoFor<SceneObject>().OperationNames();
-            for (const auto& c : object->components())
-                if (const TypeInfo* type = TypeRegistry::Global().TypeOf(*c))
-                    for (auto& n : type->OperationNames()) candidates.push_back(n);
-        }
-        ReadScope s(*this, "call");
-        Error("no such operation \"" + call + "\" on \"" + path + "\"" + DidYouMean(call, candidates));
+    auto componentKey = entry.find("component");
+    const std::string typeName =
+        componentKey != entry.end() && componentKey->is_string() ? componentKey->get<std::string>() : std::string();
+    OperationLookup found = OperationLookup::Find(*object, path, componentKey != entry.end() ? &typeName : nullptr,
+                                                  call, hasArgument, argType);
+    if (!found.operation) {
+        ReadScope s(*this, found.faultPart);
+        Error(std::move(found.fault));
         return;
     }
+    const OperationInfo* op = found.operation;
+    ConfiguredListener l;
+    l.targetObject = Ref<Object>(object);
+    l.target = found.target->Handle();
+    l.self = found.self;
+    l.componentType = found.componentType;
     l.operation = op;
     const ValueType* passed = argType;
     if (auto arg = entry.find("arg"); arg != entry.end()) {
         ReadScope s(*this, "arg");
         if (!op->param) {
-            Error("\"" + call + "\" takes no argument");
+            Error(OperationLookup::TakesNoArgument(call));
             return;
         }
         l.fixedArgument = op->param->Make();

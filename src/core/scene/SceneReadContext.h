@@ -36,6 +36,9 @@ public:
     void SetRoots(const std::vector<std::unique_ptr<SceneObject>>* roots);
     /// The object holding the component being read: "." and "./Child" start from it.
     void SetHolder(SceneObject* holder) { holder_ = holder; }
+    /// Whether the values read now were written in a template placed in the file, rather than in the file itself:
+    /// a reference a template wrote names an object of whatever scene places it.
+    void SetReadingTemplate(bool fromTemplate) { readingTemplate_ = fromTemplate; }
     /// A pointer prefix for values read later, out of their nesting (a component configured after all objects exist).
     void SetBase(std::string_view pointer) { base_.assign(pointer); }
     /// Every path FindObject answers, for near-miss suggestions.
@@ -56,6 +59,8 @@ public:
 private:
     // The listener list being read, relative to the component ("OnClick", "states/1"), to name it in messages.
     std::string EventName() const;
+    // The message for an object path that names nothing here.
+    std::string UnresolvedObject(const std::string& path) const;
     // Every object a path without "[n]" reaches from the roots, by that path; built at the first lookup.
     void IndexPaths() const;
 
@@ -64,6 +69,7 @@ private:
     ContentLibrary* library_;
     const std::vector<std::unique_ptr<SceneObject>>* roots_ = nullptr;
     SceneObject* holder_ = nullptr;
+    bool readingTemplate_ = false;
     std::string base_;
     // The pointer below base_, escaped as it is entered ("/objects/0/name"), and where each entered token begins:
     // every component keeps its pointer, so it is a copy rather than a join of the tokens.

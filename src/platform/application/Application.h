@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,30 +12,23 @@ class Application {
 public:
     /// Ends the run after the current frame.
     static void Quit();
-    /// Opens a link with the desktop's opener in a window session (never through a shell, only http, https, mailto
-    /// and market links); headless runs start no process. Every open is a trace line "open-url <url>". Answers
+    /// Opens a link with the run's UrlOpener (a window session's; never through a shell, only http, https, mailto
+    /// and market links); headless runs have none and start no process. Every open is a trace line "open-url <url>". Answers
     /// whether the link was accepted.
     static bool OpenURL(std::string_view url);
 
     /// Whether url is a link OpenURL accepts: an allowed scheme and no control characters or spaces.
     static bool IsAllowedUrl(std::string_view url);
-    /// The program a window session opens links with, given the link as its one argument ("xdg-open"; found on
-    /// PATH); empty, as headless, opens nothing.
-    static void SetUrlOpener(std::string program);
-    /// Called with one line per accepted open; empty to remove.
-    static void SetTraceHook(std::function<void(const std::string& line)> hook);
-    /// Collects openers that have exited; answers how many are still running.
+    /// Collects the run's openers that have exited; answers how many are still running.
     static int ReapOpeners();
 };
 
 /// Facts about the device.
 class SystemInfo {
 public:
-    /// A random identifier made once and kept in the data directory (file "device-id"); nothing is read from the
-    /// machine. The same for the whole run, even if the file cannot be written.
+    /// The run's DeviceIdentity: a random identifier made once and kept in the data directory (file "device-id");
+    /// nothing is read from the machine. The same for the whole run, even if the file cannot be written.
     static std::string deviceUniqueIdentifier();
-    /// Forgets the identifier read, so the next call reads the data directory again (tests switch directories).
-    static void ResetForTesting();
 };
 
 /// The build settings of game/build.json's "settings" object, read by key: the package identifier, ad

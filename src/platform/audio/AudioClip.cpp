@@ -6,6 +6,7 @@
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/ContentFile.h"
 #include "platform/audio/Mixer.h"
+#include "platform/audio/OggHeader.h"
 #include "platform/audio/WavHeader.h"
 
 #include <SDL_mixer.h>
@@ -35,12 +36,15 @@ Mix_Chunk* AudioClip::chunk() const {
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& file, std::string& error, bool decodeNow) {
     std::optional<std::string> bytes = ContentFile::Read(file, ContentFile::kMaxSoundBytes, error);
     if (!bytes) return nullptr;
-    if (const std::optional<WavHeader> header = WavHeader::Read(*bytes); header && !decodeNow) {
-        if (header->length() <= 0) {
+    if (!decodeNow) {
+        double length = -1;
+        if (const std::optional<WavHeader> wav = WavHeader::Read(*bytes)) length = wav->length();
+        else if (const std::optional<OggHeader> ogg = OggHeader::Read(*bytes)) length = ogg->length();
+        if (length == 0) {
             error = "the sound is empty";
             return nullptr;
         }
-        return std::make_shared<AudioClip>(file, header->length(), std::move(*bytes));
+        if (length > 0) return std::make_shared<AudioClip>(file, length, std::move(*bytes));
     }
     Mix_Chunk* chunk = Mixer::Decode(*bytes, error);
     if (!chunk) return nullptr;

@@ -10,8 +10,8 @@ namespace Engine {
 
 class AssetLoaders;
 
-/// A sound (WAV or OGG), loaded once per path by the game's content library and shared. A plain WAV file's length
-/// comes from its header and its samples are decoded when it is first heard, so a silent run never decodes and a
+/// A sound (WAV or OGG), loaded once per path by the game's content library and shared. A plain WAV or Ogg Vorbis
+/// file's length comes from its header and its samples are decoded when it is first heard, so a silent run never decodes and a
 /// scene's load does not wait for music it has not started yet; any other file is decoded at its load. A file that
 /// is missing or whose header is not sound is a content problem at load time, so nothing fails at play.
 class AudioClip {

@@ -9,37 +9,30 @@
 
 namespace Engine {
 
-namespace {
-AudioSystem* System() {
-    Runtime* r = Runtime::Current();
-    return r ? &AudioSystem::Ensure(*r) : nullptr;
-}
-} // namespace
-
 void AudioSource::SetVolume(float v) {
     volume_ = std::clamp(v, 0.0f, 1.0f);
-    if (AudioSystem* a = AudioSystem::Current()) a->Refresh(*this);
+    if (AudioSystem* a = Service<AudioSystem>()) a->Refresh(*this);
 }
 
 void AudioSource::SetMute(bool m) {
     mute_ = m;
-    if (AudioSystem* a = AudioSystem::Current()) a->Refresh(*this);
+    if (AudioSystem* a = Service<AudioSystem>()) a->Refresh(*this);
 }
 
 void AudioSource::Play() {
-    if (AudioSystem* a = System()) a->Play(*this);
+    if (AudioSystem* a = Service<AudioSystem>()) a->Play(*this);
 }
 
 void AudioSource::PlayScheduled(double time) {
-    if (AudioSystem* a = System()) a->PlayScheduled(*this, time);
+    if (AudioSystem* a = Service<AudioSystem>()) a->PlayScheduled(*this, time);
 }
 
 void AudioSource::Stop() {
-    if (AudioSystem* a = AudioSystem::Current()) a->Stop(*this);
+    if (AudioSystem* a = Service<AudioSystem>()) a->Stop(*this);
 }
 
 bool AudioSource::isPlaying() const {
-    const AudioSystem* a = AudioSystem::Current();
+    const AudioSystem* a = Service<AudioSystem>();
     return a && a->IsPlaying(*this);
 }
 
@@ -64,9 +57,8 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
 }
 
 double AudioSettings::dspTime() {
-    if (AudioSystem* a = AudioSystem::Current()) return a->dspTime();
-    Runtime* r = Runtime::Current();
-    return r ? AudioSystem::Ensure(*r).dspTime() : 0;
+    const AudioSystem* a = Service<AudioSystem>();
+    return a ? a->dspTime() : 0;
 }
 
 } // namespace Engine

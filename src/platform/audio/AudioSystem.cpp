@@ -2,8 +2,10 @@
 #include "platform/audio/AudioSystem.h"
 
 #include "core/time/Time.h"
+#include "core/Trace.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/MixMeter.h"
 #include "platform/audio/Mixer.h"
 
 #include <SDL_mixer.h>
@@ -15,31 +17,13 @@
 namespace Engine {
 
 namespace {
-std::function<void(const std::string&)> traceHook;
-
-int MixVolume(const AudioSource& s) { return s.mute() ? 0 : int(std::lround(s.volume() * MIX_MAX_VOLUME)); }
+float MixVolume(const AudioSource& s) { return s.mute() ? 0 : s.volume(); }
 } // namespace
 
 AudioSystem::AudioSystem(bool heard) : heard_(heard && Mixer::playing()), deviceStart_(Mixer::playedSeconds()) {}
 
 AudioSystem::~AudioSystem() {
     for (Voice& v : voices_) Halt(v);
-}
-
-AudioSystem& AudioSystem::Ensure(Runtime& runtime) {
-    if (AudioSystem* a = runtime.Find<AudioSystem>()) return *a;
-    return runtime.Provide(std::make_unique<AudioSystem>(Mixer::playing()));
-}
-
-AudioSystem* AudioSystem::Current() {
-    Runtime* r = Runtime::Current();
-    return r ? r->Find<AudioSystem>() : nullptr;
-}
-
-void AudioSystem::SetTraceHook(std::function<void(const std::string&)> hook) { traceHook = std::move(hook); }
-
-void AudioSystem::Trace(const std::string& line) const {
-    if (traceHook) traceHook(line);
 }
 
 double AudioSystem::dspTime() const { return heard_ ? Mixer::playedSeconds() - deviceStart_ : silentClock_; }
@@ -59,9 +43,9 @@ void AudioSystem::Start(Voice& v) {
     v.started = true;
     if (heard_ && v.clip->chunk()) {
         v.channel = Mix_PlayChannel(-1, v.clip->chunk(), v.loop ? -1 : 0);
-        if (v.channel >= 0 && s) Mix_Volume(v.channel, MixVolume(*s));
+        if (v.channel >= 0 && s) Mixer::SetChannelVolume(v.channel, MixVolume(*s));
     }
-    if (s) Trace(fmt::format("audio play {} {} volume {:.2f}", s->gameObject().Path(), v.clip->name(), s->mute() ? 0.0f : s->volume()));
+    if (Trace* trace = s ? Service<Trace>() : nullptr) trace->Write("audio", fmt::format("audio play {} {} volume {:.2f}", s->gameObject().Path(), v.clip->name(), s->mute() ? 0.0f : s->volume()));
 }
 
 void AudioSystem::Halt(Voice& v) {
@@ -87,7 +71,7 @@ void AudioSystem::PlayScheduled(AudioSource& source, double time) {
 void AudioSystem::Stop(AudioSource& source) {
     Voice* v = Find(source);
     if (!v) return;
-    if (v->started) Trace(fmt::format("audio stop {} {}", source.gameObject().Path(), v->clip->name()));
+    if (Trace* trace = v->started ? Service<Trace>() : nullptr) trace->Write("audio", fmt::format("audio stop {} {}", source.gameObject().Path(), v->clip->name()));
     Halt(*v);
     voices_.erase(voices_.begin() + (v - voices_.data()));
 }
@@ -95,12 +79,27 @@ void AudioSystem::Stop(AudioSource& source) {
 bool AudioSystem::IsPlaying(const AudioSource& source) const { return Find(source) != nullptr; }
 
 void AudioSystem::Refresh(const AudioSource& source) {
-    if (const Voice* v = Find(source); v && v->channel >= 0) Mix_Volume(v->channel, MixVolume(source));
+    if (const Voice* v = Find(source); v && v->channel >= 0) Mixer::SetChannelVolume(v->channel, MixVolume(source));
+}
+
+void AudioSystem::StartMeter() {
+    if (!heard_ && !meter_) meter_ = std::make_unique<MixMeter>();
+}
+
+const MixLimiter* AudioSystem::limiter() const { return meter_ ? &meter_->limiter() : Mixer::limiter(); }
+
+void AudioSystem::RenderMeter(double until) {
+    std::vector<MixMeter::Voice> heard;
+    for (const Voice& v : voices_)
+        if (const AudioSource* s = v.source.Get(); s && v.started) heard.push_back({v.clip->chunk(), v.start, v.loop, MixVolume(*s)});
+    meter_->Render(heard, until);
 }
 
 void AudioSystem::OnInput() {
     if (Runtime* r = Runtime::Current()) silentClock_ += r->time().unscaledDeltaTime;
     const double now = dspTime();
+    // What sounded up to now, before the voices that ended by now are let go.
+    if (meter_) RenderMeter(now);
     for (size_t i = 0; i < voices_.size();) {
         Voice& v = voices_[i];
         if (!v.source.Get()) {

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "platform/audio/Mixer.h"
 
+#include "platform/audio/MixLimiter.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <optional>
 
 namespace Engine {
 
@@ -17,7 +22,14 @@ std::atomic<uint64_t> playedBytes{0};
 
 constexpr int kBytesPerFrame = Mixer::kChannels * 2;
 
-void CountPlayed(void*, Uint8*, int length) { playedBytes.fetch_add(uint64_t(length), std::memory_order_relaxed); }
+// Lives while the device is open; only the audio thread touches it then.
+std::optional<MixLimiter> deviceLimiter;
+
+// On the audio thread, after the voices are mixed: the limiter brings them to their volume, and the bytes count.
+void AfterMix(void*, Uint8* stream, int length) {
+    deviceLimiter->Process(reinterpret_cast<int16_t*>(stream), size_t(length) / sizeof(int16_t));
+    playedBytes.fetch_add(uint64_t(length), std::memory_order_relaxed);
+}
 
 bool Open(const char* driver, std::string& error) {
     if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
@@ -54,7 +66,8 @@ bool Mixer::OpenDevice(std::string& error) {
         return false;
     }
     playedBytes = 0;
-    Mix_SetPostMix(CountPlayed, nullptr);
+    deviceLimiter.emplace(kFrequency, kChannels);
+    Mix_SetPostMix(AfterMix, nullptr);
     state = State::Device;
     return true;
 }
@@ -72,6 +85,7 @@ void Mixer::Close() {
     if (state == State::Closed) return;
     Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
+    deviceLimiter.reset();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     state = State::Closed;
 }
@@ -89,6 +103,12 @@ Mix_Chunk* Mixer::Decode(const std::string& bytes, std::string& error) {
     Mix_Chunk* chunk = in ? Mix_LoadWAV_RW(in, 1) : nullptr;
     if (!chunk) error = std::string("cannot decode sound: ") + Mix_GetError();
     return chunk;
+}
+
+const MixLimiter* Mixer::limiter() { return deviceLimiter ? &*deviceLimiter : nullptr; }
+
+void Mixer::SetChannelVolume(int channel, float volume) {
+    Mix_Volume(channel, int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MixLimiter::kHeadroom * MIX_MAX_VOLUME)));
 }
 
 double Mixer::Length(const Mix_Chunk& chunk) { return double(chunk.alen) / kBytesPerFrame / kFrequency; }

@@ -7,6 +7,8 @@ struct Mix_Chunk;
 
 namespace Engine {
 
+class MixLimiter;
+
 /// SDL_mixer, opened once for the process in one fixed sample format, so that clips decoded before a sound device
 /// opens play on it unchanged. Clips are decoded through it whether or not anything is heard: without a device
 /// (headless, `perch check`) it runs on SDL's dummy audio driver, which only decodes.
@@ -24,6 +26,10 @@ public:
     static bool EnsureOpen(std::string& error);
     /// Whether the open mixer plays on a device someone can hear.
     static bool playing();
+    /// Sets the volume (0 to 1) of a playing channel, mixed at the limiter's headroom.
+    static void SetChannelVolume(int channel, float volume);
+    /// The sound device's limiter while one is open, else null. Read its figures only when the device is idle.
+    static const MixLimiter* limiter();
     /// Closes the mixer; clips decoded so far stay valid.
     static void Close();
 

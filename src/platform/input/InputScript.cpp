@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/input/InputScript.h"
 
+#include "core/NumberText.h"
 #include "core/scene/ContentFile.h"
 #include "platform/sdk/AdSimulation.h"
 
@@ -66,8 +67,7 @@ bool ParseInt(std::string_view s, int64_t& out) {
 // A finite number written in full ("1e3" and "0.25" but not "inf" or "nan").
 template <class F>
 bool ParseNumber(std::string_view s, F& out) {
-    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+    return ParseFloatingPoint(s, out) && std::isfinite(out);
 }
 
 // A number, true/false, or else the word as a string; a quoted token is always a string.
@@ -77,9 +77,7 @@ Json ParseArgument(const Token& t) {
     if (t.text == "false") return false;
     int64_t i = 0;
     if (ParseInt(t.text, i)) return i;
-    double d = 0;
-    const auto [p, ec] = std::from_chars(t.text.data(), t.text.data() + t.text.size(), d);
-    if (ec == std::errc() && p == t.text.data() + t.text.size()) return d;
+    if (double d = 0; ParseFloatingPoint(t.text, d)) return d;
     return t.text;
 }
 

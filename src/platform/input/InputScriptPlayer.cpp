@@ -4,10 +4,14 @@
 #include "core/log/Log.h"
 #include "core/scene/SceneManager.h"
 #include "core/registry/TypeRegistry.h"
+#include "core/scene/OperationLookup.h"
 #include "platform/input/InputSystem.h"
 #include "platform/sdk/AdSimulator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace Engine {
 
@@ -23,7 +27,7 @@ public:
         const std::string path = reference.value("ref", "");
         SceneObject* o = scenes_.FindObject(path);
         if (!o) {
-            Error(fmt::format("no object \"{}\"", path));
+            Error(OperationLookup::UnresolvedObject(path, {}));
             return nullptr;
         }
         if (!type || (type->cast && type->cast(o))) return o;
@@ -37,19 +41,22 @@ public:
 private:
     SceneManager& scenes_;
 };
+} // namespace
 
-// The instance of type on the object: the object itself or its first component of that type.
-void* FindInstance(const TypeInfo& type, SceneObject& o) {
-    if (!type.cast) return nullptr;
-    if (void* self = type.cast(&o)) return self;
-    for (auto& c : o.components())
-        if (void* self = type.cast(c.get())) return self;
-    return nullptr;
+namespace {
+// The player feeds the input system: a run provides that first.
+InputSystem& InputOf(Runtime& runtime) {
+    InputSystem* input = runtime.Service<InputSystem>();
+    if (!input) {
+        std::fputs("perch: an input script player needs the runtime's input system, provided before it\n", stderr);
+        std::abort();
+    }
+    return *input;
 }
 } // namespace
 
 InputScriptPlayer::InputScriptPlayer(Runtime& runtime, InputScript script)
-    : runtime_(runtime), input_(runtime.Get<InputSystem>()), script_(std::move(script)) {}
+    : runtime_(runtime), input_(InputOf(runtime)), script_(std::move(script)) {}
 
 void InputScriptPlayer::OnInput() {
     ++frame_;
@@ -77,7 +84,7 @@ void InputScriptPlayer::Run(const InputAction& a) {
     case InputActionKind::Click:
     case InputActionKind::Toggle: {
         SceneObject* o = runtime_.scenes().FindObject(a.path);
-        if (!o) return Fail(a, fmt::format("no object \"{}\"", a.path));
+        if (!o) return Fail(a, OperationLookup::UnresolvedObject(a.path, {}));
         if (a.kind == InputActionKind::Click) {
             auto* b = o->GetComponent<Button>();
             if (!b) return Fail(a, fmt::format("\"{}\" has no Button", a.path));
@@ -104,7 +111,7 @@ void InputScriptPlayer::Run(const InputAction& a) {
         return runtime_.Quit();
     case InputActionKind::Ads:
         // From now on: loads already answered or ads already on screen keep what they had.
-        if (AdSimulator* ads = runtime_.Find<AdSimulator>()) ads->settings().Apply(a.argumentText);
+        if (AdSimulator* ads = runtime_.Service<AdSimulator>()) ads->settings().Apply(a.argumentText);
         else Fail(a, "this run simulates no ad networks");
         return;
     case InputActionKind::Press:
@@ -123,21 +130,19 @@ void InputScriptPlayer::Run(const InputAction& a) {
 
 void InputScriptPlayer::RunCall(const InputAction& a) {
     SceneObject* o = runtime_.scenes().FindObject(a.path);
-    if (!o) return Fail(a, fmt::format("no object \"{}\"", a.path));
-    const TypeRegistry& registry = TypeRegistry::Global();
-    const TypeInfo* type = registry.Find(a.component);
-    if (!type) return Fail(a, fmt::format("unknown type \"{}\"{}", a.component, DidYouMean(a.component, registry.Names())));
-    void* self = FindInstance(*type, *o);
-    if (!self) return Fail(a, fmt::format("\"{}\" has no {}", a.path, type->name));
-    const OperationInfo* op = type->FindOperation(a.operation, a.argument.has_value(), nullptr);
-    if (!op)
-        return Fail(a, fmt::format("{} has no operation \"{}\"{}", type->name, a.operation, DidYouMean(a.operation, type->OperationNames())));
+    if (!o) return Fail(a, OperationLookup::UnresolvedObject(a.path, {}));
+    const OperationLookup found =
+        OperationLookup::Find(*o, a.path, &a.component, a.operation, a.argument.has_value(), nullptr);
+    if (!found.operation) return Fail(a, found.fault);
+    const OperationInfo* op = found.operation;
+    void* self = found.self;
+    const std::string& type = found.componentType ? found.componentType->name : TypeInfoFor<SceneObject>().name;
     if (!op->param) {
-        if (a.argument) return Fail(a, fmt::format("{}.{} takes no argument", type->name, op->name));
+        if (a.argument) return Fail(a, OperationLookup::TakesNoArgument(a.operation));
         op->Call(self, nullptr);
         return;
     }
-    if (!a.argument) return Fail(a, fmt::format("{}.{} needs an argument ({})", type->name, op->name, op->param->Name()));
+    if (!a.argument) return Fail(a, fmt::format("{}.{} needs an argument ({})", type, op->name, op->param->Name()));
     Json arg = *a.argument;
     // A bare word or number is the text itself where the parameter is a string or an object path.
     if (op->param->Kind() == ValueKind::String) arg = a.argumentText;
@@ -145,7 +150,7 @@ void InputScriptPlayer::RunCall(const InputAction& a) {
     auto value = op->param->Make();
     ScriptReadContext ctx(runtime_.scenes());
     op->param->Read(value.get(), arg, ctx);
-    if (!ctx.error.empty()) return Fail(a, fmt::format("argument of {}.{}: {}", type->name, op->name, ctx.error));
+    if (!ctx.error.empty()) return Fail(a, fmt::format("argument of {}.{}: {}", type, op->name, ctx.error));
     op->Call(self, value.get());
 }
 

@@ -9,7 +9,7 @@
 namespace Engine {
 
 /// The keys the game reads. Escape is also the device's back button.
-enum class KeyCode { None, Escape, Return, Space, Backspace, LeftArrow, RightArrow, UpArrow, DownArrow };
+enum class KeyCode { None, Escape, Return, Space, Backspace, LeftArrow, RightArrow, UpArrow, DownArrow, P };
 
 template <>
 struct EnumNames<KeyCode> {
@@ -18,6 +18,7 @@ struct EnumNames<KeyCode> {
         {"None", KeyCode::None},           {"Escape", KeyCode::Escape},       {"Return", KeyCode::Return},
         {"Space", KeyCode::Space},         {"Backspace", KeyCode::Backspace}, {"LeftArrow", KeyCode::LeftArrow},
         {"RightArrow", KeyCode::RightArrow}, {"UpArrow", KeyCode::UpArrow},   {"DownArrow", KeyCode::DownArrow},
+        {"P", KeyCode::P},
     };
 };
 

@@ -22,6 +22,7 @@ KeyCode KeyOf(SDL_Keycode key) {
     case SDLK_RIGHT: return KeyCode::RightArrow;
     case SDLK_UP: return KeyCode::UpArrow;
     case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_p: return KeyCode::P;
     default: return KeyCode::None;
     }
 }
@@ -42,8 +43,11 @@ void SdlEventPump::Handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_CLOSE: runtime_.Quit(); break;
+        // A browser's page that is hidden (another tab, the phone's home screen) is hidden, not minimised.
+        case SDL_WINDOWEVENT_HIDDEN:
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_FOCUS_LOST: Pause(true); break;
+        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_FOCUS_GAINED: Pause(false); break;
         default: break;
@@ -81,7 +85,6 @@ void SdlEventPump::Handle(const SDL_Event& e) {
         if (e.type == SDL_KEYDOWN) {
             if (sym == SDLK_LEFT || sym == SDLK_a) input_.QueueTap(TapSide::Left);
             else if (sym == SDLK_RIGHT || sym == SDLK_d) input_.QueueTap(TapSide::Right);
-            else if (sym == SDLK_p) Pause(!paused_);
         }
         const KeyCode key = KeyOf(sym);
         if (key == KeyCode::None) break;

@@ -16,7 +16,7 @@ Collider2D* Collider2D::FromFixture(b2Fixture* f) { return reinterpret_cast<Coll
 float Collider2D::Frame::RadiusScale() const { return std::max(std::abs(scale.x), std::abs(scale.y)); }
 
 void Collider2D::OnEnable() {
-    if (PhysicsWorld* w = Runtime::Current()->Find<PhysicsWorld>()) w->AddCollider(*this);
+    if (PhysicsWorld* w = Service<PhysicsWorld>()) w->AddCollider(*this);
 }
 
 void Collider2D::OnDisable() {

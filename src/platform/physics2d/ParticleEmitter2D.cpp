@@ -36,7 +36,7 @@ void ParticleEmitter2D::FixedUpdate() {
         emitDebt_ -= static_cast<float>(n);
         Emit(n);
     }
-    PhysicsWorld* world = Runtime::Current()->Find<PhysicsWorld>();
+    PhysicsWorld* world = Service<PhysicsWorld>();
     if (!world) return;
     const Vector2 g = world->gravity() * gravityScale_;
     std::vector<Ref<SceneObject>> hits;

@@ -19,6 +19,9 @@ public:
     /// hit that shape.
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction,
                                 float distance = std::numeric_limits<float>::infinity(), uint32_t layerMask = AllLayers);
+    /// A collider on layerMask whose shape holds point, its edge included (a hit at distance 0 there); none when
+    /// no shape does.
+    static RaycastHit2D OverlapPoint(Vector2 point, uint32_t layerMask = AllLayers);
     /// Metres per second squared, default (0, -9.81).
     static Vector2 gravity();
     static void SetGravity(Vector2 g);

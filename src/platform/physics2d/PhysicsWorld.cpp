@@ -83,6 +83,28 @@ private:
     const SceneObject* ignore_;
 };
 
+// The first fixture on the mask whose shape holds the point.
+class PointOverlap : public b2QueryCallback {
+public:
+    PointOverlap(b2Vec2 point, uint32_t mask, bool triggers) : point_(point), mask_(mask), triggers_(triggers) {}
+
+    bool ReportFixture(b2Fixture* fixture) override {
+        Collider2D* c = Collider2D::FromFixture(fixture);
+        if (!c || (fixture->IsSensor() && !triggers_)) return true;
+        if ((mask_ & (1u << c->gameObject().layer())) == 0) return true;
+        if (!fixture->TestPoint(point_)) return true;
+        found = c;
+        return false;
+    }
+
+    Collider2D* found = nullptr;
+
+private:
+    b2Vec2 point_;
+    uint32_t mask_;
+    bool triggers_;
+};
+
 } // namespace
 
 PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0, -9.81f)) {
@@ -447,6 +469,21 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
     const Vector2 dir = direction.Normalized();
     if (!(len > 0) || dir.SqrMagnitude() == 0) return {};
     return Linecast(origin, origin + dir * len, layerMask, settings_.queriesHitTriggers, nullptr);
+}
+
+RaycastHit2D PhysicsWorld::OverlapPoint(Vector2 point, uint32_t layerMask) const {
+    const b2Vec2 p = ToB2(point);
+    PointOverlap cb(p, layerMask, settings_.queriesHitTriggers);
+    b2AABB box;
+    box.lowerBound = p;
+    box.upperBound = p;
+    world_.QueryAABB(&cb, box);
+    RaycastHit2D hit;
+    if (!cb.found) return hit;
+    hit.collider = cb.found;
+    hit.rigidbody = cb.found->attachedRigidbody();
+    hit.point = point;
+    return hit;
 }
 
 RaycastHit2D PhysicsWorld::Linecast(Vector2 from, Vector2 to, uint32_t layerMask, bool hitTriggers, const SceneObject* ignore) const {

@@ -22,7 +22,7 @@ class Rigidbody2D;
 /// The 2D world of the current runtime: owns the Box2D world and takes one step per fixed step. Before the step
 /// it teleports bodies whose transforms code moved; after it, it writes awake bodies' poses back to their
 /// transforms and runs the contact hooks. The application provides it; components find it on the current runtime
-/// (`Find<PhysicsWorld>()`), and bodies and colliders of a runtime without one stay out of any simulation.
+/// (`Service<PhysicsWorld>()`), and bodies and colliders of a runtime without one stay out of any simulation.
 class PhysicsWorld : public RuntimeService {
 public:
     PhysicsWorld();
@@ -50,6 +50,9 @@ public:
                          uint32_t layerMask = 0xFFFFFFFFu) const;
     /// The first collider hit on the segment from to to, on layerMask, skipping colliders of ignore (may be null).
     RaycastHit2D Linecast(Vector2 from, Vector2 to, uint32_t layerMask, bool hitTriggers, const SceneObject* ignore) const;
+    /// A collider on layerMask whose shape holds point (its edge included), as a hit at distance 0 there; triggers
+    /// count as the settings say. Of several, the one Box2D's tree reports first.
+    RaycastHit2D OverlapPoint(Vector2 point, uint32_t layerMask = 0xFFFFFFFFu) const;
 
     /// The Box2D world, for the physics module and benchmarks.
     b2World& box2d() { return world_; }

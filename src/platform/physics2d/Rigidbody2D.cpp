@@ -14,7 +14,7 @@ b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 } // namespace
 
 void Rigidbody2D::OnEnable() {
-    if (PhysicsWorld* w = Runtime::Current()->Find<PhysicsWorld>()) w->AddBody(*this);
+    if (PhysicsWorld* w = Service<PhysicsWorld>()) w->AddBody(*this);
 }
 
 void Rigidbody2D::OnDisable() {

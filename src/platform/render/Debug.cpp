@@ -8,31 +8,41 @@
 namespace Engine {
 
 namespace {
-std::vector<Debug::Line> recorded;
-// The list's length after the last drop; recording drops again when it has doubled.
-size_t keptAfterDrop = 0;
-bool enabled = false;
 constexpr size_t kFirstDrop = 256;
 } // namespace
 
 void Debug::DrawLine(Vector3 from, Vector3 to, Color color, float duration) {
-    if (recorded.size() >= std::max(kFirstDrop, 2 * keptAfterDrop)) DropExpired();
-    recorded.push_back({from, to, color, Time::time() + duration, Time::frameCount(), duration <= 0});
+    if (Debug* d = Service<Debug>()) d->Record({from, to, color, Time::time() + duration, Time::frameCount(), duration <= 0});
 }
 
 void Debug::DrawRay(Vector3 from, Vector3 direction, Color color, float duration) {
     DrawLine(from, from + direction, color, duration);
 }
 
+void Debug::Record(const Line& line) {
+    if (recorded_.size() >= std::max(kFirstDrop, 2 * keptAfterDrop_)) DropExpired();
+    recorded_.push_back(line);
+}
+
 void Debug::DropExpired() {
     const double now = Time::time();
     const int64_t frame = Time::frameCount();
-    std::erase_if(recorded, [now, frame](const Line& l) { return l.oneFrame ? l.frame < frame : l.until < now; });
-    keptAfterDrop = recorded.size();
+    std::erase_if(recorded_, [now, frame](const Line& l) { return l.oneFrame ? l.frame < frame : l.until < now; });
+    keptAfterDrop_ = recorded_.size();
 }
 
-std::vector<Debug::Line>& Debug::lines() { return recorded; }
-bool Debug::drawingEnabled() { return enabled; }
-void Debug::SetDrawingEnabled(bool on) { enabled = on; }
+std::span<const Debug::Line> Debug::lines() {
+    const Debug* d = Service<Debug>();
+    return d ? std::span<const Line>(d->recorded_) : std::span<const Line>();
+}
+
+bool Debug::drawingEnabled() {
+    const Debug* d = Service<Debug>();
+    return d && d->drawing_;
+}
+
+void Debug::SetDrawingEnabled(bool on) {
+    if (Debug* d = Service<Debug>()) d->drawing_ = on;
+}
 
 } // namespace Engine

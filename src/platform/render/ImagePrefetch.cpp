@@ -104,6 +104,10 @@ void ImagePrefetch::Start(const std::filesystem::path& dir, const std::string& s
     }
     // The decoder's own start is not safe to race: do it here, once.
     IMG_Init(IMG_INIT_PNG);
+#ifdef __EMSCRIPTEN__
+    // The browser build has no threads: every image decodes at its first use.
+    return;
+#endif
     stopping = false;
     try {
         worker = std::thread(DecodeAll, List(dir, scene));

@@ -5,10 +5,10 @@
 
 namespace Engine {
 
-Letterbox::Letterbox(Vector2 reference, Vector2 output) : reference_(reference) {
+Letterbox::Letterbox(Vector2 reference, PixelRect area, int) : reference_(reference) {
     if (reference.x <= 0 || reference.y <= 0) return;
-    scale_ = std::max(0.0f, std::min(output.x / reference.x, output.y / reference.y));
-    offset_ = {(output.x - reference.x * scale_) / 2, (output.y - reference.y * scale_) / 2};
+    scale_ = std::max(0.0f, std::min(area.width / reference.x, area.height / reference.y));
+    offset_ = {area.x + (area.width - reference.x * scale_) / 2, area.y + (area.height - reference.y * scale_) / 2};
 }
 
 PixelRect Letterbox::ToOutput(const Rect& r) const {

@@ -20,7 +20,9 @@ struct PixelRect {
 class Letterbox {
 public:
     /// Both sizes in pixels; an empty size maps everything to the output's origin.
-    Letterbox(Vector2 reference, Vector2 output);
+    Letterbox(Vector2 reference, Vector2 output) : Letterbox(reference, PixelRect{0, 0, output.x, output.y}, 0) {}
+    /// Fitted into a part of the output only (the safe area of a notched phone).
+    static Letterbox Within(Vector2 reference, PixelRect area) { return Letterbox(reference, area, 0); }
 
     /// Output pixels per screen pixel.
     float scale() const { return scale_; }
@@ -33,6 +35,8 @@ public:
     Vector2 ToScreen(Vector2 outputPixel) const;
 
 private:
+    Letterbox(Vector2 reference, PixelRect area, int);
+
     Vector2 reference_;
     float scale_ = 0;
     Vector2 offset_{};

@@ -60,7 +60,7 @@ int SdlRenderer::FollowResize(void* self, SDL_Event* e) {
     if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
         e->window.windowID == SDL_GetWindowID(renderer->window_)) {
         const Vector2 size = renderer->outputSize();
-        Screen::SetSize(int(size.x), int(size.y));
+        if (Screen* screen = Service<Screen>()) screen->SetSize(int(size.x), int(size.y));
     }
     return 1;
 }
@@ -105,8 +105,6 @@ std::unique_ptr<SdlRenderer> SdlRenderer::OpenWindow(const std::string& title, i
     SDL_GetRendererInfo(renderer, &info);
     auto out = std::unique_ptr<SdlRenderer>(
         new SdlRenderer(window, renderer, nullptr, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0));
-    const Vector2 size = out->outputSize();
-    Screen::SetSize(int(size.x), int(size.y));
     return out;
 }
 
@@ -169,12 +167,13 @@ Vector2 SdlRenderer::WindowToScreen(Vector2 p, Vector2 reference) const {
         SDL_GetWindowSize(window_, &w, &h);
         if (w > 0 && h > 0) p = {p.x * output.x / static_cast<float>(w), p.y * output.y / static_cast<float>(h)};
     }
-    return Letterbox(reference, output).ToScreen(p);
+    return Letterbox::Within(reference, Screen::SafeArea(output)).ToScreen(p);
 }
 
 void SdlRenderer::Draw(SceneManager& scenes) {
     const Vector2 output = outputSize();
-    if (window_) Screen::SetSize(int(output.x), int(output.y));
+    if (window_)
+        if (Screen* screen = Service<Screen>()) screen->SetSize(int(output.x), int(output.y));
     // A camera over the whole screen paints every pixel with its background; the clear would only be overdrawn.
     if (!world_->CoversOutput()) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -186,7 +185,7 @@ void SdlRenderer::Draw(SceneManager& scenes) {
     GraphicRaycaster::DrawOrder(scenes, graphics_, canvases_);
     for (Graphic* g : graphics_) {
         const Canvas* canvas = CanvasOf(*g);
-        const Letterbox box(canvas ? canvas->referenceResolution() : output, output);
+        const Letterbox box = Letterbox::Within(canvas ? canvas->referenceResolution() : output, Screen::SafeArea(output));
         if (const auto* image = dynamic_cast<const Image*>(g)) DrawImage(*image, box);
         else if (const auto* text = dynamic_cast<const Text*>(g)) DrawText(*text, box);
     }

@@ -43,7 +43,7 @@ public:
     static std::unique_ptr<SdlRenderer> CreateHeadless(int width, int height, std::string& error);
     /// A resizable window of width x height pixels (0 x 0: portrait, about 90% of the display's height) on the video
     /// driver SDL picks (SDL_VIDEODRIVER chooses one), drawn accelerated with vsync where possible, else by the
-    /// software renderer; the Screen takes its size. Null, with error set, when no window can be opened.
+    /// software renderer; the run's Screen is made at its size. Null, with error set, when no window can be opened.
     static std::unique_ptr<SdlRenderer> OpenWindow(const std::string& title, int width, int height, std::string& error);
 
     /// A portrait 9:16 size of about 90% of the first display's usable height; the default size when it cannot be

@@ -71,7 +71,7 @@ bool WorldPass::CoversOutput() {
 }
 
 void WorldPass::Draw(Vector2 output) {
-    if (!Debug::lines().empty()) Debug::DropExpired();
+    if (Debug* debug = Service<Debug>(); debug && !debug->recorded().empty()) debug->DropExpired();
     cameras_.clear();
     for (Camera* c : Camera::allCameras())
         if (c->isLive()) cameras_.push_back(c);
@@ -159,8 +159,7 @@ void WorldPass::DrawDebug(const Affine2D& view) {
         const Vector2 points[2] = {{l.from.x, l.from.y}, {l.to.x, l.to.y}};
         canvas.DrawPolyline(points, false, stroke, l.color);
     }
-    Runtime* runtime = Runtime::Current();
-    PhysicsWorld* physics = runtime ? runtime->Find<PhysicsWorld>() : nullptr;
+    PhysicsWorld* physics = Service<PhysicsWorld>();
     if (!physics) return;
     OutlineColliders(*physics, outlines_);
     for (const ColliderOutlines::Outline& o : outlines_.outlines) {

@@ -2,6 +2,7 @@
 #include "platform/sdk/AdSimulator.h"
 
 #include "core/time/Time.h"
+#include "core/Trace.h"
 #include "platform/sdk/PlacementAdsSdk.h"
 #include "platform/sdk/RequestAdsSdk.h"
 #include "platform/sdk/SdkTrace.h"
@@ -19,11 +20,6 @@ AdSimulator::AdSimulator(AdSimulation settings)
 
 AdSimulator::~AdSimulator() = default;
 
-AdSimulator* AdSimulator::Current() {
-    Runtime* r = Runtime::Current();
-    return r ? r->Find<AdSimulator>() : nullptr;
-}
-
 double AdSimulator::Now() { return Time::realtimeSinceStartup(); }
 
 void AdSimulator::Post(double delay, std::function<void()> f) {
@@ -40,12 +36,12 @@ void AdSimulator::Load(std::function<void(AdFill, const std::string&)> done, dou
 bool AdSimulator::Show(std::string network, bool rewarded, std::function<void()> onStart,
                        std::function<void(ViewResult)> onFinish) {
     if (shown_) {
-        SdkTrace::Write("ads", fmt::format("{}: an ad is already on screen, show refused", network));
+        if (Trace* trace = Service<Trace>()) trace->Write("ads", fmt::format("{}: an ad is already on screen, show refused", network));
         return false;
     }
     const uint64_t id = ++nextShow_;
     shown_ = Shown{id, network, rewarded, Now(), std::move(onFinish)};
-    SdkTrace::Write("ads", fmt::format("{}: test {} on screen", network, rewarded ? "rewarded video" : "interstitial"));
+    if (Trace* trace = Service<Trace>()) trace->Write("ads", fmt::format("{}: test {} on screen", network, rewarded ? "rewarded video" : "interstitial"));
     Post(0, std::move(onStart));
     if (settings_.interactive) {
         card_ = std::make_unique<TestAdCard>(network, rewarded, [this] { CloseCard(); });
@@ -78,7 +74,7 @@ void AdSimulator::Finish(uint64_t id, ViewResult result) {
     shown_.reset();
     card_.reset();
     static constexpr const char* kResults[] = {"watched", "skipped", "closed"};
-    SdkTrace::Write("ads", fmt::format("{}: test ad {}", done.network, kResults[static_cast<int>(result)]));
+    if (Trace* trace = Service<Trace>()) trace->Write("ads", fmt::format("{}: test ad {}", done.network, kResults[static_cast<int>(result)]));
     if (done.finish) done.finish(result);
 }
 

@@ -28,8 +28,6 @@ public:
     explicit AdSimulator(AdSimulation settings = {});
     ~AdSimulator() override;
 
-    /// The simulator of the current runtime, or null when the run has none (no network at all).
-    static AdSimulator* Current();
 
     AdSimulation& settings() { return settings_; }
     RequestAdsSdk& request() { return *request_; }

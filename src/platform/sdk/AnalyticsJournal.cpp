@@ -2,19 +2,13 @@
 #include "platform/sdk/AnalyticsJournal.h"
 
 #include "core/log/Log.h"
+#include "core/Trace.h"
 #include "core/registry/Json.h"
 
 #include <fstream>
 #include <system_error>
 
 namespace Engine {
-
-namespace {
-std::function<void(const std::string&)>& TraceHook() {
-    static std::function<void(const std::string&)> hook;
-    return hook;
-}
-} // namespace
 
 AnalyticsJournal::AnalyticsJournal(std::filesystem::path dir, std::uintmax_t limit)
     : file_(std::move(dir) / kFileName), limit_(limit) {}
@@ -27,8 +21,6 @@ void AnalyticsJournal::RotateIfFull(std::uintmax_t adding) {
     std::filesystem::rename(file_, file_.parent_path() / kRotatedName, ec);
     if (ec) Log::Errorf("Analytics: cannot move {} aside: {}", file_.string(), ec.message());
 }
-
-void AnalyticsJournal::SetTraceHook(std::function<void(const std::string&)> hook) { TraceHook() = std::move(hook); }
 
 void AnalyticsJournal::Append(const Json& report) {
     const std::string line = report.dump();
@@ -44,7 +36,7 @@ void AnalyticsJournal::Append(const Json& report) {
             Log::Errorf("Analytics: cannot write {}", file_.string());
         }
     }
-    if (TraceHook()) TraceHook()(line);
+    if (Trace* trace = Service<Trace>()) trace->Write("analytics", line);
 }
 
 } // namespace Engine

@@ -5,13 +5,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 namespace Engine {
 
 /// Where the analytics simulators send their reports: one compact JSON object a line, appended to
-/// analytics.jsonl in a data directory, and shown to the trace hook when one is installed. Every simulator
+/// analytics.jsonl in a data directory, and traced (kind "analytics") in a traced run. Every simulator
 /// (standard level events, the analytics reporter, attribution) writes here, each line tagged with its "source".
 /// The file is kept under a size limit: a line that would take it past the limit first moves it to
 /// analytics.1.jsonl (replacing the one before), so the two files together never hold much more than twice it.
@@ -27,13 +26,10 @@ public:
     /// Appends to dir/analytics.jsonl; the directory is made on the first report.
     explicit AnalyticsJournal(std::filesystem::path dir, std::uintmax_t limit = kDefaultLimit);
 
-    /// Appends one report as one line and passes the same line to the trace hook. A file that cannot be written
-    /// is reported once on the error log; the trace hook still sees every report.
+    /// Appends one report as one line and traces the same line. A file that cannot be written is reported once on
+    /// the error log; the trace still shows every report.
     void Append(const Json& report);
     const std::filesystem::path& File() const { return file_; }
-
-    /// Called with every report line of every journal (`perch run --trace` prints them); empty to remove.
-    static void SetTraceHook(std::function<void(const std::string& line)> hook);
 
 private:
     void RotateIfFull(std::uintmax_t adding);

@@ -5,11 +5,6 @@
 
 namespace Engine {
 
-AnalyticsReporter* AnalyticsReporter::Current() {
-    Runtime* r = Runtime::Current();
-    return r ? r->Find<AnalyticsReporter>() : nullptr;
-}
-
 void AnalyticsReporter::Report(std::string name, Params params) {
     Json event = Json::object();
     event["source"] = "analytics";

@@ -26,8 +26,6 @@ public:
 
     explicit AnalyticsReporter(std::shared_ptr<AnalyticsJournal> journal) : journal_(std::move(journal)) {}
 
-    /// The reporter of the current runtime, or null when the run has none.
-    static AnalyticsReporter* Current();
 
     void Report(std::string name, Params params);
     void Flush();

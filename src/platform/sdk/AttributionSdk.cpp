@@ -8,11 +8,6 @@
 
 namespace Engine {
 
-AttributionSdk* AttributionSdk::Current() {
-    Runtime* r = Runtime::Current();
-    return r ? r->Find<AttributionSdk>() : nullptr;
-}
-
 void AttributionSdk::Journal(const char* call, const char* field, const std::string& value) {
     ++calls_;
     Json line = Json::object();

@@ -22,8 +22,6 @@ public:
 
     explicit AttributionSdk(std::shared_ptr<AnalyticsJournal> journal) : journal_(std::move(journal)) {}
 
-    /// The SDK of the current runtime, or null when the run has none.
-    static AttributionSdk* Current();
 
     void SetDeveloperKey(const std::string& key);
     void SetAppId(const std::string& appId);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/sdk/PlacementAdsSdk.h"
 
+#include "core/Trace.h"
 #include "platform/sdk/AdSimulator.h"
 #include "platform/sdk/SdkTrace.h"
 
@@ -8,23 +9,12 @@
 
 namespace Engine {
 
-template <class F>
-void PlacementAdsSdk::Notify(F&& f) {
-    const auto snapshot = listeners_;
-    for (const Listener& l : snapshot)
-        if (HandleTable::Alive(l.owner)) f(*l.listener);
-}
-
 void PlacementAdsSdk::Initialize(const std::string& gameId, bool testMode) {
     if (initialized_) return;
     initialized_ = true;
-    SdkTrace::Write("ads", fmt::format("{}: initialised for game {}{}", kName, SdkTrace::Masked(gameId),
+    if (Trace* trace = Service<Trace>()) trace->Write("ads", fmt::format("{}: initialised for game {}{}", kName, SdkTrace::Masked(gameId),
                                        testMode ? " in test mode" : ""));
     for (const char* p : kPlacements) LoadPlacement(p);
-}
-
-void PlacementAdsSdk::AddListener(const Object& owner, PlacementAdsListener& listener) {
-    listeners_.push_back({owner.Handle(), &listener});
 }
 
 bool PlacementAdsSdk::IsReady(std::string_view placementId) const {
@@ -37,14 +27,14 @@ void PlacementAdsSdk::LoadPlacement(const std::string& placementId, double extra
     simulator_.Load([this, placementId](AdFill fill, const std::string& error) {
         if (fill == AdFill::Fill) {
             ready_[placementId] = true;
-            SdkTrace::Write("ads", fmt::format("{}: placement {} ready", kName, placementId));
-            Notify([&](PlacementAdsListener& l) { l.OnAdsReady(placementId); });
+            if (Trace* trace = Service<Trace>()) trace->Write("ads", fmt::format("{}: placement {} ready", kName, placementId));
+            OnAdsReady.Invoke(placementId);
             return;
         }
-        SdkTrace::Write("ads", fmt::format("{}: placement {} not filled: {}", kName, placementId, error));
+        if (Trace* trace = Service<Trace>()) trace->Write("ads", fmt::format("{}: placement {} not filled: {}", kName, placementId, error));
         // An empty inventory is silence; only a failure is worth an error notification.
         if (fill == AdFill::Error)
-            Notify([&](PlacementAdsListener& l) { l.OnAdsDidError(fmt::format("{} ({})", error, placementId)); });
+            OnAdsDidError.Invoke(fmt::format("{} ({})", error, placementId));
     }, extraDelay);
 }
 
@@ -52,7 +42,7 @@ void PlacementAdsSdk::Show(std::string_view placementId) {
     const std::string id(placementId);
     if (!IsReady(id)) {
         simulator_.Post(0, [this, id] {
-            Notify([&](PlacementAdsListener& l) { l.OnAdsDidError(fmt::format("placement {} is not ready", id)); });
+            OnAdsDidError.Invoke(fmt::format("placement {} is not ready", id));
         });
         return;
     }
@@ -60,12 +50,12 @@ void PlacementAdsSdk::Show(std::string_view placementId) {
         kName, id == "rewardedVideo",
         [this, id] {
             ready_[id] = false;
-            Notify([&](PlacementAdsListener& l) { l.OnAdsDidStart(id); });
+            OnAdsDidStart.Invoke(id);
         },
         [this, id](AdSimulator::ViewResult r) {
             const PlacementShowResult result =
                 r == AdSimulator::ViewResult::Watched ? PlacementShowResult::Finished : PlacementShowResult::Skipped;
-            Notify([&](PlacementAdsListener& l) { l.OnAdsDidFinish(id, result); });
+            OnAdsDidFinish.Invoke({id, result});
             LoadPlacement(id, simulator_.settings().refill);
         });
 }

@@ -1,17 +1,24 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/object/Object.h"
-#include "platform/sdk/PlacementAdsListener.h"
+#include "core/event/BoundEvent.h"
 
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace Engine {
 
 class AdSimulator;
+
+/// How a shown placement ended.
+enum class PlacementShowResult { Failed, Skipped, Finished };
+
+/// The end of a shown placement.
+struct PlacementFinish {
+    std::string placementId;
+    PlacementShowResult result = PlacementShowResult::Failed;
+};
 
 /// The simulated placement-based video network: once initialised it loads its placements by itself, reloads a
 /// placement after each show, and tells its listeners.
@@ -27,8 +34,11 @@ public:
     /// Starts loading every placement; a second call changes nothing.
     void Initialize(const std::string& gameId, bool testMode);
     bool initialized() const { return initialized_; }
-    /// Adds a listener that lives as long as owner; it is skipped once owner is destroyed.
-    void AddListener(const Object& owner, PlacementAdsListener& listener);
+    /// The network's notifications, each naming its placement (an error, the placement in its message).
+    BoundEvent<std::string> OnAdsReady;
+    BoundEvent<std::string> OnAdsDidError;
+    BoundEvent<std::string> OnAdsDidStart;
+    BoundEvent<PlacementFinish> OnAdsDidFinish;
     bool IsReady(std::string_view placementId) const;
     /// Plays a ready placement: start (from then on it is not ready), then finish with the viewer's result, after
     /// which it loads again. A placement that is not ready answers with an error notification.
@@ -36,15 +46,7 @@ public:
 
 private:
     void LoadPlacement(const std::string& placementId, double extraDelay = 0);
-    template <class F>
-    void Notify(F&& f);
-
-    struct Listener {
-        ObjectHandle owner;
-        PlacementAdsListener* listener;
-    };
     AdSimulator& simulator_;
-    std::vector<Listener> listeners_;
     std::map<std::string, bool, std::less<>> ready_;
     bool initialized_ = false;
 };

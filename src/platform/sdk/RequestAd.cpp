@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/sdk/RequestAd.h"
 
+#include "core/Trace.h"
 #include "platform/sdk/AdSimulator.h"
 #include "platform/sdk/RequestAdsSdk.h"
 #include "platform/sdk/SdkTrace.h"
@@ -12,7 +13,7 @@ namespace Engine {
 RequestAd::~RequestAd() = default;
 
 void RequestAd::StartLoad(const AdRequest& request, const std::string& adUnitId) {
-    SdkTrace::Write("ads", fmt::format("{}: {} {} requested{}", RequestAdsSdk::kName, kind_, SdkTrace::Masked(adUnitId),
+    if (Trace* trace = Service<Trace>()) trace->Write("ads", fmt::format("{}: {} {} requested{}", RequestAdsSdk::kName, kind_, SdkTrace::Masked(adUnitId),
                                        RequestAdsSdk::DescribeTestDevices(request)));
     loaded_ = false;
     const uint64_t generation = ++loadGeneration_;
@@ -22,10 +23,10 @@ void RequestAd::StartLoad(const AdRequest& request, const std::string& adUnitId)
         auto ad = self.lock();
         if (!ad || ad->loadGeneration_ != generation) return;
         ad->loaded_ = filled;
-        SdkTrace::Write("ads", fmt::format("{}: {} {}", RequestAdsSdk::kName, ad->kind_,
+        if (Trace* trace = Service<Trace>()) trace->Write("ads", fmt::format("{}: {} {}", RequestAdsSdk::kName, ad->kind_,
                                            filled ? "loaded" : "failed to load: " + error));
-        if (filled) ad->OnAdLoaded.Raise({});
-        else ad->OnAdFailedToLoad.Raise({error, {}, 0});
+        if (filled) ad->OnAdLoaded.Invoke({});
+        else ad->OnAdFailedToLoad.Invoke({error, {}, 0});
     });
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/sdk/AdNotification.h"
+#include "core/event/BoundEvent.h"
+#include "platform/sdk/AdEventArgs.h"
 #include "platform/sdk/AdRequest.h"
 
 #include <cstdint>
@@ -18,8 +19,8 @@ class RequestAd : public std::enable_shared_from_this<RequestAd> {
 public:
     virtual ~RequestAd();
 
-    AdNotification OnAdLoaded;
-    AdNotification OnAdFailedToLoad;
+    BoundEvent<AdEventArgs> OnAdLoaded;
+    BoundEvent<AdEventArgs> OnAdFailedToLoad;
 
     bool IsLoaded() const { return loaded_; }
 

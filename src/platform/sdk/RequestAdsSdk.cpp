@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/sdk/RequestAdsSdk.h"
 
+#include "core/Trace.h"
 #include "platform/sdk/AdSimulator.h"
 #include "platform/sdk/SdkTrace.h"
 
@@ -12,7 +13,8 @@ RequestAdsSdk::RequestAdsSdk(AdSimulator& simulator)
     : simulator_(simulator), rewarded_(std::make_shared<RequestRewardedVideoAd>(simulator)) {}
 
 void RequestAdsSdk::Initialize(std::function<void()> done) {
-    if (!initialized_) SdkTrace::Write("ads", fmt::format("{}: initialised", kName));
+    Trace* trace = initialized_ ? nullptr : Service<Trace>();
+    if (trace) trace->Write("ads", fmt::format("{}: initialised", kName));
     initialized_ = true;
     if (done) simulator_.Post(0, std::move(done));
 }

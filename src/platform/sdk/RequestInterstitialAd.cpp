@@ -14,11 +14,11 @@ void RequestInterstitialAd::Show() {
         [self] {
             if (auto ad = self.lock()) {
                 ad->loaded_ = false;
-                ad->OnAdOpening.Raise({});
+                ad->OnAdOpening.Invoke({});
             }
         },
         [self](AdSimulator::ViewResult) {
-            if (auto ad = self.lock()) ad->OnAdClosed.Raise({});
+            if (auto ad = self.lock()) ad->OnAdClosed.Invoke({});
         });
 }
 

@@ -13,8 +13,8 @@ public:
     RequestInterstitialAd(AdSimulator& simulator, std::string adUnitId)
         : RequestAd(simulator, "interstitial"), adUnitId_(std::move(adUnitId)) {}
 
-    AdNotification OnAdOpening;
-    AdNotification OnAdClosed;
+    BoundEvent<AdEventArgs> OnAdOpening;
+    BoundEvent<AdEventArgs> OnAdClosed;
 
     void Load(const AdRequest& request) { StartLoad(request, adUnitId_); }
     /// Opens the loaded ad: opening, then closed when the viewer is done. Nothing when it is not loaded.

@@ -14,15 +14,15 @@ void RequestRewardedVideoAd::Show() {
         [self] {
             if (auto ad = self.lock()) {
                 ad->loaded_ = false;
-                ad->OnAdOpening.Raise({});
-                ad->OnAdStarted.Raise({});
+                ad->OnAdOpening.Invoke({});
+                ad->OnAdStarted.Invoke({});
             }
         },
         [self](AdSimulator::ViewResult result) {
             auto ad = self.lock();
             if (!ad) return;
-            if (result == AdSimulator::ViewResult::Watched) ad->OnAdRewarded.Raise({{}, "coins", 1});
-            ad->OnAdClosed.Raise({});
+            if (result == AdSimulator::ViewResult::Watched) ad->OnAdRewarded.Invoke({{}, "coins", 1});
+            ad->OnAdClosed.Invoke({});
         });
 }
 

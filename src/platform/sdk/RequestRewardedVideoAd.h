@@ -12,10 +12,10 @@ class RequestRewardedVideoAd : public RequestAd {
 public:
     explicit RequestRewardedVideoAd(AdSimulator& simulator) : RequestAd(simulator, "rewarded video") {}
 
-    AdNotification OnAdOpening;
-    AdNotification OnAdRewarded;
-    AdNotification OnAdStarted;
-    AdNotification OnAdClosed;
+    BoundEvent<AdEventArgs> OnAdOpening;
+    BoundEvent<AdEventArgs> OnAdRewarded;
+    BoundEvent<AdEventArgs> OnAdStarted;
+    BoundEvent<AdEventArgs> OnAdClosed;
 
     void Load(const AdRequest& request, const std::string& adUnitId) { StartLoad(request, adUnitId); }
     /// Plays the loaded video: opening and started, then rewarded when watched to the end, then closed.

@@ -3,19 +3,6 @@
 
 namespace Engine {
 
-namespace {
-std::function<void(std::string_view, std::string_view)>& Hook() {
-    static std::function<void(std::string_view, std::string_view)> hook;
-    return hook;
-}
-} // namespace
-
-void SdkTrace::Write(std::string_view kind, std::string_view line) {
-    if (Hook()) Hook()(kind, line);
-}
-
-void SdkTrace::SetHook(std::function<void(std::string_view, std::string_view)> hook) { Hook() = std::move(hook); }
-
 std::string SdkTrace::Masked(std::string_view secret) {
     if (secret.empty()) return "(none)";
     // A value of four characters or fewer would show in full, so it shows as nothing but the ellipsis.

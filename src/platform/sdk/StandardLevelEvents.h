@@ -5,18 +5,19 @@
 
 namespace Engine {
 
-/// What game code calls to report level events: forwards to the installed sink (the perch command installs a
-/// journal in the player's data directory), else drops them. Main thread only.
+/// What game code calls to report level events: forwards to the current run's sink, else drops them, so that a
+/// test or tool that loads game scenes never writes into a player's data directory. Main thread only.
 class StandardLevelEvents {
 public:
-    /// Installs the sink reports go to (not owned; it must outlive its installation). Null restores the default.
-    static void SetCurrent(StandardLevelEventsSink* sink);
-    /// The sink reports go to; never null.
-    static StandardLevelEventsSink& Current();
-
-    static void LevelStart(int level) { Current().LevelStart(level); }
-    static void LevelComplete(int level) { Current().LevelComplete(level); }
-    static void LevelFail(int level) { Current().LevelFail(level); }
+    static void LevelStart(int level) {
+        if (StandardLevelEventsSink* s = Service<StandardLevelEventsSink>()) s->LevelStart(level);
+    }
+    static void LevelComplete(int level) {
+        if (StandardLevelEventsSink* s = Service<StandardLevelEventsSink>()) s->LevelComplete(level);
+    }
+    static void LevelFail(int level) {
+        if (StandardLevelEventsSink* s = Service<StandardLevelEventsSink>()) s->LevelFail(level);
+    }
 };
 
 } // namespace Engine

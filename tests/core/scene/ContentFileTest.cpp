@@ -43,8 +43,9 @@ protected:
 TEST_F(ContentFileTest, ReadsOnlyRegularFilesInsideTheGameFolder) {
     struct Case {
         std::string path;
-        const char* problem; // empty: read
+        std::string problem; // empty: read
     };
+    const std::string missing = (std::filesystem::absolute(game_).lexically_normal() / "data/missing.json").string();
     const Case cases[] = {
         {"data/levels.json", ""},
         {"data/alias.json", ""}, // a link that stays inside
@@ -57,14 +58,14 @@ TEST_F(ContentFileTest, ReadsOnlyRegularFilesInsideTheGameFolder) {
         {"data/loop.json", "cannot be resolved: Too many levels of symbolic links"},
         {"data/fifo.json", "is not a regular file"},
         {"data", "is not a regular file"},
-        {"data/missing.json", "file not found"},
+        {"data/missing.json", "no file \"data/missing.json\" (looked for " + missing + ")"},
         {"data/huge.json", "is 16777217 bytes, more than the 16 MiB such a file may have"},
     };
     ContentLibrary library(game_);
     for (const Case& c : cases) {
         std::vector<ContentProblem> problems;
         const std::optional<Json> j = library.ReadJson(c.path, problems);
-        if (!*c.problem) {
+        if (c.problem.empty()) {
             EXPECT_TRUE(j && problems.empty()) << c.path;
             continue;
         }

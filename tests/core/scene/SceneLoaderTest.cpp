@@ -10,6 +10,7 @@
 #include "core/scene/GameContent.h"
 #include "core/scene/Instantiate.h"
 #include "core/scene/ObjectDump.h"
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/Recorder.h"
@@ -203,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"faulty/ArgumentMismatch.json", "/objects/0/components/0/OnValue/0/call",
                   "argument type mismatch: \"SetActive\" takes bool, event \"OnValue\" passes int"},
         FaultCase{"faulty/Malformed.json", "", "malformed JSON at line 3, column"},
-        FaultCase{"faulty/Missing.json", "", "file not found"}),
+        FaultCase{"faulty/Missing.json", "", "no file \"faulty/Missing.json\" (looked for /"}),
     [](const auto& info) {
         std::string name = std::filesystem::path(info.param.file).stem().string();
         return name;
@@ -255,11 +256,14 @@ TEST_F(SceneLoaderTest, FaultyPlacementsAreClearProblems) {
     };
     const Case cases[] = {
         {R"({"template": 3})", "inline.json: /objects/0/template: expected a template path, got the integer 3"},
-        {R"({"template": "templates/None.json"})", "inline.json: /objects/0/template: file not found"},
+        {R"({"template": "templates/None.json"})",
+         "inline.json: /objects/0/template: no file \"templates/None.json\" (looked for /"},
         {R"({"template": "templates/Bare.json"})",
          "inline.json: /objects/0/template: template \"templates/Bare.json\" holds no {\"object\": {...}}"},
+        // The placement inside the template is the template's own fault, named in its file with where it was placed.
         {R"({"template": "templates/Loop.json"})",
-         "inline.json: /objects/0/children/0/template: template \"templates/Loop.json\" places itself"},
+         "templates/Loop.json: /object/children/0/template: template \"templates/Loop.json\" places itself (placed by "
+         "inline.json)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.placement);
@@ -272,16 +276,21 @@ TEST_F(SceneLoaderTest, FaultyPlacementsAreClearProblems) {
         EXPECT_TRUE(builder.roots().empty());
     }
 
-    // A faulty template placed twice is a problem at each place.
+    // A missing template placed twice is a problem at each place, with the path it was looked for at and the
+    // nearest template there is.
     ContentLibrary library(kScenes + "/placement");
     SceneBuilder builder;
     const auto problems = SceneLoader(library).ReadScene(
-        Json::parse(R"({"objects": [{"template": "templates/None.json"}, {"template": "templates/None.json"}]})"),
+        Json::parse(R"({"objects": [{"template": "templates/None.json"}, {"template": "templates/Panel.jsn"}]})"),
         "inline.json", builder);
     std::vector<std::string> texts;
     for (const auto& p : problems) texts.push_back(p.ToString());
-    EXPECT_EQ(texts, (std::vector<std::string>{"inline.json: /objects/0/template: file not found",
-                                               "inline.json: /objects/1/template: file not found"}));
+    const std::string folder = std::filesystem::absolute(kScenes + "/placement").lexically_normal().string();
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "inline.json: /objects/0/template: no file \"templates/None.json\" (looked for " + folder +
+                             "/templates/None.json), did you mean \"templates/Panel.json\"?",
+                         "inline.json: /objects/1/template: no file \"templates/Panel.jsn\" (looked for " + folder +
+                             "/templates/Panel.jsn), did you mean \"templates/Panel.json\"?"}));
 }
 
 TEST_F(SceneLoaderTest, EveryProblemOfAFileIsReportedAtOnce) {
@@ -338,6 +347,42 @@ TEST_F(SceneLoaderTest, ReferencesTakeTheFirstObjectOfEachNameAndTryEveryRootOfT
               0u) << problems[0].ToString();
     EXPECT_EQ(problems[1].ToString().rfind("inline.json: /objects/1/components/0/a~1b~0c: unknown field \"a/b~c\"", 0),
               0u) << problems[1].ToString();
+}
+
+} // namespace
+} // namespace Engine::Testing
+
+namespace Engine::Testing {
+namespace {
+
+TEST_F(SceneLoaderTest, AFaultATemplateWroteIsItsOwnOnceWithEveryPlacement) {
+    // Outer places Inner; the scene places Outer twice and adds a child of its own, so every fault lies in one of
+    // three files and Inner's are reached through two placements.
+    ContentLibrary library(kScenes + "/nested");
+    SceneBuilder builder;
+    const auto problems = SceneLoader(library).ReadScene(Json::parse(R"({"objects": [
+        {"template": "templates/Outer.json"},
+        {"template": "templates/Outer.json", "name": "Second", "layer": 50,
+         "children": [{"name": "Added", "components": [{"component": "Counter", "cont": 1}]}]}]})"),
+                                                         "inline.json", builder);
+    std::vector<std::string> texts;
+    for (const auto& p : problems) texts.push_back(p.ToString());
+    EXPECT_THAT(texts, ::testing::UnorderedElementsAre(
+                           ::testing::StartsWith("templates/Inner.json: /object/components/0/cout: unknown field \"cout\" of Counter"),
+                           "templates/Inner.json: /object/children/0/layer: a layer is 0 to 31, got 99 (placed by "
+                           "templates/Outer.json in inline.json, templates/Outer.json in inline.json)",
+                           "templates/Outer.json: /object/children/0/tag: expected a string, got the integer 5 (placed "
+                           "by inline.json, inline.json)",
+                           ::testing::StartsWith("templates/Outer.json: /object/children/1/components/0/mdoe: unknown field"),
+                           "inline.json: /objects/1/layer: a layer is 0 to 31, got 50",
+                           ::testing::StartsWith("inline.json: /objects/1/children/0/components/0/cont: unknown field")));
+    // Two placements of one template are one chain each; located, each names its line.
+    ASSERT_EQ(problems.size(), 6u);
+    for (const auto& p : problems) {
+        if (p.file == "templates/Inner.json") {
+            EXPECT_EQ(p.placements.size(), 2u) << p.ToString();
+        }
+    }
 }
 
 } // namespace

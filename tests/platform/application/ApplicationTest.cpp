@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The application module: links open as one argument of the opener and only for the allowed schemes; the device
 // identifier is made once and kept; build settings are read by key.
+#include "core/Trace.h"
 #include "platform/application/Application.h"
+#include "platform/application/DeviceIdentity.h"
+#include "platform/application/UrlOpener.h"
 
 #include "core/log/Log.h"
 #include "core/scene/GameContent.h"
@@ -29,13 +32,11 @@ protected:
     ApplicationTest() : dir(fs::temp_directory_path() / fmt::format("perch-app-{}", getpid())) {
         fs::remove_all(dir);
         fs::create_directories(dir);
-        Application::SetTraceHook([this](const std::string& line) { trace.push_back(line); });
+        runtime.Provide(std::make_unique<Trace>([this](std::string_view kind, std::string_view line) {
+            if (kind == "application") trace.emplace_back(line);
+        }));
     }
-    ~ApplicationTest() override {
-        Application::SetTraceHook(nullptr);
-        Application::SetUrlOpener("");
-        fs::remove_all(dir);
-    }
+    ~ApplicationTest() override { fs::remove_all(dir); }
 
     /// An opener that writes its argument count and each argument on a line of its own.
     void UseRecordingOpener() {
@@ -43,7 +44,7 @@ protected:
         std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" << (dir / "args.tmp").string() << "\"\nmv \""
                               << (dir / "args.tmp").string() << "\" \"" << (dir / "args").string() << "\"\n";
         fs::permissions(script, fs::perms::owner_all);
-        Application::SetUrlOpener(script.string());
+        runtime.Provide(std::make_unique<UrlOpener>(script.string()));
     }
     std::string WaitForArgs() {
         for (int i = 0; i < 200 && !fs::exists(dir / "args"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -87,7 +88,7 @@ TEST_F(ApplicationTest, TheLinkIsOneArgumentOfTheOpenerAndNoShellReadsIt) {
 
 TEST_F(ApplicationTest, HeadlessRunsTraceTheLinkAndStartNoProcess) {
     UseRecordingOpener();
-    Application::SetUrlOpener("");
+    runtime.Provide(std::make_unique<UrlOpener>(""));
     EXPECT_TRUE(Application::OpenURL("https://example.org"));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_FALSE(fs::exists(dir / "args"));
@@ -96,15 +97,12 @@ TEST_F(ApplicationTest, HeadlessRunsTraceTheLinkAndStartNoProcess) {
 }
 
 TEST_F(ApplicationTest, TheDeviceIdentifierIsMadeOnceAndKeptInTheDataDirectory) {
-    const char* previous = std::getenv("PERCH_DATA");
-    const std::string saved = previous ? previous : "";
-    setenv("PERCH_DATA", (dir / "data").c_str(), 1);
-    SystemInfo::ResetForTesting();
+    runtime.Provide(std::make_unique<DeviceIdentity>(dir / "data"));
     const std::string id = SystemInfo::deviceUniqueIdentifier();
     EXPECT_EQ(id.size(), 36u);
     EXPECT_EQ(id[14], '4');
     EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), id);
-    SystemInfo::ResetForTesting();
+    runtime.Provide(std::make_unique<DeviceIdentity>(dir / "data"));
     EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), id) << "read back from the data directory";
     std::ifstream in(dir / "data" / "device-id");
     std::string stored;
@@ -112,20 +110,17 @@ TEST_F(ApplicationTest, TheDeviceIdentifierIsMadeOnceAndKeptInTheDataDirectory) 
     EXPECT_EQ(stored, id);
 
     // Another data directory is another device; a damaged file is replaced.
-    setenv("PERCH_DATA", (dir / "other").c_str(), 1);
+    runtime.Provide(std::make_unique<DeviceIdentity>(dir / "other"));
     fs::create_directories(dir / "other");
     std::ofstream(dir / "other" / "device-id") << "garbage";
     const std::string other = SystemInfo::deviceUniqueIdentifier();
     EXPECT_NE(other, id);
     EXPECT_EQ(other.size(), 36u);
-    if (previous) setenv("PERCH_DATA", saved.c_str(), 1);
-    else unsetenv("PERCH_DATA");
-    SystemInfo::ResetForTesting();
 }
 
 TEST_F(ApplicationTest, BuildSettingsAreReadByKeyWithFallbacks) {
     runtime.Provide(std::make_unique<GameContent>(std::string(PERCH_SOURCE_DIR) + "/tests/scenes/world"));
-    ASSERT_TRUE(runtime.Find<GameContent>()->ReadBuildSettings().empty());
+    ASSERT_TRUE(runtime.Service<GameContent>()->ReadBuildSettings().empty());
     EXPECT_EQ(BuildSettings::GetString("packageIdentifier"), "com.perch.sample");
     EXPECT_EQ(BuildSettings::GetNumber("volume"), 0.5);
     EXPECT_TRUE(BuildSettings::GetBool("analytics"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Sources on a real sound device: SDL's disk driver writes what the device plays to a file, which shows when a voice
 // began, at what volume, and that the audio clock counts what was played.
+#include "core/Trace.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -103,9 +104,9 @@ TEST_F(AudioDeviceTest, AScheduledVoiceSoundsFromItsTimeAtItsVolumeAndTheClockCo
     // Its samples are decoded when it first sounds, and it still sounds from its first sample.
     EXPECT_FALSE(clip->decoded());
     double startedAt = -1;
-    AudioSystem::SetTraceHook([&](const std::string& line) {
+    runtime.Provide(std::make_unique<Trace>([&](std::string_view, std::string_view line) {
         if (line.starts_with("audio play")) startedAt = audio->dspTime();
-    });
+    }));
     SceneObject& o = runtime.CreateObject("Speaker");
     auto& source = o.AddComponent<AudioSource>();
     source.SetClip(clip);
@@ -117,7 +118,6 @@ TEST_F(AudioDeviceTest, AScheduledVoiceSoundsFromItsTimeAtItsVolumeAndTheClockCo
     ASSERT_TRUE(FramesUntil(at + 0.3));
     EXPECT_FALSE(source.isPlaying());
     const double played = audio->dspTime();
-    AudioSystem::SetTraceHook(nullptr);
     Mixer::Close();
 
     ASSERT_GE(startedAt, at);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Sources on the silent mixer: what a headless run hears is what its trace says, on a clock that follows the frames.
+#include "core/Trace.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/Mixer.h"
+#include "platform/audio/OggHeader.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +24,13 @@ const std::string kSounds = std::string(PERCH_SOURCE_DIR) + "/tests/scenes/world
 class AudioSourceTest : public RuntimeTest {
 protected:
     AudioSourceTest() {
-        AudioSystem::SetTraceHook([this](const std::string& line) {
-            trace.push_back(std::to_string(runtime.time().frameCount) + " " + line);
-        });
+        runtime.Provide(std::make_unique<AudioSystem>(false));
+        runtime.Provide(std::make_unique<Trace>([this](std::string_view, std::string_view line) {
+            trace.push_back(std::to_string(runtime.time().frameCount) + " " + std::string(line));
+        }));
         SceneObject& o = runtime.CreateObject("Speaker");
         source = &o.AddComponent<AudioSource>();
     }
-    ~AudioSourceTest() override { AudioSystem::SetTraceHook(nullptr); }
 
     std::vector<std::string> trace;
     AudioSource* source = nullptr;
@@ -49,6 +51,33 @@ TEST(AudioClipTest, WavAndOggDecodeToTheirLengthAndABrokenFileIsAnError) {
     EXPECT_FALSE(AudioClip::Load(broken.string(), error));
     EXPECT_NE(error.find("cannot decode sound"), std::string::npos) << error;
     std::filesystem::remove(broken);
+}
+
+TEST(OggHeaderTest, TheLengthOfAVorbisFileIsReadWithoutDecodingAndOddHeadersAreLeftToTheDecoder) {
+    std::ifstream in(kSounds + "wind.ogg", std::ios::binary);
+    const std::string ogg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<OggHeader> h = OggHeader::Read(ogg);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->sampleRate, 44100u);
+    EXPECT_EQ(h->channels, 2);
+    EXPECT_NEAR(h->length(), 1.0, 0.01);
+
+    // Byte offsets in the first page: 28 is the packet's "vorbis", 40 its sample rate; the last page's granule
+    // position (its length) is 6 bytes after its capture pattern.
+    const size_t last = ogg.rfind("OggS");
+    struct Case {
+        const char* name;
+        size_t at;
+        std::string bytes;
+    };
+    const Case odd[] = {{"not Ogg", 0, "Ogg!"}, {"not Vorbis", 29, "worbis"}, {"a rate of 1 per second", 40, std::string("\1\0\0\0", 4)},
+                        {"an hour and more", last + 6, std::string("\xff\xff\xff\xff\0\0\0\0", 8)}};
+    for (const Case& c : odd) {
+        std::string bad = ogg;
+        bad.replace(c.at, c.bytes.size(), c.bytes);
+        EXPECT_FALSE(OggHeader::Read(bad)) << c.name;
+    }
+    EXPECT_FALSE(OggHeader::Read(ogg.substr(0, 30))) << "cut short";
 }
 
 struct WavFormat {
@@ -89,7 +118,7 @@ std::filesystem::path WriteWav(const WavFormat& f, const std::string& name) {
     return file;
 }
 
-TEST(AudioClipTest, APlainWavIsTimedByItsHeaderAndDecodedAtFirstUseToTheSameLength) {
+TEST(AudioClipTest, APlainWavOrVorbisIsTimedByItsHeaderAndDecodedAtFirstUseToTheSameLength) {
     const WavFormat formats[] = {{1, 1, 22050, 16, 0.09}, {1, 2, 44100, 8, 0.5}, {3, 1, 48000, 32, 1.25}, {1, 2, 11025, 24, 2}};
     for (const WavFormat& f : formats) {
         SCOPED_TRACE(testing::Message() << f.channels << " channels of " << f.bits << " bits at " << f.rate << " Hz");
@@ -108,11 +137,13 @@ TEST(AudioClipTest, APlainWavIsTimedByItsHeaderAndDecodedAtFirstUseToTheSameLeng
         EXPECT_TRUE(checked->decoded());
         std::filesystem::remove(file);
     }
-    // Other files are the decoder's to judge, at their load.
+    // An Ogg Vorbis file waits as well, and decodes to the length its last page gives.
     std::string error;
     auto wind = AudioClip::Load(kSounds + "wind.ogg", error);
     ASSERT_TRUE(wind) << error;
-    EXPECT_TRUE(wind->decoded());
+    EXPECT_FALSE(wind->decoded());
+    ASSERT_TRUE(wind->chunk());
+    EXPECT_NEAR(Mixer::Length(*wind->chunk()), wind->length(), 1e-3);
 }
 
 TEST_F(AudioSourceTest, PlayStartsAtOnceAndTheClipEndsAfterItsLength) {

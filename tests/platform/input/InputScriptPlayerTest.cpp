@@ -4,12 +4,16 @@
 
 #include "support/Recorder.h"
 #include "support/StandardServices.h"
+#include "support/TempDirectory.h"
 #include "support/UiBuilder.h"
 
 #include "core/object/CoreTypes.h"
 #include "core/log/Log.h"
 #include "core/registry/TypeRegistry.h"
 #include "platform/input/Input.h"
+#include "core/scene/ContentLibrary.h"
+#include "core/scene/SceneLoader.h"
+#include "core/scene/SceneManager.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
@@ -105,11 +109,11 @@ TEST_F(InputScriptPlayerTest, MissingTargetsLogOneErrorEachAndTheRunGoesOn) {
 3 quit
 )");
     EXPECT_THAT(log.Texts(LogKind::Error),
-                ElementsAre("run.txt:1: no object \"UI/Nope\"", "run.txt:2: \"Managers\" has no Button",
+                ElementsAre("run.txt:1: unresolved reference \"UI/Nope\"", "run.txt:2: \"Managers\" has no Button",
                             "run.txt:3: \"UI/Play\" has no Toggle", HasSubstr("run.txt:4: unknown type \"Scor\", did you mean \"Score\"?"),
-                            "run.txt:5: \"Managers\" has no Button", HasSubstr("run.txt:6: Score has no operation \"Ad\""),
+                            "run.txt:5: \"Managers\" has no Button", "run.txt:6: no such operation \"Ad\" on \"Managers\", did you mean \"Add\"?",
                             "run.txt:7: Score.Add needs an argument (int)", HasSubstr("run.txt:8: argument of Score.Add: expected an integer"),
-                            "run.txt:9: Button.Click takes no argument"));
+                            "run.txt:9: \"Click\" takes no argument"));
     EXPECT_THAT(clickFrames, ElementsAre(2));
     EXPECT_TRUE(score->added.empty());
 }
@@ -122,6 +126,53 @@ TEST_F(InputScriptPlayerTest, PathsReachSurvivorsAndTapsGoThroughThePointer) {
     EXPECT_THAT(kept.added, ElementsAre(Pair(1, 1)));
     // The Play button sits at the screen's centre, on neither tap point.
     EXPECT_TRUE(clickFrames.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InputScriptPlayerTest, ACallFindsItsOperationAsASceneListenerDoesWithTheSameMessages) {
+    // The listener of a loaded Button and a script call name the same operation of "Managers" (a Score, no Button).
+    struct Case {
+        const char* listener;
+        const char* call;
+    };
+    const Case cases[] = {
+        {R"("target": "Managers", "component": "Scor", "call": "Add", "arg": 1)", "call Managers Scor Add 1"},
+        {R"("target": "Managers", "component": "Button", "call": "Click")", "call Managers Button Click"},
+        {R"("target": "Managers", "component": "Score", "call": "Ad", "arg": 1)", "call Managers Score Ad 1"},
+        {R"("target": "Managers", "component": "SceneObject", "call": "SetActiv", "arg": false)",
+         "call Managers SceneObject SetActiv false"},
+        {R"("target": "Managers", "component": "Score", "call": "Add", "arg": 1)", "call Managers Score Add 1"},
+        {R"("target": "Managers", "component": "SceneObject", "call": "SetActive", "arg": true)",
+         "call Managers SceneObject SetActive true"},
+    };
+    Perch::Testing::TempDirectory dir("perch-calls");
+    ContentLibrary library(dir.Path());
+    std::string script;
+    std::vector<std::string> loaderSays;
+    for (const Case& c : cases) {
+        const Json scene = Json::parse(std::string(R"({"objects": [{"name": "Managers", "components": [{"component": "Score"}]},
+            {"name": "Holder", "components": [{"component": "Button", "onClick": [{)") + c.listener + "}]}]}]}");
+        SceneBuilder builder;
+        const std::vector<ContentProblem> problems = SceneLoader(library).ReadScene(scene, "scene.json", builder);
+        loaderSays.push_back(problems.empty() ? "" : problems.front().message);
+        script += "1 " + std::string(c.call) + "\n";
+    }
+    ScopedLogCapture log;
+    Play(script + "2 quit\n");
+    std::vector<std::string> playerSays = log.Texts(LogKind::Error);
+    playerSays.resize(std::size(cases) - 2);
+    for (std::string& s : playerSays) s = s.substr(s.find(": ") + 2);
+    loaderSays.resize(std::size(cases) - 2);
+    EXPECT_EQ(playerSays, loaderSays);
+    EXPECT_THAT(loaderSays, ElementsAre(HasSubstr("unknown type \"Scor\", did you mean \"Score\"?"),
+                                        "\"Managers\" has no Button",
+                                        "no such operation \"Ad\" on \"Managers\", did you mean \"Add\"?",
+                                        HasSubstr("no such operation \"SetActiv\" on \"Managers\"")));
+    EXPECT_EQ(log.Texts(LogKind::Error).size(), std::size(cases) - 2) << "the last two calls are found";
+    EXPECT_THAT(score->added, ElementsAre(Pair(1, 1)));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/input/SdlEventPump.h"
 
+#include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SdlRenderer.h"
@@ -66,8 +67,6 @@ protected:
         button = &ui.MakeImage("Play", canvas.gameObject(), At(100, 200, 400, 300)).gameObject().AddComponent<Button>();
         button->onClick.AddListener(&canvas, [this] { ++clicks; });
     }
-    // Opening the window gave the screen its size.
-    ~SdlEventPumpTest() override { Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
 
     void Send(std::initializer_list<SDL_Event> events) {
         for (const SDL_Event& e : events) pump.Handle(e);
@@ -77,6 +76,8 @@ protected:
     UiBuilder ui{runtime};
     Canvas& canvas = ui.MakeCanvas();
     InputSystem& input = runtime.Provide(std::make_unique<InputSystem>(runtime));
+    // The screen of a run in this window, as the host makes it.
+    Screen& screen = runtime.Provide(std::make_unique<Screen>(540, 960));
     std::unique_ptr<SdlRenderer> window = OpenDummyWindow();
     SdlEventPump pump{runtime, input, *window};
     Button* button = nullptr;
@@ -132,14 +133,20 @@ SDL_Event Window(Uint8 event) {
     return e;
 }
 
-TEST_F(SdlEventPumpTest, LosingFocusOrMinimisingPausesOnceAndPTogglesThePause) {
+TEST_F(SdlEventPumpTest, LosingFocusOrMinimisingPausesOnceAndPIsAKeyOfTheGame) {
     runtime.CreateObject("R").AddComponent<Recorder>().journalUpdates = false;
     runtime.Frame();
     Journal().clear();
     Send({Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_MINIMIZED)});
     Send({Window(SDL_WINDOWEVENT_RESTORED), Window(SDL_WINDOWEVENT_FOCUS_GAINED)});
+    // P opens and closes a level's pause dialog through the game's own key handling, not an application pause.
     Send({Key(SDL_KEYDOWN, SDLK_p)});
-    Send({Key(SDL_KEYUP, SDLK_p), Key(SDL_KEYDOWN, SDLK_p)});
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::P));
+    Send({Key(SDL_KEYUP, SDLK_p)});
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::P));
+    // A browser's page hidden behind another tab, and its blur with it.
+    Send({Window(SDL_WINDOWEVENT_HIDDEN), Window(SDL_WINDOWEVENT_FOCUS_LOST)});
+    Send({Window(SDL_WINDOWEVENT_SHOWN)});
     EXPECT_THAT(Journal(), ::testing::ElementsAre("R.Pause", "R.Resume", "R.Pause", "R.Resume"));
 }
 

@@ -20,7 +20,7 @@ class PhysicsWorldTest : public PhysicsTest {};
 class StepProbe : public Component {
 public:
     std::vector<int64_t> seen;
-    void FixedUpdate() override { seen.push_back(Runtime::Current()->Get<PhysicsWorld>().stepCount()); }
+    void FixedUpdate() override { seen.push_back((*Service<PhysicsWorld>()).stepCount()); }
 };
 
 TEST_F(PhysicsWorldTest, ABoxDroppedOnTheGroundComesToRestOnIt) {

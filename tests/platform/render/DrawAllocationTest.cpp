@@ -25,8 +25,7 @@ namespace {
 
 class DrawAllocationTest : public RuntimeTest {
 protected:
-    DrawAllocationTest() { Screen::SetSize(200, 400); }
-    ~DrawAllocationTest() override { Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
+    DrawAllocationTest() { runtime.Provide(std::make_unique<Screen>(200, 400)); }
 };
 
 TEST_F(DrawAllocationTest, AWarmFrameOfShapesLinesRigsAndUiAllocatesNothing) {

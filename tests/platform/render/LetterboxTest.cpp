@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/render/Letterbox.h"
+#include "platform/render/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,51 @@ TEST(LetterboxTest, AnEmptyReferenceMapsNothing) {
     const Letterbox none({0, 0}, {540, 960});
     EXPECT_EQ(none.scale(), 0);
     EXPECT_EQ(none.ToOutput({10, 10, 10, 10}), (PixelRect{0, 0, 0, 0}));
+}
+
+} // namespace
+
+namespace {
+
+struct SafeAreaCase {
+    const char* what;
+    Vector2 output;
+    int left, top, right, bottom;
+    PixelRect expectedArea;
+    // Where the screen's top-left corner lands, and the scale, letterboxed into the safe area.
+    Vector2 expectedOffset;
+    float expectedScale;
+};
+
+TEST(LetterboxTest, TheScreenFitsInsideTheSafeAreaOfANotchedPhone) {
+    const SafeAreaCase cases[] = {
+        {"no insets", {1170, 2532}, 0, 0, 0, 0, {0, 0, 1170, 2532}, {0, 226}, 1170.0f / 1080},
+        // A notch of 141 pixels above and a home bar of 102 below (390x844 at ratio 3): the screen still fits by its
+        // width, centred between the two.
+        {"notch and home bar", {1170, 2532}, 0, 141, 0, 102, {0, 141, 1170, 2289}, {0, 141 + (2289 - 2080) / 2.0f},
+         1170.0f / 1080},
+        // Landscape with the notch at the left: fitted by height into what is right of it.
+        {"landscape notch", {2532, 1170}, 141, 0, 141, 63, {141, 0, 2250, 1107}, {141 + (2250 - 1107 * 1080.0f / 1920) / 2, 0},
+         1107.0f / 1920},
+        {"negative insets are none", {1080, 1920}, -5, -5, -5, -5, {0, 0, 1080, 1920}, {0, 0}, 1},
+        {"insets larger than the output leave it whole", {100, 100}, 60, 0, 60, 0, {0, 0, 100, 100}, {21.875f, 0},
+         100.0f / 1920},
+    };
+    Runtime runtime;
+    runtime.Provide(std::make_unique<Screen>());
+    for (const auto& c : cases) {
+        Screen::SetSafeInsets(c.left, c.top, c.right, c.bottom);
+        const PixelRect area = Screen::SafeArea(c.output);
+        EXPECT_EQ(area, c.expectedArea) << c.what;
+        const Letterbox box = Letterbox::Within(kPortrait, area);
+        EXPECT_NEAR(box.offset().x, c.expectedOffset.x, 1e-2) << c.what;
+        EXPECT_NEAR(box.offset().y, c.expectedOffset.y, 1e-2) << c.what;
+        EXPECT_NEAR(box.scale(), c.expectedScale, 1e-5) << c.what;
+        // A pointer at the safe area's centre is the screen's centre.
+        const Vector2 centre = box.ToScreen({area.x + area.width / 2 - 0.5f, area.y + area.height / 2 - 0.5f});
+        EXPECT_NEAR(centre.x, 540, 1e-2) << c.what;
+        EXPECT_NEAR(centre.y, 960, 1e-2) << c.what;
+    }
 }
 
 } // namespace

@@ -343,6 +343,7 @@ TEST_F(SdlRendererTest, TheFrameDrawnAtTheRenderStepIsWrittenAsAPng) {
 
 TEST_F(SdlRendererTest, AWindowDrawsTheSameWayAndMapsItsPointsThroughTheLetterbox) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
+    runtime.Provide(std::make_unique<Screen>());
     std::string error;
     auto window = SdlRenderer::OpenWindow("test", 270, 480, error);
     ASSERT_TRUE(window) << error;

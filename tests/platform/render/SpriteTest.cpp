@@ -57,7 +57,10 @@ TEST_F(SpriteTest, SceneFieldNamesASpriteAsset) {
         {"component": "SpriteHolder", "sprite": {"asset": "sprites/none.png"}}]}]})");
     const auto faults = SceneLoader(game->library()).ReadScene(bad, "inline.json", missing);
     ASSERT_FALSE(faults.empty());
-    EXPECT_EQ(faults[0].ToString(), "sprites/none.png: file not found");
+    const std::string text = faults[0].ToString();
+    EXPECT_EQ(text.substr(0, text.find(" (looked for ")),
+              "inline.json: /objects/0/components/0/sprite: no file \"sprites/none.png\"");
+    EXPECT_NE(text.find("sprites/none.png), did you mean \"sprites/bird.png\"?"), std::string::npos) << text;
     EXPECT_TRUE(missing.roots().empty());
 }
 

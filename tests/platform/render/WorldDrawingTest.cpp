@@ -44,7 +44,7 @@ std::shared_ptr<Sprite> Square(int side, Color left, Color right, float pixelsPe
 class WorldDrawingTest : public RuntimeTest {
 protected:
     WorldDrawingTest() {
-        Screen::SetSize(200, 400);
+        runtime.Provide(std::make_unique<Screen>(200, 400));
         std::string error;
         renderer = SdlRenderer::CreateHeadless(200, 400, error);
         EXPECT_TRUE(renderer) << error;
@@ -54,7 +54,6 @@ protected:
         camera = &o.AddComponent<Camera>();
         camera->SetBackgroundColor(Color::Black());
     }
-    ~WorldDrawingTest() override { Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
 
     SpriteRenderer& Place(const std::string& name, Vector3 at, std::shared_ptr<Sprite> sprite, SceneObject* parent = nullptr) {
         SceneObject& o = runtime.CreateObject(name, parent);
@@ -274,7 +273,7 @@ TEST_F(WorldDrawingTest, ACameraSendsItsFrameThroughItsMaterialAndItsObjectsPass
 }
 
 TEST_F(WorldDrawingTest, DebugLinesDrawOnlyWithDebugDrawingAndOnlyForTheirTime) {
-    Debug::lines().clear();
+    runtime.Provide(std::make_unique<Debug>());
     Debug::DrawLine({-2, 0, 0}, {2, 0, 0}, Color::White(), 1);
     EXPECT_EQ(At(100, 200), kBackground);
     EXPECT_EQ(Debug::lines().size(), 1u);

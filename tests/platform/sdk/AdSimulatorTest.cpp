@@ -60,7 +60,7 @@ TEST_F(AdSimulationSettingsTest, UnusableSettingsKeepTheirDefaultsAndAreNamed) {
         "adSimulationLatency": -1, "adSimulationDuration": "long", "adSimulationRefill": 2,
         "adSimulationFill": "nofil", "adSimulationViewer": "skip"}})";
     runtime.Provide(std::make_unique<GameContent>(dataDir / "game"));
-    ASSERT_TRUE(runtime.Find<GameContent>()->ReadBuildSettings().empty());
+    ASSERT_TRUE(runtime.Service<GameContent>()->ReadBuildSettings().empty());
     ScopedLogCapture log;
     const AdSimulation defaults;
     const AdSimulation s = AdSimulation::FromBuildSettings();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "support/ScopedDataDirectory.h"
 
+#include "core/Trace.h"
+#include "platform/application/DeviceIdentity.h"
 #include "platform/sdk/AnalyticsJournal.h"
 #include "platform/sdk/JournalLevelEvents.h"
 #include "platform/sdk/StandardLevelEvents.h"
@@ -26,15 +27,14 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
 TEST(StandardLevelEventsTest, EachReportIsOneJournalLineAndReachesTheTraceHook) {
     const auto dir = std::filesystem::temp_directory_path() / ("perch-analytics-" + std::to_string(std::random_device{}()));
     std::vector<std::string> traced;
-    AnalyticsJournal::SetTraceHook([&traced](const std::string& line) { traced.push_back(line); });
     {
+        Runtime runtime;
+        runtime.Provide(std::make_unique<Trace>([&traced](std::string_view, std::string_view line) { traced.emplace_back(line); }));
         AnalyticsJournal journal(dir / "new");
-        JournalLevelEvents sink(journal);
-        StandardLevelEvents::SetCurrent(&sink);
+        runtime.Provide(std::make_unique<JournalLevelEvents>(journal));
         StandardLevelEvents::LevelStart(2);
         StandardLevelEvents::LevelFail(2);
         StandardLevelEvents::LevelComplete(2);
-        StandardLevelEvents::SetCurrent(nullptr);
         const std::vector<std::string> expected = {"{\"source\":\"level\",\"event\":\"start\",\"level\":2}",
                                                    "{\"source\":\"level\",\"event\":\"fail\",\"level\":2}",
                                                    "{\"source\":\"level\",\"event\":\"complete\",\"level\":2}"};
@@ -47,7 +47,6 @@ TEST(StandardLevelEventsTest, EachReportIsOneJournalLineAndReachesTheTraceHook) 
         JournalLevelEvents(again).LevelStart(3);
         EXPECT_EQ(Lines(journal.File()).size(), 4u);
     }
-    AnalyticsJournal::SetTraceHook({});
     std::filesystem::remove_all(dir);
 }
 
@@ -55,7 +54,8 @@ TEST(StandardLevelEventsTest, EachReportIsOneJournalLineAndReachesTheTraceHook) 
 TEST(StandardLevelEventsTest, WithoutASinkReportsReachNoDataDirectory) {
     const auto dir = std::filesystem::temp_directory_path() / ("perch-analytics-" + std::to_string(std::random_device{}()));
     {
-        Testing::ScopedDataDirectory scoped(dir);
+        Runtime runtime;
+        runtime.Provide(std::make_unique<DeviceIdentity>(dir));
         StandardLevelEvents::LevelStart(1);
         StandardLevelEvents::LevelFail(1);
     }

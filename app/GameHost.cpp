@@ -1,0 +1,298 @@
+// SPDX-License-Identifier: MIT
+#include "GameHost.h"
+
+#include "ArgumentNumbers.h"
+#include "GameTypes.h"
+#include "TraceLogSink.h"
+
+#include "core/prefs/DataDirectory.h"
+#include "core/frame/FrameProfiler.h"
+#include "core/log/Log.h"
+#include "core/prefs/PreferencesService.h"
+#include "core/frame/Runtime.h"
+#include "core/Trace.h"
+#include "core/registry/TypeRegistry.h"
+#include "core/scene/AssetLoaders.h"
+#include "core/scene/ContentWatcher.h"
+#include "core/scene/GameContent.h"
+#include "core/scene/ObjectDump.h"
+#include "platform/application/DeviceIdentity.h"
+#include "platform/application/UrlOpener.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/MixLimiter.h"
+#include "platform/audio/Mixer.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputScriptPlayer.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptFrameClock.h"
+#include "platform/input/SdlEventPump.h"
+#include "platform/physics2d/PhysicsWorld.h"
+#include "platform/render/Debug.h"
+#include "platform/render/ImagePrefetch.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/sdk/AdSimulator.h"
+#include "platform/sdk/AnalyticsJournal.h"
+#include "platform/sdk/AnalyticsReporter.h"
+#include "platform/sdk/AttributionSdk.h"
+#include "platform/sdk/JournalLevelEvents.h"
+#include "platform/storage/PreferencesFile.h"
+#include "session/LevelManager.h"
+
+#include <fstream>
+
+namespace Perch {
+
+using namespace Engine;
+
+namespace {
+
+constexpr int kDefaultFrames = 600;
+// Frames run past an input script's last action when no frame count is given, so its effects can settle.
+constexpr int kFramesAfterScript = 60;
+
+// A build index within the build list, or the index of the scene of that name; -1 when there is none.
+int StartScene(const std::string& scene, const SceneManager& scenes) {
+    if (scene.empty()) return 0;
+    if (scene.find_first_not_of("0123456789") == std::string::npos) {
+        const auto index = ParseWholeNumber(scene, 0, scenes.sceneCountInBuildSettings() - 1);
+        return index ? static_cast<int>(*index) : -1;
+    }
+    return scenes.BuildIndexOf(scene);
+}
+
+// How to replay a recording, written at its top.
+std::vector<std::string> RecordingHeader(const RunOptions& o, DateTime now) {
+    std::vector<std::string> h = {"A session recorded by perch play --record. It replays exactly from the data directory the",
+                                  "session started from (a fresh one for a fresh game):"};
+    std::string replay = "  perch run";
+    if (o.game != "game") replay += " --game " + o.game.string();
+    if (!o.scene.empty()) replay += " --scene " + o.scene;
+    replay += " --now " + now.ToIso() + " --data DIR --input " + o.record->filename().string();
+    h.push_back(replay);
+    return h;
+}
+
+} // namespace
+
+GameHost::GameHost() = default;
+
+GameHost::~GameHost() { Stop(); }
+
+bool GameHost::Start(const RunOptions& options, std::unique_ptr<SdlRenderer> window) {
+    if (state_ != State::Idle) return false;
+    options_ = options;
+    const bool ok = StartPhases(std::move(window));
+    state_ = ok ? State::Running : State::Failed;
+    return ok;
+}
+
+bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window) {
+    const RunOptions& o = options_;
+    const bool windowed = window != nullptr;
+
+    // 1. The log.
+    sink_ = std::make_unique<TraceLogSink>(o.trace);
+    previousSink_ = Log::SetSink(sink_.get());
+
+    // 2. Types, loaders and the input script.
+    RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
+    if (o.input) {
+        script_ = std::make_unique<InputScript>(InputScript::Load(o.input->string()));
+        for (const auto& e : script_->errors()) Log::Error(e);
+        if (!script_->ok()) return false;
+    }
+
+    // 3. The data directory.
+    dataDir_ = DataDirectory::Resolve(o.data);
+
+    // 4. The runtime, its screen, debug lines, trace and clocks.
+    runtime_ = std::make_unique<Runtime>();
+    Runtime& runtime = *runtime_;
+    TraceLogSink& sink = *sink_;
+    // The window's size is the screen's; headless, the one asked for.
+    const Vector2 windowSize = windowed ? window->outputSize() : Vector2{};
+    runtime.Provide(windowed ? std::make_unique<Screen>(int(windowSize.x), int(windowSize.y))
+                             : std::make_unique<Screen>(o.screenWidth, o.screenHeight));
+    runtime.Provide(std::make_unique<Debug>(o.debugDraw));
+    if (o.trace) runtime.Provide(std::make_unique<Trace>([&sink](std::string_view kind, std::string_view line) { sink.Trace(kind, line); }));
+    std::optional<DateTime> now;
+    if (o.now) now = DateTime::ParseIso(*o.now);
+    if (windowed && o.record) {
+        // A recorded session runs on a date-time that moves with its frames, from a whole second a replay can name.
+        if (!now) now = DateTime{SystemDateTimeClock().Now().milliseconds / 1000 * 1000};
+        recorder_ = std::make_unique<InputRecorder>(RecordingHeader(o, *now));
+        runtime.SetFrameClock(recorder_->Wrap(std::make_unique<RealFrameClock>()));
+    } else if (windowed) {
+        runtime.SetFrameClock(std::make_unique<RealFrameClock>());
+    } else if (script_) {
+        runtime.SetFrameClock(std::make_unique<ScriptFrameClock>(*script_, o.dt));
+    } else {
+        runtime.SetFrameClock(std::make_unique<ManualFrameClock>(o.dt));
+    }
+    if (now) runtime.SetDateTimeClock(std::make_unique<ManualDateTimeClock>(*now));
+
+    // 5. The device's identity and analytics, both kept in the data directory.
+    runtime.Provide(std::make_unique<DeviceIdentity>(dataDir_));
+    journal_ = std::make_shared<AnalyticsJournal>(dataDir_);
+    runtime.Provide(std::make_unique<JournalLevelEvents>(*journal_));
+
+    // 6. Sound, heard in a window only: the device opens before clips are decoded, in the format they keep. Links
+    // open only where someone can see them; every open is traced either way.
+    if (windowed) {
+        std::string why;
+        if (!Mixer::OpenDevice(why)) Log::Errorf("perch: no sound device ({}); playing silently", why);
+    }
+    AudioSystem& audio = runtime.Provide(std::make_unique<AudioSystem>(windowed));
+    if (o.profile) audio.StartMeter();
+    if (windowed) runtime.Provide(std::make_unique<UrlOpener>(o.urlOpener));
+
+    // 7. The game and the services that read its settings or its data directory.
+    game_ = LoadGame(o.game, runtime);
+    if (!game_) return false;
+    std::vector<std::string> settingsProblems;
+    const PhysicsSettings physics = PhysicsSettings::FromBuildSettings(GameContent::Settings(), settingsProblems);
+    for (const auto& p : settingsProblems) Log::Errorf("{}/build.json: {}", o.game.string(), p);
+    runtime.Provide(std::make_unique<PhysicsWorld>()).SetSettings(physics);
+    input_ = &runtime.Provide(std::make_unique<InputSystem>(runtime));
+    if (o.watch) runtime.Provide(std::make_unique<ContentWatcher>(runtime, *game_));
+    if (script_) scriptPlayer_ = &runtime.Provide(std::make_unique<InputScriptPlayer>(runtime, *script_));
+    if (recorder_) input_->SetRecorder(recorder_.get());
+    PreferencesFile::Open(runtime.Provide(std::make_unique<PreferencesService>()).store(), dataDir_);
+    runtime.Provide(std::make_unique<AnalyticsReporter>(journal_));
+    runtime.Provide(std::make_unique<AttributionSdk>(journal_));
+    AdSimulation ads = AdSimulation::FromBuildSettings();
+    if (o.ads) ads.Apply(*o.ads);
+    ads.interactive = windowed;
+    runtime.Provide(std::make_unique<AdSimulator>(ads));
+
+    // 8. What draws the frames.
+    if (window) {
+        renderer_ = &runtime.Provide(std::move(window));
+        events_ = std::make_unique<SdlEventPump>(runtime, *input_, *renderer_);
+    } else if (o.screenshot) {
+        std::string error;
+        auto image = SdlRenderer::CreateHeadless(Screen::width(), Screen::height(), error);
+        if (!image) {
+            Log::Errorf("perch: cannot make the screenshot image: {}", error);
+            return false;
+        }
+        renderer_ = &runtime.Provide(std::move(image));
+    }
+    // What draws frames decodes a requested scene's images on another core while the frame that asked goes on.
+    if (renderer_) {
+        runtime.scenes().loadRequested.AddListener(
+            nullptr, [game = o.game](int buildIndex) { ImagePrefetch::Start(game, std::to_string(buildIndex)); });
+    }
+    if (Trace* trace = runtime.Service<Trace>()) {
+        runtime.scenes().sceneLoaded.AddListener(nullptr, [trace](const LoadedScene& loaded) {
+            trace->Write("scene", fmt::format("{} {} (build index {})",
+                                              loaded.mode == LoadSceneMode::Single ? "load" : "load additive",
+                                              loaded.scene->name(), loaded.scene->buildIndex()));
+        });
+    }
+
+    // 9. The first scene, then the profiler: the scene's load is start-up, not a frame.
+    const int start = StartScene(o.scene, runtime.scenes());
+    if (start < 0) {
+        Log::Errorf("perch: no scene \"{}\" in {}/build.json (it lists {} scenes, build index 0 to {})", o.scene,
+                    o.game.string(), runtime.scenes().sceneCountInBuildSettings(),
+                    runtime.scenes().sceneCountInBuildSettings() - 1);
+        return false;
+    }
+    if (o.level) Management::LevelManager::currentLevel = *o.level;
+    if (!runtime.scenes().LoadSceneNow(start)) {
+        Log::Errorf("perch: cannot start scene \"{}\"", o.scene.empty() ? "0" : o.scene);
+        return false;
+    }
+    profiler_ = std::make_unique<FrameProfiler>(o.allocationCount);
+    if (o.profile) runtime.SetProfiler(profiler_.get());
+
+    frameLimit_ = o.frames;
+    if (!windowed && frameLimit_ < 0)
+        frameLimit_ = script_ && !script_->actions().empty() ? script_->actions().back().frame + kFramesAfterScript
+                                                             : kDefaultFrames;
+    return true;
+}
+
+bool GameHost::NeedsPacing() const { return renderer_ && renderer_->window() && !renderer_->vsync(); }
+
+bool GameHost::Step() {
+    if (state_ != State::Running) return false;
+    Runtime& runtime = *runtime_;
+    if (runtime.quitRequested() || (frameLimit_ >= 0 && framesRun_ >= frameLimit_)) return false;
+    if (events_) events_->Poll();
+    runtime.Frame();
+    ++framesRun_;
+    return !runtime.quitRequested() && (frameLimit_ < 0 || framesRun_ < frameLimit_);
+}
+
+int GameHost::WriteOutputs() {
+    const RunOptions& o = options_;
+    Runtime& runtime = *runtime_;
+    int status = 0;
+    if (recorder_) {
+        input_->SetRecorder(nullptr);
+        if (recorder_->Save(o.record->string())) Log::Debugf("perch: recorded {} frames in {}", recorder_->frame(), o.record->string());
+        else Log::Errorf("perch: cannot write the recording {}", o.record->string());
+    }
+    if (scriptPlayer_ && scriptPlayer_->failures() > 0) {
+        Log::Errorf("perch: {} of the input script's actions failed", scriptPlayer_->failures());
+        status = 1;
+    }
+    if (o.dumpObjects) {
+        std::ofstream out(*o.dumpObjects);
+        if (out) out << DumpObjects(runtime.scenes(), &game_->library()).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+        if (!out.flush()) {
+            Log::Errorf("perch: cannot write the object dump {}", o.dumpObjects->string());
+            status = 1;
+        }
+    }
+    if (o.screenshot && renderer_) {
+        if (auto error = renderer_->SaveScreenshot(*o.screenshot)) {
+            Log::Errorf("perch: cannot write the screenshot {}: {}", o.screenshot->string(), *error);
+            status = 1;
+        }
+    }
+    runtime.SetProfiler(nullptr);
+    const AudioSystem* audio = runtime.Service<AudioSystem>();
+    if (const MixLimiter* mix = audio ? audio->limiter() : nullptr; o.profile && mix)
+        fmt::print("sound: loudest {:.3f} of full scale ({:.3f} before the limiter, {} frames limited)\n", mix->peak(),
+                   mix->unlimitedPeak(), mix->limitedFrames());
+    if (o.profile) fmt::print("{}", profiler_->Table());
+    runtime.Shutdown();
+    return status;
+}
+
+int GameHost::Stop() {
+    switch (state_) {
+    case State::Idle:
+    case State::Stopped: return status_;
+    case State::Failed: status_ = 1; break;
+    case State::Running: status_ = WriteOutputs(); break;
+    }
+    state_ = State::Stopped;
+    TearDown();
+    return status_;
+}
+
+void GameHost::TearDown() {
+    // In the reverse order of Start's phases; the runtime goes after the hooks that point into this host, so that
+    // what its scenes do as they are destroyed is logged but no longer traced.
+    events_.reset();
+    ImagePrefetch::Stop();
+    profiler_.reset();
+    runtime_.reset();
+    journal_.reset();
+    recorder_.reset();
+    script_.reset();
+    if (sink_) Log::SetSink(previousSink_);
+    sink_.reset();
+    game_ = nullptr;
+    input_ = nullptr;
+    scriptPlayer_ = nullptr;
+    renderer_ = nullptr;
+}
+
+} // namespace Perch

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "RunOptions.h"
+
+#include "platform/render/SdlRenderer.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace Engine {
+class AnalyticsJournal;
+class FrameProfiler;
+class GameContent;
+class InputRecorder;
+class InputScript;
+class InputScriptPlayer;
+class InputSystem;
+class LogSink;
+class Runtime;
+class SdlEventPump;
+} // namespace Engine
+
+namespace Perch {
+
+class TraceLogSink;
+
+/// Owns one run of the game: its runtime and every service in it, from the first scene to the last frame. The
+/// `perch` command, the whole-game tests and the browser's page drive it the same way:
+///
+///     GameHost host;
+///     if (host.Start(options, std::move(window))) while (host.Step()) {}
+///     return host.Stop();
+///
+/// Start provides the services in this order, each phase able to use the ones before it:
+///   1. the log: every line goes to the run's console sink, traced with --trace;
+///   2. content types and asset loaders are registered, the input script is read;
+///   3. the data directory is chosen;
+///   4. the runtime, with its screen (the window's size, or the one asked for), its debug lines (drawn with
+///      --debug-draw), its trace (--trace), its frame clock (the window's real time, a recording's, the script's or a manual one)
+///      and its date-time clock;
+///   5. what is kept in the data directory: the device's identity, the analytics journal and its level events;
+///   6. sound (the device opens in a window, before clips decode) and, in a window, the link opener;
+///   7. the game content (build.json, the scenes), then physics with its build settings, input, the content
+///      watcher, the input script's player, preferences from the data directory, the analytics reporter, the
+///      attribution SDK and the ad simulator;
+///   8. the renderer: the window, or an image for a screenshot; image prefetching for later scene loads;
+///   9. the first scene, with the level set first, then the profiler from the first frame on.
+/// The frame's services run in the order they were provided. Stop undoes the phases in reverse.
+class GameHost {
+public:
+    GameHost();
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    /// Sets the run up as the options say, in a window when one is given, headless otherwise. Answers false, with
+    /// the reason logged, when the game, the input script, the renderer or the first scene fails.
+    bool Start(const RunOptions& options, std::unique_ptr<Engine::SdlRenderer> window = nullptr);
+    /// Runs one frame (a window's events first); answers whether another should follow: false once the game quit
+    /// or the frame count is reached. Never waits: a caller in real time paces the frames itself.
+    bool Step();
+    /// Writes what the run was asked to write (recording, object dump, screenshot, profile), tears the run down
+    /// and answers the exit status: 1 when Start failed, an input script action failed or an output could not be
+    /// written. Safe after a failed Start, and more than once.
+    int Stop();
+
+    /// True when the frames are shown in a window that does not wait for the display: the caller paces them.
+    bool NeedsPacing() const;
+    /// The run's runtime; only between a successful Start and Stop.
+    Engine::Runtime& runtime() { return *runtime_; }
+    Engine::GameContent* game() { return game_; }
+
+private:
+    bool StartPhases(std::unique_ptr<Engine::SdlRenderer> window);
+    int WriteOutputs();
+    void TearDown();
+
+    enum class State { Idle, Running, Failed, Stopped };
+    State state_ = State::Idle;
+    int status_ = 0;
+    RunOptions options_;
+    std::unique_ptr<TraceLogSink> sink_;
+    Engine::LogSink* previousSink_ = nullptr;
+    std::unique_ptr<Engine::InputScript> script_;
+    std::filesystem::path dataDir_;
+    std::unique_ptr<Engine::Runtime> runtime_;
+    std::unique_ptr<Engine::InputRecorder> recorder_;
+    std::shared_ptr<Engine::AnalyticsJournal> journal_;
+    std::unique_ptr<Engine::SdlEventPump> events_;
+    std::unique_ptr<Engine::FrameProfiler> profiler_;
+    Engine::GameContent* game_ = nullptr;
+    Engine::InputSystem* input_ = nullptr;
+    Engine::InputScriptPlayer* scriptPlayer_ = nullptr;
+    Engine::SdlRenderer* renderer_ = nullptr;
+    int frameLimit_ = -1;
+    int framesRun_ = 0;
+};
+
+} // namespace Perch

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#include "core/scene/ContentProblem.h"
+
+#include "core/log/Log.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace Engine {
+
+std::string ProblemPlace::Short() const {
+    if (line <= 0) return file;
+    return file + ":" + std::to_string(line) + ":" + std::to_string(column);
+}
+
+std::string ContentProblem::ToString() const {
+    const std::string place = Short();
+    const std::string text = warning ? "warning: " + message : message;
+    std::string out;
+    if (pointer.empty()) out = place + ": " + text;
+    else if (objects.empty()) out = place + ": " + pointer + ": " + text;
+    else out = place + ": " + objects + " (" + pointer + "): " + text;
+    for (size_t i = 0; i < placements.size(); ++i) {
+        out += i == 0 ? " (placed by " : ", ";
+        for (size_t s = 0; s < placements[i].size(); ++s) out += (s == 0 ? "" : " in ") + placements[i][s].Short();
+    }
+    if (!placements.empty()) out += ")";
+    return out;
+}
+
+void MergeRepeatedProblems(std::vector<ContentProblem>& problems, size_t from) {
+    using Key = std::tuple<std::string, std::string, std::string, bool>;
+    std::map<Key, size_t> first;
+    std::vector<ContentProblem> kept;
+    for (size_t i = from; i < problems.size(); ++i) {
+        ContentProblem& p = problems[i];
+        auto [it, added] = first.try_emplace(Key{p.file, p.pointer, p.message, p.warning}, kept.size());
+        if (added) {
+            kept.push_back(std::move(p));
+            continue;
+        }
+        auto& into = kept[it->second].placements;
+        for (auto& chain : p.placements) {
+            bool known = false;
+            for (const auto& c : into)
+                if (c.size() == chain.size() && std::equal(c.begin(), c.end(), chain.begin(), [](const auto& a, const auto& b) {
+                        return a.file == b.file && a.pointer == b.pointer;
+                    }))
+                    known = true;
+            if (!known) into.push_back(std::move(chain));
+        }
+    }
+    problems.resize(from);
+    for (auto& p : kept) problems.push_back(std::move(p));
+}
+
+void ReportProblems(const std::vector<ContentProblem>& problems) {
+    for (const ContentProblem& p : problems) Log::Error(p.ToString());
+}
+
+} // namespace Engine

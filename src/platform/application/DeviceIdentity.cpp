@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#include "platform/application/DeviceIdentity.h"
+
+#include "core/log/Log.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+namespace Engine {
+
+namespace {
+bool LooksLikeIdentifier(const std::string& s) {
+    return s.size() == 36 && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isxdigit(c) || c == '-'; });
+}
+} // namespace
+
+std::string DeviceIdentity::Make() {
+    std::random_device device;
+    std::array<uint32_t, 4> words{device(), device(), device(), device()};
+    // A version 4 (random) UUID.
+    words[1] = (words[1] & 0xFFFF0FFFu) | 0x00004000u;
+    words[2] = (words[2] & 0x3FFFFFFFu) | 0x80000000u;
+    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:04x}{:08x}", words[0], words[1] >> 16, words[1] & 0xFFFF,
+                       words[2] >> 16, words[2] & 0xFFFF, words[3]);
+}
+
+const std::string& DeviceIdentity::id() {
+    if (!id_.empty()) return id_;
+    const std::filesystem::path file = dir_ / "device-id";
+    std::string stored;
+    if (std::ifstream in(file); in >> stored && LooksLikeIdentifier(stored)) return id_ = stored;
+    id_ = Make();
+    std::error_code ec;
+    std::filesystem::create_directories(dir_, ec);
+    const std::filesystem::path temp = dir_ / "device-id.new";
+    std::ofstream out(temp);
+    out << id_ << '\n';
+    out.close();
+    // Written aside and renamed, so a crash never leaves half an identifier.
+    if (!out || (std::filesystem::rename(temp, file, ec), ec))
+        Log::Errorf("perch: cannot keep the device identifier in {}; it lasts this run only", file.string());
+    return id_;
+}
+
+} // namespace Engine

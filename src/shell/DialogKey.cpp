@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#include "shell/DialogKey.h"
+
+#include "core/registry/TypeBuilder.h"
+#include "platform/input/Input.h"
+
+void DialogKey::Update() {
+    if (!Engine::Input::GetKeyUp(key)) return;
+    const Engine::SceneObject* shown = dialog.Get();
+    Engine::Button* button = shown && shown->activeInHierarchy() ? closeButton.Get() : openButton.Get();
+    if (button) button->Click();
+}
+
+void DialogKey::Describe(Engine::TypeBuilder<DialogKey>& t) {
+    t.Field("key", &DialogKey::key);
+    t.Field("dialog", &DialogKey::dialog);
+    t.Field("openButton", &DialogKey::openButton);
+    t.Field("closeButton", &DialogKey::closeButton);
+}

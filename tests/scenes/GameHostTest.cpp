@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+// One run of the game in this process, as the browser's page drives it: Start, a Step per frame, Stop.
+#include "GameHost.h"
+
+#include "core/log/Log.h"
+#include "core/frame/Runtime.h"
+#include "core/time/Time.h"
+#include "support/TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+using namespace Perch;
+using Perch::Testing::TempDirectory;
+
+RunOptions Options(const TempDirectory& dir) {
+    RunOptions o;
+    o.game = std::string(PERCH_SOURCE_DIR) + "/game";
+    o.data = dir / "data";
+    return o;
+}
+
+TEST(GameHostTest, StepsUntilTheFrameCountAndStopsCleanly) {
+    const TempDirectory dir("perch-host");
+    RunOptions o = Options(dir);
+    o.frames = 5;
+    o.dumpObjects = dir / "objects.json";
+    Engine::LogSink& console = Engine::Log::Sink();
+    {
+        GameHost host;
+        ASSERT_TRUE(host.Start(o));
+        EXPECT_EQ(Engine::Runtime::Current(), &host.runtime());
+        int steps = 1;
+        while (host.Step()) ++steps;
+        EXPECT_EQ(steps, 5);
+        EXPECT_EQ(Engine::Time::frameCount(), 5);
+        EXPECT_FALSE(host.Step()) << "no frame runs past the count";
+        EXPECT_EQ(host.Stop(), 0);
+        EXPECT_EQ(host.Stop(), 0) << "a second Stop changes nothing";
+        EXPECT_EQ(Engine::Runtime::Current(), nullptr);
+    }
+    EXPECT_EQ(&Engine::Log::Sink(), &console) << "the run's log sink goes with it";
+    EXPECT_TRUE(std::filesystem::file_size(dir / "objects.json") > 0) << "Stop writes the outputs asked for";
+}
+
+TEST(GameHostTest, AQuitEndsTheSteps) {
+    const TempDirectory dir("perch-host");
+    std::ofstream(dir / "quit.input") << "3 quit\n";
+    RunOptions o = Options(dir);
+    o.input = dir / "quit.input";
+    GameHost host;
+    ASSERT_TRUE(host.Start(o));
+    int steps = 1;
+    while (host.Step()) ++steps;
+    EXPECT_EQ(steps, 3) << "frames 1 to 3, the last the one that quits";
+    EXPECT_EQ(Engine::Time::frameCount(), 3);
+    EXPECT_EQ(host.Stop(), 0);
+}
+
+TEST(GameHostTest, StopIsSafeAfterAFailedStart) {
+    const TempDirectory dir("perch-host");
+    const struct {
+        const char* what;
+        void (*change)(RunOptions&, const TempDirectory&);
+    } cases[] = {
+        {"no game", [](RunOptions& o, const TempDirectory& d) { o.game = d / "nothing"; }},
+        {"no such scene", [](RunOptions& o, const TempDirectory&) { o.scene = "NoSuchScene"; }},
+        {"an unreadable input script", [](RunOptions& o, const TempDirectory& d) { o.input = d / "missing.input"; }},
+    };
+    Engine::LogSink& console = Engine::Log::Sink();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunOptions o = Options(dir);
+        c.change(o, dir);
+        GameHost host;
+        EXPECT_FALSE(host.Start(o));
+        EXPECT_FALSE(host.Step());
+        EXPECT_EQ(host.Stop(), 1);
+        EXPECT_EQ(host.Stop(), 1);
+        EXPECT_EQ(Engine::Runtime::Current(), nullptr);
+        EXPECT_FALSE(host.Start(o)) << "a host runs once";
+    }
+    EXPECT_EQ(&Engine::Log::Sink(), &console);
+}
+
+} // namespace
