@@ -10,7 +10,7 @@
 #include "core/log/Log.h"
 #include "core/prefs/PreferencesService.h"
 #include "core/frame/Runtime.h"
-#include "core/Trace.h"
+#include "core/log/Trace.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/ContentWatcher.h"

@@ -7,7 +7,7 @@
 #include "GameTypes.h"
 #include "core/log/Log.h"
 #include "core/scene/SceneManager.h"
-#include "core/Trace.h"
+#include "core/log/Trace.h"
 #include "core/scene/AssetLoaders.h"
 #include "platform/application/DeviceIdentity.h"
 #include "platform/sdk/AdSimulator.h"

@@ -6,7 +6,7 @@
 #include "analytics/LevelAnalytics.h"
 #include "analytics/RateUs.h"
 #include "core/log/Log.h"
-#include "core/Trace.h"
+#include "core/log/Trace.h"
 #include "core/scene/AssetLoaders.h"
 #include "events/CounterConditionEvent.h"
 #include "platform/application/Application.h"

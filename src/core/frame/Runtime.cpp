@@ -7,7 +7,7 @@
 #include "core/log/Log.h"
 #include "core/frame/Routines.h"
 #include "core/scene/Scene.h"
-#include "core/Trace.h"
+#include "core/log/Trace.h"
 #include "core/tween/TweenEngine.h"
 
 #include <algorithm>

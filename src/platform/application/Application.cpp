@@ -3,7 +3,7 @@
 
 #include "core/log/Log.h"
 #include "core/frame/Runtime.h"
-#include "core/Trace.h"
+#include "core/log/Trace.h"
 #include "core/scene/GameContent.h"
 #include "platform/application/DeviceIdentity.h"
 #include "platform/application/UrlOpener.h"

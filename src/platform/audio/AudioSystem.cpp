@@ -2,7 +2,7 @@
 #include "platform/audio/AudioSystem.h"
 
 #include "core/time/Time.h"
-#include "core/Trace.h"
+#include "core/log/Trace.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/MixMeter.h"

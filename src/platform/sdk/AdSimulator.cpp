@@ -2,7 +2,7 @@
 #include "platform/sdk/AdSimulator.h"
 
 #include "core/time/Time.h"
-#include "core/Trace.h"
+#include "core/log/Trace.h"
 #include "platform/sdk/PlacementAdsSdk.h"
 #include "platform/sdk/RequestAdsSdk.h"
 #include "platform/sdk/SdkTrace.h"

@@ -2,7 +2,7 @@
 #include "platform/sdk/AnalyticsJournal.h"
 
 #include "core/log/Log.h"
-#include "core/Trace.h"
+#include "core/log/Trace.h"
 #include "core/registry/Json.h"
 
 #include <fstream>
