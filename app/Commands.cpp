@@ -10,8 +10,12 @@ const OptionSpec kScene{"scene", "N|NAME", "the scene to start, by build index o
 const OptionSpec kLevel{"level", "N", "the current level, set as the home screen would before the first scene loads"};
 const OptionSpec kFrames{"frames", "N", "frames to run (default: until quit; headless: past the input script, or 600)"};
 const OptionSpec kNow{"now", "ISO-DATETIME", "the local date-time the run starts at, e.g. 2026-12-23T10:00:00"};
-const OptionSpec kData{"data", "DIR", "the data directory (default: $PERCH_DATA, $XDG_DATA_HOME/perch or "
-                                      "~/.local/share/perch)"};
+const OptionSpec kData{"data", "DIR", "the data directory (default in a window: $PERCH_DATA, $XDG_DATA_HOME/perch or "
+                                      "~/.local/share/perch; headless: a fresh temporary folder, removed afterwards)"};
+const OptionSpec kHeadlessData{"data", "DIR", "the data directory to read and save progress in (default: a fresh "
+                                              "temporary folder, removed afterwards, so the player's saves are untouched)"};
+const OptionSpec kPrefsData{"data", "DIR", "the data directory (default: $PERCH_DATA, $XDG_DATA_HOME/perch or "
+                                           "~/.local/share/perch)"};
 const OptionSpec kInput{"input", "FILE", "an input script to play (see the README)"};
 const OptionSpec kWatch{"watch", "", "load the running scene again when a scene, template or data file changes "
                                      "(after checking it)"};
@@ -21,8 +25,13 @@ const OptionSpec kProfile{"profile", "", "at exit, a table of the frame's phases
 const OptionSpec kTrace{"trace", "", "prefix log lines with frame and kind; show analytics reports and scene loads"};
 
 constexpr const char* kInputScriptHelp =
-    "An input script has one action a line: <frame> click PATH | toggle PATH | call PATH COMPONENT OPERATION [ARG]\n"
-    "| key escape | tap left|right | pause | resume | quit; # starts a comment.\n"
+    "An input script has one action a line, after the frame it runs at (# starts a comment):\n"
+    "  <frame> click PATH | toggle PATH | call PATH COMPONENT OPERATION [ARG]\n"
+    "          key escape | tap left|right | pause | resume | quit\n"
+    "          ads fill|nofill|error|slow|watch|skip|close\n"
+    "          press X Y | release X Y   (the pointer in screen pixels, origin bottom-left)\n"
+    "          keydown KEY | keyup KEY | dt SECONDS   (a recorded session's raw input and frame time)\n"
+    "PATH names an object from its scene's root (\"Canvas/Grid/Triple/Item\"; \"Item[2]\" is the third of that name).\n"
     "Exit status: 0 when the run ended normally, 1 when the game, a scene or an input action failed, 2 on a\n"
     "command-line error.\n";
 
@@ -39,7 +48,7 @@ const std::vector<CommandSpec>& PerchCommands() {
         {"run", "", "Run the game headless on a manual clock, for checking a scene or an input script.",
          {kGame, kScene, kLevel, kFrames,
           {"dt", "SECONDS", "the frame time, more than 0 and at most 1 (default: 1/60)"},
-          kNow, kData, kInput, kTrace,
+          kNow, kHeadlessData, kInput, kTrace,
           {"dump-objects", "FILE", "write every loaded object and component as JSON at the end"},
           {"screenshot", "FILE", "draw the last frame into a PNG image"},
           {"screen", "WxH", "the output's size in pixels (default: 1080x1920)"},
@@ -71,11 +80,19 @@ const std::vector<CommandSpec>& PerchCommands() {
         {"check", "", "Load every scene, template and data asset of a game and report every problem.", {kGame},
          "Each problem names its file, the objects' path, the JSON pointer and the line and column.\n"
          "Exit status: 0 when the content is fine, 1 when it has problems.\n"},
+        {"new-level", "N", "Add level N after the last level, a copy of another, registered everywhere a level is counted.",
+         {kGame, {"from", "K", "the level to copy (default: the last)"}},
+         "It copies scenes/LevelK.json to scenes/LevelN.json, lists it in build.json, adds its entry to the level data\n"
+         "(as level K's), sets its progress key to \"Progress_N\", makes the home grid high enough for N levels and\n"
+         "copies level K's preview; then checks the game. N is one more than the number of levels.\n"},
         {"prefs", "[get KEY | set KEY int|float|string VALUE | delete KEY | clear]",
-         "Show or change the saved preferences; without words, the whole store as JSON with types.", {kData},
+         "Show or change the saved preferences; without words, the whole store as JSON with types.", {kPrefsData},
          "int values are 32-bit whole numbers; float values are finite and fit a 32-bit float.\n"},
         {"types", "[NAME]", "List every registered component and record type with its fields, properties, "
                             "operations and events; with NAME, that type only.", {}, ""},
+        {"templates", "[NAME]", "List the game's templates with their purpose, the object each places and the keys its "
+                                "placements set; with NAME, that template only.",
+         {kGame}, "A template file holds {\"purpose\": TEXT, \"object\": {...}}.\n"},
         {"schema", "", "Write a JSON Schema of scene, template and data asset files to stdout, made from the registry.",
          {},
          "Point an editor at it (for example with \"$schema\" or the editor's schema settings) to check and complete\n"

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ContentSchema.h"
 
+#include "core/object/Component.h"
 #include "core/registry/TypeRegistry.h"
+#include "core/registry/ValueContexts.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace Perch {
 
@@ -32,7 +36,10 @@ Json ValueSchema(const ValueType& v) {
     case ValueKind::Enum: {
         Json names = Json::array();
         for (const auto& n : v.EnumNames()) names.push_back(n);
-        return {{"anyOf", Json::array({{{"enum", names}}, {{"type", "integer"}}})}};
+        // A name must be one of the names (a validator then lists them); a number is taken as it is.
+        return {{"type", Json::array({"string", "integer"})},
+                {"if", {{"type", "string"}}},
+                {"then", {{"enum", names}}}};
     }
     case ValueKind::Vector2: return Numbers(2, 2);
     case ValueKind::Vector3: return Numbers(2, 3);
@@ -49,11 +56,61 @@ Json ValueSchema(const ValueType& v) {
     return Json::object();
 }
 
+// A default-made instance of type, to read its fields' defaults from; null when it cannot be made.
+struct DefaultInstance {
+    explicit DefaultInstance(const TypeInfo& type) {
+        if (type.createComponent) component = type.createComponent();
+        else if (type.createInstance) record = type.createInstance();
+        self = component ? type.cast(component.get()) : record.get();
+    }
+    std::unique_ptr<Engine::Component> component;
+    std::shared_ptr<void> record;
+    void* self = nullptr;
+};
+
+// A field's default as scene data writes it; nothing for references, assets and values that have no JSON form.
+std::optional<Json> DefaultOf(const Engine::FieldInfo& f, void* self) {
+    if (!self) return std::nullopt;
+    const ValueKind kind = f.type->Kind();
+    if (kind == ValueKind::Reference || kind == ValueKind::Asset || kind == ValueKind::Opaque) return std::nullopt;
+    Engine::WriteContext write;
+    Json value = f.type->Write(f.address(self), write);
+    if (value.is_null() || value.is_discarded()) return std::nullopt;
+    return value;
+}
+
 Json Fields(const TypeInfo& type) {
+    const DefaultInstance instance(type);
     Json properties = Json::object();
-    for (const auto& f : type.fields) properties[f.name] = ValueSchema(*f.type);
-    for (const auto& e : type.events) properties[e.name] = {{"type", "array"}, {"items", Ref("listener")}};
+    for (const auto& f : type.fields) {
+        Json schema = ValueSchema(*f.type);
+        if (!f.description.empty()) schema["description"] = f.description;
+        if (auto value = DefaultOf(f, instance.self)) schema["default"] = std::move(*value);
+        properties[f.name] = std::move(schema);
+    }
+    for (const auto& e : type.events) {
+        Json schema = {{"type", "array"}, {"items", Ref("listener")}};
+        if (!e.description.empty()) schema["description"] = e.description;
+        properties[e.name] = std::move(schema);
+    }
     return properties;
+}
+
+// Chooses the schema by a discriminating key ("component", "type") with an if/then per type, so that a validator
+// checks a value against its own type's schema and names the field at fault, rather than reporting that the value
+// matches none of the types.
+Json ByKey(const std::string& key, const std::vector<std::pair<Json, std::string>>& cases) {
+    Json names = Json::array();
+    Json branches = Json::array();
+    for (const auto& [accepted, def] : cases) {
+        for (const auto& n : accepted) names.push_back(n);
+        branches.push_back({{"if", {{"properties", {{key, {{"enum", accepted}}}}}, {"required", Json::array({key})}}},
+                            {"then", Ref(def)}});
+    }
+    return {{"type", "object"},
+            {"properties", {{key, {{"enum", names}}}}},
+            {"required", Json::array({key})},
+            {"allOf", std::move(branches)}};
 }
 
 Json ComponentSchema(const TypeInfo& type) {
@@ -91,22 +148,23 @@ std::vector<const TypeInfo*> Sorted(const Engine::TypeRegistry& registry) {
 
 Json ContentSchema(const Engine::TypeRegistry& registry) {
     Json defs = Json::object();
-    Json components = Json::array();
-    Json assets = Json::array();
+    std::vector<std::pair<Json, std::string>> components;
+    std::vector<std::pair<Json, std::string>> assets;
     for (const TypeInfo* t : Sorted(registry)) {
+        const Json names = t->name == t->fullName ? Json::array({t->name}) : Json::array({t->name, t->fullName});
         if (t->kind == TypeKind::Component && t->createComponent) {
             defs["component." + t->fullName] = ComponentSchema(*t);
-            components.push_back(Ref("component." + t->fullName));
+            components.emplace_back(names, "component." + t->fullName);
         } else if (t->kind == TypeKind::Record) {
             defs["record." + t->fullName] = RecordSchema(*t);
             if (t->createInstance) {
                 defs["asset." + t->fullName] = DataAssetSchema(*t);
-                assets.push_back(Ref("asset." + t->fullName));
+                assets.emplace_back(names, "asset." + t->fullName);
             }
         }
     }
     const Json vector = Numbers(2, 3);
-    defs["component"] = {{"anyOf", components}};
+    defs["component"] = ByKey("component", components);
     defs["object"] = {{"type", "object"},
                       {"properties",
                        {{"name", {{"type", "string"}}},
@@ -143,15 +201,25 @@ Json ContentSchema(const Engine::TypeRegistry& registry) {
                          {"required", Json::array({"objects"})},
                          {"additionalProperties", false}};
     defs["templateFile"] = {{"type", "object"},
-                            {"properties", {{"object", Ref("object")}}},
+                            {"properties", {{"purpose", {{"type", "string"}, {"description", "What the template is for, shown by perch templates"}}},
+                                            {"object", Ref("object")}}},
                             {"required", Json::array({"object"})},
                             {"additionalProperties", false}};
-    defs["dataAssetFile"] = {{"anyOf", assets}};
+    defs["dataAssetFile"] = ByKey("type", assets);
 
+    // The file's kind follows from its top key, so a fault inside is reported against that kind alone.
     Json schema = Json::object();
     schema["$schema"] = "https://json-schema.org/draft/2020-12/schema";
     schema["title"] = "Perch content file: a scene, a template or a data asset";
-    schema["anyOf"] = Json::array({Ref("sceneFile"), Ref("templateFile"), Ref("dataAssetFile")});
+    schema["type"] = "object";
+    Json kinds = Json::array();
+    Json branches = Json::array();
+    for (const auto& [key, def] : {std::pair{"objects", "sceneFile"}, {"object", "templateFile"}, {"type", "dataAssetFile"}}) {
+        kinds.push_back({{"required", Json::array({key})}});
+        branches.push_back({{"if", {{"required", Json::array({key})}}}, {"then", Ref(def)}});
+    }
+    schema["anyOf"] = std::move(kinds);
+    schema["allOf"] = std::move(branches);
     schema["$defs"] = std::move(defs);
     return schema;
 }

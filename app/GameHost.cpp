@@ -12,6 +12,7 @@
 #include "core/frame/Runtime.h"
 #include "core/log/Trace.h"
 #include "core/registry/TypeRegistry.h"
+#include "core/registry/ValueType.h"
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/ContentWatcher.h"
 #include "core/scene/GameContent.h"
@@ -80,15 +81,16 @@ GameHost::GameHost() = default;
 
 GameHost::~GameHost() { Stop(); }
 
-bool GameHost::Start(const RunOptions& options, std::unique_ptr<SdlRenderer> window) {
+bool GameHost::Start(const RunOptions& options, std::unique_ptr<SdlRenderer> window,
+                     std::unique_ptr<ImagePrefetch> prefetch) {
     if (state_ != State::Idle) return false;
     options_ = options;
-    const bool ok = StartPhases(std::move(window));
+    const bool ok = StartPhases(std::move(window), std::move(prefetch));
     state_ = ok ? State::Running : State::Failed;
     return ok;
 }
 
-bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window) {
+bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<ImagePrefetch> prefetch) {
     const RunOptions& o = options_;
     const bool windowed = window != nullptr;
 
@@ -100,7 +102,7 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window) {
     RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
     if (o.input) {
         script_ = std::make_unique<InputScript>(InputScript::Load(o.input->string()));
-        for (const auto& e : script_->errors()) Log::Error(e);
+        ReportProblems(script_->errors());
         if (!script_->ok()) return false;
     }
 
@@ -151,9 +153,21 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window) {
     // 7. The game and the services that read its settings or its data directory.
     game_ = LoadGame(o.game, runtime);
     if (!game_) return false;
-    std::vector<std::string> settingsProblems;
+    // The scene to start is known before anything is written into the data directory: a mistyped one leaves
+    // nothing behind.
+    const int start = StartScene(o.scene, runtime.scenes());
+    if (start < 0) {
+        std::vector<std::string> names;
+        for (const auto& path : game_->scenePaths()) names.push_back(std::filesystem::path(path).stem().string());
+        Log::Errorf("perch: no scene \"{}\" in {}/build.json (it lists {} scenes, build index 0 to {}){}", o.scene,
+                    o.game.string(), runtime.scenes().sceneCountInBuildSettings(),
+                    runtime.scenes().sceneCountInBuildSettings() - 1, DidYouMean(o.scene, names));
+        return false;
+    }
+    std::vector<ContentProblem> settingsProblems;
     const PhysicsSettings physics = PhysicsSettings::FromBuildSettings(GameContent::Settings(), settingsProblems);
-    for (const auto& p : settingsProblems) Log::Errorf("{}/build.json: {}", o.game.string(), p);
+    LocateProblems(settingsProblems, o.game);
+    ReportProblems(settingsProblems);
     runtime.Provide(std::make_unique<PhysicsWorld>()).SetSettings(physics);
     input_ = &runtime.Provide(std::make_unique<InputSystem>(runtime));
     if (o.watch) runtime.Provide(std::make_unique<ContentWatcher>(runtime, *game_));
@@ -182,8 +196,9 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window) {
     }
     // What draws frames decodes a requested scene's images on another core while the frame that asked goes on.
     if (renderer_) {
+        ImagePrefetch& images = runtime.Provide(prefetch ? std::move(prefetch) : std::make_unique<ImagePrefetch>());
         runtime.scenes().loadRequested.AddListener(
-            nullptr, [game = o.game](int buildIndex) { ImagePrefetch::Start(game, std::to_string(buildIndex)); });
+            nullptr, [&images, game = o.game](int buildIndex) { images.Start(game, std::to_string(buildIndex)); });
     }
     if (Trace* trace = runtime.Service<Trace>()) {
         runtime.scenes().sceneLoaded.AddListener(nullptr, [trace](const LoadedScene& loaded) {
@@ -194,13 +209,6 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window) {
     }
 
     // 9. The first scene, then the profiler: the scene's load is start-up, not a frame.
-    const int start = StartScene(o.scene, runtime.scenes());
-    if (start < 0) {
-        Log::Errorf("perch: no scene \"{}\" in {}/build.json (it lists {} scenes, build index 0 to {})", o.scene,
-                    o.game.string(), runtime.scenes().sceneCountInBuildSettings(),
-                    runtime.scenes().sceneCountInBuildSettings() - 1);
-        return false;
-    }
     if (o.level) Management::LevelManager::currentLevel = *o.level;
     if (!runtime.scenes().LoadSceneNow(start)) {
         Log::Errorf("perch: cannot start scene \"{}\"", o.scene.empty() ? "0" : o.scene);
@@ -278,10 +286,9 @@ int GameHost::Stop() {
 }
 
 void GameHost::TearDown() {
-    // In the reverse order of Start's phases; the runtime goes after the hooks that point into this host, so that
-    // what its scenes do as they are destroyed is logged but no longer traced.
+    // In the reverse order of Start's phases. The runtime's destruction undoes every service it was given (its
+    // scenes go first, logged but no longer traced); then what those services pointed at, and last the log.
     events_.reset();
-    ImagePrefetch::Stop();
     profiler_.reset();
     runtime_.reset();
     journal_.reset();

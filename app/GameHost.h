@@ -3,6 +3,7 @@
 
 #include "RunOptions.h"
 
+#include "platform/render/ImagePrefetch.h"
 #include "platform/render/SdlRenderer.h"
 
 #include <filesystem>
@@ -45,7 +46,7 @@ class TraceLogSink;
 ///   7. the game content (build.json, the scenes), then physics with its build settings, input, the content
 ///      watcher, the input script's player, preferences from the data directory, the analytics reporter, the
 ///      attribution SDK and the ad simulator;
-///   8. the renderer: the window, or an image for a screenshot; image prefetching for later scene loads;
+///   8. the renderer: the window, or an image for a screenshot, and with it image prefetching for scene loads;
 ///   9. the first scene, with the level set first, then the profiler from the first frame on.
 /// The frame's services run in the order they were provided. Stop undoes the phases in reverse.
 class GameHost {
@@ -57,7 +58,9 @@ public:
 
     /// Sets the run up as the options say, in a window when one is given, headless otherwise. Answers false, with
     /// the reason logged, when the game, the input script, the renderer or the first scene fails.
-    bool Start(const RunOptions& options, std::unique_ptr<Engine::SdlRenderer> window = nullptr);
+    /// A prefetch already decoding the first scene's images (started while the window opened) is adopted.
+    bool Start(const RunOptions& options, std::unique_ptr<Engine::SdlRenderer> window = nullptr,
+               std::unique_ptr<Engine::ImagePrefetch> prefetch = nullptr);
     /// Runs one frame (a window's events first); answers whether another should follow: false once the game quit
     /// or the frame count is reached. Never waits: a caller in real time paces the frames itself.
     bool Step();
@@ -73,7 +76,7 @@ public:
     Engine::GameContent* game() { return game_; }
 
 private:
-    bool StartPhases(std::unique_ptr<Engine::SdlRenderer> window);
+    bool StartPhases(std::unique_ptr<Engine::SdlRenderer> window, std::unique_ptr<Engine::ImagePrefetch> prefetch);
     int WriteOutputs();
     void TearDown();
 

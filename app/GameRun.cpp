@@ -8,11 +8,13 @@
 
 #include "core/time/DateTime.h"
 #include "core/registry/TypeRegistry.h"
+#include "core/registry/ValueType.h"
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/ContentLibrary.h"
 #include "core/scene/GameContent.h"
 #include "platform/physics2d/PhysicsSettings.h"
 #include "platform/render/SdlRenderer.h"
+#include "session/LevelRules.h"
 
 #include <fmt/format.h>
 
@@ -88,13 +90,13 @@ std::optional<std::string> ReadRunOptions(const CommandLine& cl, RunOptions& o) 
     return std::nullopt;
 }
 
-int RunGame(const RunOptions& options, std::unique_ptr<SdlRenderer> window) {
+int RunGame(const RunOptions& options, std::unique_ptr<SdlRenderer> window, std::unique_ptr<ImagePrefetch> prefetch) {
     RunOptions o = options;
     o.allocationCount = &AllocationCount;
     // Links open where someone can see them: a window session hands them to the desktop.
     o.urlOpener = "xdg-open";
     GameHost host;
-    if (host.Start(o, std::move(window))) {
+    if (host.Start(o, std::move(window), std::move(prefetch))) {
         auto due = std::chrono::steady_clock::now();
         while (host.Step()) {
             if (!host.NeedsPacing()) continue;
@@ -110,15 +112,14 @@ int RunGame(const RunOptions& options, std::unique_ptr<SdlRenderer> window) {
 
 int CheckContent(const std::filesystem::path& gameDir) {
     RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
-    auto problems = CheckGame(gameDir);
-    // build.json's own problems are already in the list; this second reading only adds the physics settings'.
-    std::vector<ContentProblem> again;
-    const std::optional<Json> build = ContentLibrary(gameDir).ReadJson("build.json", again);
-    if (build && build->is_object() && build->contains("settings") && (*build)["settings"].is_object()) {
-        std::vector<std::string> physics;
-        PhysicsSettings::FromBuildSettings((*build)["settings"], physics);
-        for (auto& p : physics) problems.push_back({"build.json", "", p});
-    }
+    // The settings the runtime's services read are checked as they read them.
+    const std::vector<GameCheck> checks = {
+        [](const GameContent& game, std::vector<ContentProblem>& problems) {
+            PhysicsSettings::FromBuildSettings(game.settings(), problems);
+        },
+    };
+    Management::LevelRules rules;
+    const std::vector<ContentProblem> problems = CheckGame(gameDir, &rules, checks);
     size_t errors = 0;
     for (const auto& p : problems) {
         fmt::print(stderr, "{}\n", p.ToString());

@@ -10,8 +10,9 @@
 #include <string>
 
 namespace Engine {
+class ImagePrefetch;
 class SdlRenderer;
-}
+} // namespace Engine
 
 namespace Perch {
 
@@ -22,7 +23,8 @@ std::optional<std::string> ReadRunOptions(const CommandLine& cl, RunOptions& out
 /// Runs the game as the options say; answers the exit status. Without a window it runs headless on a manual clock
 /// (drawing into an image only for --screenshot); in a window it plays in real time, with the window's input, until
 /// quit or the given frame count.
-int RunGame(const RunOptions& options, std::unique_ptr<Engine::SdlRenderer> window = nullptr);
+int RunGame(const RunOptions& options, std::unique_ptr<Engine::SdlRenderer> window = nullptr,
+            std::unique_ptr<Engine::ImagePrefetch> prefetch = nullptr);
 
 /// `perch check`: loads every scene, template and data asset of the game and reports every problem.
 int CheckContent(const std::filesystem::path& game);

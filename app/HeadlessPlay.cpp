@@ -78,7 +78,7 @@ HeadlessPlay::HeadlessPlay(const std::filesystem::path& game, const std::filesys
     RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
     i.script = InputScript::Parse(text, "replay");
     if (!i.script->ok()) {
-        error_ = i.script->errors().front();
+        error_ = i.script->errors().front().ToString();
         return;
     }
     Runtime& runtime = i.runtime.emplace();
@@ -93,7 +93,7 @@ HeadlessPlay::HeadlessPlay(const std::filesystem::path& game, const std::filesys
         error_ = i.sink.firstError.empty() ? "cannot load the game in " + game.string() : i.sink.firstError;
         return;
     }
-    std::vector<std::string> problems;
+    std::vector<ContentProblem> problems;
     runtime.Provide(std::make_unique<PhysicsWorld>()).SetSettings(PhysicsSettings::FromBuildSettings(GameContent::Settings(), problems));
     runtime.Provide(std::make_unique<InputSystem>(runtime));
     runtime.Provide(std::make_unique<InputScriptPlayer>(runtime, *i.script));

@@ -3,6 +3,7 @@
 
 #include "ContentSchema.h"
 #include "GameTypes.h"
+#include "TemplatesCommand.h"
 
 #include "core/object/Component.h"
 #include "core/frame/Runtime.h"
@@ -31,6 +32,20 @@ const char* KindName(TypeKind kind) {
 
 std::string Argument(const ValueType* type) { return type ? type->Name() : std::string(); }
 
+// "enum (Scaled, Real)" for an enum, else the type's name.
+std::string TypeText(const ValueType& type) {
+    const std::vector<std::string> names = type.EnumNames();
+    if (names.empty()) return type.Name();
+    std::string text = type.Name() + " (";
+    for (size_t i = 0; i < names.size(); ++i) text += (i ? ", " : "") + names[i];
+    return text + ")";
+}
+
+// The description on its own line under an entry, when there is one.
+std::string DescriptionLine(const std::string& description) {
+    return description.empty() ? std::string() : "        " + description + "\n";
+}
+
 } // namespace
 
 std::string DescribeType(const TypeInfo& type) {
@@ -45,16 +60,19 @@ std::string DescribeType(const TypeInfo& type) {
     WriteContext write;
     if (!type.fields.empty()) text += "  fields:\n";
     for (const FieldInfo& f : type.fields) {
-        text += fmt::format("    {}: {}", f.name, f.type->Name());
+        text += fmt::format("    {}: {}", f.name, TypeText(*f.type));
         if (self) text += " = " + f.type->Write(f.address(self), write).dump();
-        text += "\n";
+        text += "\n" + DescriptionLine(f.description);
     }
     if (!type.properties.empty()) text += "  properties:\n";
-    for (const PropertyInfo& p : type.properties) text += fmt::format("    {}: {}\n", p.name, p.type->Name());
+    for (const PropertyInfo& p : type.properties)
+        text += fmt::format("    {}: {}\n", p.name, TypeText(*p.type)) + DescriptionLine(p.description);
     if (!type.operations.empty()) text += "  operations:\n";
-    for (const OperationInfo& o : type.operations) text += fmt::format("    {}({})\n", o.name, Argument(o.param));
+    for (const OperationInfo& o : type.operations)
+        text += fmt::format("    {}({})\n", o.name, Argument(o.param)) + DescriptionLine(o.description);
     if (!type.events.empty()) text += "  events:\n";
-    for (const EventInfo& e : type.events) text += fmt::format("    {}({})\n", e.name, Argument(e.arg));
+    for (const EventInfo& e : type.events)
+        text += fmt::format("    {}({})\n", e.name, Argument(e.arg)) + DescriptionLine(e.description);
     return text;
 }
 
@@ -72,6 +90,12 @@ int RunTypesCommand(const CommandLine& cl) {
         if (!type) {
             std::vector<std::string> names = registry.Names();
             for (const TypeInfo* t : registry.All()) names.push_back(t->fullName);
+            // A designer often looks a template up here: say where it is described instead.
+            if (const auto path = FindTemplate("game", cl.words[0])) {
+                std::fprintf(stderr, "perch types: \"%s\" is a template (game/%s), not a type: perch templates %s "
+                             "describes it\n", cl.words[0].c_str(), path->c_str(), cl.words[0].c_str());
+                return 1;
+            }
             std::fprintf(stderr, "perch types: unknown type \"%s\"%s\n", cl.words[0].c_str(),
                          DidYouMean(cl.words[0], names).c_str());
             return 1;
@@ -87,6 +111,8 @@ int RunTypesCommand(const CommandLine& cl) {
 
 int RunSchemaCommand() {
     RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
+    // Components are made to read their defaults; some look for the current runtime when made.
+    Runtime runtime;
     std::puts(ContentSchema(TypeRegistry::Global()).dump(2).c_str());
     return 0;
 }

@@ -2,15 +2,19 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "Demo.h"
+#include "FreshDataDirectory.h"
 #include "GameRun.h"
 #include "LevelRating.h"
 #include "LevelSolver.h"
+#include "NewLevelCommand.h"
 #include "PrefsCommand.h"
+#include "TemplatesCommand.h"
 #include "TypesCommand.h"
 
 #include "platform/render/ImagePrefetch.h"
 #include "platform/render/SdlRenderer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,7 +31,9 @@ namespace fs = std::filesystem;
 std::string CommandList() {
     std::string text = "usage: perch [COMMAND] [options]\n\nPerch, a casual 2D physics puzzle game; without a command "
                        "it plays.\n\ncommands:\n";
-    for (const auto& c : Perch::PerchCommands()) text += "  " + c.name + std::string(8 - c.name.size(), ' ') + c.summary + "\n";
+    size_t width = 0;
+    for (const auto& c : Perch::PerchCommands()) width = std::max(width, c.name.size() + 2);
+    for (const auto& c : Perch::PerchCommands()) text += "  " + c.name + std::string(width - c.name.size(), ' ') + c.summary + "\n";
     text += "\nRun 'perch COMMAND --help' for the options of one command.\n";
     return text;
 }
@@ -40,13 +46,6 @@ int UsageError(const std::string& command, const std::string& message) {
     return 2;
 }
 
-// A fresh data directory for a headless demo, so that playing it never touches the player's saved progress.
-std::optional<fs::path> MakeDemoDataDirectory() {
-    std::string pattern = (fs::temp_directory_path() / "perch-demo-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return std::nullopt;
-    return fs::path(pattern);
-}
-
 int Play(const Perch::CommandLine& cl) {
     Perch::RunOptions o;
     if (auto error = Perch::ReadRunOptions(cl, o)) return UsageError("play", *error);
@@ -54,12 +53,11 @@ int Play(const Perch::CommandLine& cl) {
     std::string why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     std::unique_ptr<Engine::SdlRenderer> window;
     // While the window opens, another core decodes the first scene's images.
-    struct StopPrefetch {
-        ~StopPrefetch() { Engine::ImagePrefetch::Stop(); }
-    } stopPrefetch;
+    std::unique_ptr<Engine::ImagePrefetch> prefetch;
     // Without a display named, probing the drivers would only print the window systems' complaints.
     if (std::getenv("SDL_VIDEODRIVER") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) {
-        Engine::ImagePrefetch::Start(o.game, o.scene);
+        prefetch = std::make_unique<Engine::ImagePrefetch>();
+        prefetch->Start(o.game, o.scene);
         window = Engine::SdlRenderer::OpenWindow("Perch", 0, 0, why);
     }
     // The dummy and offscreen drivers open windows nobody sees, and nobody could close them.
@@ -68,32 +66,25 @@ int Play(const Perch::CommandLine& cl) {
         window.reset();
     }
     // Headless, nothing is drawn unless a screenshot asks for it, and then a frame decodes what it draws.
-    if (!window) Engine::ImagePrefetch::Stop();
-    if (window) return Perch::RunGame(o, std::move(window));
+    if (!window) prefetch.reset();
+    if (window) return Perch::RunGame(o, std::move(window), std::move(prefetch));
     if (o.record) {
         std::fprintf(stderr, "perch: --record needs a window (%s)\n", why.c_str());
         return 1;
     }
-    std::optional<fs::path> fresh;
-    if (!o.data) {
-        fresh = MakeDemoDataDirectory();
-        if (!fresh) {
-            std::fprintf(stderr, "perch: cannot make a temporary data directory for the demo\n");
-            return 1;
-        }
-        o.data = fresh;
+    Perch::FreshDataDirectory fresh;
+    if (!fresh.Provide(o.data)) {
+        std::fprintf(stderr, "perch: cannot make a temporary data directory for the demo\n");
+        return 1;
     }
     std::printf("perch: no display (%s): playing the demo input script headless, saving into %s%s\n", why.c_str(),
-                o.data->c_str(), fresh ? " (a fresh folder, removed afterwards)" : "");
+                o.data->c_str(), fresh.fresh() ? " (a fresh folder, removed afterwards)" : "");
     std::fflush(stdout);
     // Without a window the game plays its demo input script headless, traced so that it shows what happens.
     const auto demo = o.game / "demo.input";
     if (!o.input && fs::exists(demo)) o.input = demo;
     o.trace = true;
-    const int status = Perch::RunGame(o);
-    std::error_code ec;
-    if (fresh) fs::remove_all(*fresh, ec);
-    return status;
+    return Perch::RunGame(o);
 }
 
 } // namespace
@@ -122,6 +113,8 @@ int main(int argc, char** argv) {
     }
     if (cl.command == "prefs") return Perch::RunPrefsCommand(cl);
     if (cl.command == "types") return Perch::RunTypesCommand(cl);
+    if (cl.command == "new-level") return Perch::RunNewLevelCommand(cl);
+    if (cl.command == "templates") return Perch::RunTemplatesCommand(cl);
     if (!cl.words.empty()) return UsageError(cl.command, "unexpected argument \"" + cl.words[0] + "\"");
     if (cl.command == "demo") return Perch::RunDemo();
     if (cl.command == "schema") return Perch::RunSchemaCommand();
@@ -131,6 +124,11 @@ int main(int argc, char** argv) {
     if (cl.command == "run") {
         Perch::RunOptions o;
         if (auto error = Perch::ReadRunOptions(cl, o)) return UsageError("run", *error);
+        Perch::FreshDataDirectory fresh;
+        if (!fresh.Provide(o.data)) {
+            std::fprintf(stderr, "perch run: cannot make a temporary data directory\n");
+            return 1;
+        }
         return Perch::RunGame(o);
     }
     return Play(cl);

@@ -11,6 +11,7 @@
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/GameContent.h"
+#include "platform/application/DeviceIdentity.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics2d/PhysicsWorld.h"
@@ -41,10 +42,10 @@ struct Game {
         Perch::RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
         runtime.Provide(std::make_unique<Screen>(kWidth, kHeight));
         dataDir = std::filesystem::temp_directory_path() / ("perch-bench-level-" + std::to_string(getpid()));
-        setenv("PERCH_DATA", dataDir.c_str(), 1);
+        runtime.Provide(std::make_unique<DeviceIdentity>(dataDir));
         runtime.Provide(std::make_unique<AudioSystem>(false));
         content = LoadGame(dir, runtime);
-        std::vector<std::string> problems;
+        std::vector<ContentProblem> problems;
         runtime.Provide(std::make_unique<PhysicsWorld>())
             .SetSettings(PhysicsSettings::FromBuildSettings(GameContent::Settings(), problems));
         runtime.Provide(std::make_unique<InputSystem>(runtime));

@@ -48,8 +48,9 @@ Page* page = nullptr;
 EM_JS(void, PerchSyncStorage, (), { if (Module.perchStorage) Module.perchStorage.sync(); });
 // The page's query string, as the address bar has it.
 EM_JS(char*, PerchQuery, (), { return stringToNewUTF8(window.location.search || ""); });
-// Tells the page's script that the run ended, with its exit status (the tests wait for it).
-EM_JS(void, PerchFinished, (int status), { if (Module.perchFinished) Module.perchFinished(status); });
+// Tells the page's script that the run ended, with its exit status (the tests wait for it); frozen: it stopped at the
+// frame count asked for and its last frame stays on the canvas.
+EM_JS(void, PerchFinished, (int status, bool frozen), { if (Module.perchFinished) Module.perchFinished(status, frozen); });
 // After each frame: its number, the game's (scaled) time, and how long the frame took in milliseconds.
 EM_JS(void, PerchFrameDone, (double frame, double time, double ms), {
     if (Module.perchFrameDone) Module.perchFrameDone(frame, time, ms);
@@ -74,7 +75,7 @@ void Finish() {
     if (page->data && page->data->Changed()) PerchSyncStorage();
     std::printf("perch: exit status %d\n", status);
     std::fflush(stdout);
-    PerchFinished(status);
+    PerchFinished(status, false);
 }
 
 void AfterFrame() {
@@ -88,7 +89,7 @@ void Freeze() {
     emscripten_cancel_main_loop();
     std::printf("perch: stopped after %d frames\n", page->options.run.frames);
     std::fflush(stdout);
-    PerchFinished(0);
+    PerchFinished(0, true);
 }
 
 void Frame() {
@@ -110,7 +111,7 @@ int Fail(const std::string& message) {
     std::fprintf(stderr, "perch: %s\n", message.c_str());
     std::printf("perch: exit status 2\n");
     std::fflush(stdout);
-    PerchFinished(2);
+    PerchFinished(2, false);
     return 2;
 }
 
@@ -166,14 +167,14 @@ int main() {
         const int status = page->host.Stop();
         std::printf("perch: exit status %d\n", status);
         std::fflush(stdout);
-        PerchFinished(status);
+        PerchFinished(status, false);
         return status;
     }
     if (o.fixedClock) page->host.runtime().SetFrameClock(std::make_unique<Engine::ManualFrameClock>(o.run.dt));
     if (!o.test) page->data.emplace(kDataDir);
     // The running game's own store: a second connection to its file would find it locked.
     if (o.showStored)
-        if (auto* prefs = page->host.runtime().Find<Engine::PreferencesService>()) PrintStored(prefs->store());
+        if (auto* prefs = page->host.runtime().Service<Engine::PreferencesService>()) PrintStored(prefs->store());
     page->running = true;
     // The browser calls each frame at its display's rate; main returns to it at once and the page lives on.
     emscripten_set_main_loop(Frame, 0, 0);

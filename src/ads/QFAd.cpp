@@ -33,8 +33,8 @@ void QFAd::StampLastShow() { lastShow = Engine::Time::Now(); }
 bool QFAd::IsTimeOut() const { return Engine::Time::Now().AddSeconds(-adSettings.timeOut) < lastShow; }
 
 void QFAd::Describe(Engine::TypeBuilder<QFAd>& t) {
-    t.Field("state", &QFAd::state);
-    t.Field("adSettings", &QFAd::adSettings);
+    t.Field("state", &QFAd::state).Doc("Follows the slot's own notifications; Empty after Initialize");
+    t.Field("adSettings", &QFAd::adSettings).Doc("The network identifiers, test flags and slot settings of this ad client");
 }
 
 } // namespace QuillfenSDK::Ads

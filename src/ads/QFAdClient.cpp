@@ -115,7 +115,7 @@ void QFAdClient::ShowRewardedVideo() {
 
 void QFAdClient::Describe(Engine::TypeBuilder<QFAdClient>& t) {
     t.Base<QFBaseAdManager>();
-    t.Field("adManagers", &QFAdClient::adManagers);
+    t.Field("adManagers", &QFAdClient::adManagers).Doc("The network managers in priority order");
 }
 
 } // namespace QuillfenSDK::Ads

@@ -31,21 +31,21 @@ bool QFBaseAdManager::RewardedVideoEnabledToLoad() const {
 }
 
 void QFBaseAdManager::Describe(Engine::TypeBuilder<QFBaseAdManager>& t) {
-    t.Field("appIDIOS", &QFBaseAdManager::appIDIOS);
-    t.Field("appIDAndroid", &QFBaseAdManager::appIDAndroid);
-    t.Field("adManagerIdentifier", &QFBaseAdManager::adManagerIdentifier);
-    t.Field("bannerAd", &QFBaseAdManager::bannerAd);
-    t.Field("interstitialAd", &QFBaseAdManager::interstitialAd);
-    t.Field("rewardedVideoAd", &QFBaseAdManager::rewardedVideoAd);
-    t.Property("initialized", &QFBaseAdManager::IsInitialized);
-    t.Operation<&QFBaseAdManager::Initialize>("Initialize");
-    t.Operation<&QFBaseAdManager::LoadBanner>("LoadBanner");
-    t.Operation<&QFBaseAdManager::LoadInterstitial>("LoadInterstitial");
-    t.Operation<&QFBaseAdManager::LoadRewardedVideo>("LoadRewardedVideo");
-    t.Operation<&QFBaseAdManager::ShowBanner>("ShowBanner");
-    t.Operation<&QFBaseAdManager::HideBanner>("HideBanner");
-    t.Operation<&QFBaseAdManager::ShowInterstitial>("ShowInterstitial");
-    t.Operation<&QFBaseAdManager::ShowRewardedVideo>("ShowRewardedVideo");
+    t.Field("appIDIOS", &QFBaseAdManager::appIDIOS).Doc("The network's application identifier on the other mobile platform; nothing here reads it");
+    t.Field("appIDAndroid", &QFBaseAdManager::appIDAndroid).Doc("The network's application identifier; empty: the build setting \"mediationAppId\"");
+    t.Field("adManagerIdentifier", &QFBaseAdManager::adManagerIdentifier).Doc("A display name used in log lines");
+    t.Field("bannerAd", &QFBaseAdManager::bannerAd).Doc("The banner slot");
+    t.Field("interstitialAd", &QFBaseAdManager::interstitialAd).Doc("The interstitial slot");
+    t.Field("rewardedVideoAd", &QFBaseAdManager::rewardedVideoAd).Doc("The rewarded video slot");
+    t.Property("initialized", &QFBaseAdManager::IsInitialized).Doc("Whether the network has been initialised");
+    t.Operation<&QFBaseAdManager::Initialize>("Initialize").Doc("Slots initialised, then the manager counts as initialised, then the auto-loading slots are requested (banner, interstitial, rewarded video) through the virtual load operations");
+    t.Operation<&QFBaseAdManager::LoadBanner>("LoadBanner").Doc("Requests a banner");
+    t.Operation<&QFBaseAdManager::LoadInterstitial>("LoadInterstitial").Doc("Requests an interstitial");
+    t.Operation<&QFBaseAdManager::LoadRewardedVideo>("LoadRewardedVideo").Doc("Requests a rewarded video");
+    t.Operation<&QFBaseAdManager::ShowBanner>("ShowBanner").Doc("Shows the loaded banner");
+    t.Operation<&QFBaseAdManager::HideBanner>("HideBanner").Doc("Hides the banner");
+    t.Operation<&QFBaseAdManager::ShowInterstitial>("ShowInterstitial").Doc("Shows the loaded interstitial");
+    t.Operation<&QFBaseAdManager::ShowRewardedVideo>("ShowRewardedVideo").Doc("Shows the loaded rewarded video");
 }
 
 } // namespace QuillfenSDK::Ads

@@ -100,10 +100,10 @@ void QFPlacementAdsManager::OnAdsDidFinish(std::string placementId, Engine::Plac
 
 void QFPlacementAdsManager::Describe(Engine::TypeBuilder<QFPlacementAdsManager>& t) {
     t.Base<QFBaseAdManager>();
-    t.Field("testMode", &QFPlacementAdsManager::testMode);
-    t.Operation<&QFPlacementAdsManager::OnAdsReady>("OnAdsReady");
-    t.Operation<&QFPlacementAdsManager::OnAdsDidError>("OnAdsDidError");
-    t.Operation<&QFPlacementAdsManager::OnAdsDidStart>("OnAdsDidStart");
+    t.Field("testMode", &QFPlacementAdsManager::testMode).Doc("Passed to the network at initialisation");
+    t.Operation<&QFPlacementAdsManager::OnAdsReady>("OnAdsReady").Doc("The network's notice that a placement is ready (placement identifier)");
+    t.Operation<&QFPlacementAdsManager::OnAdsDidError>("OnAdsDidError").Doc("The network's notice of an error (its message)");
+    t.Operation<&QFPlacementAdsManager::OnAdsDidStart>("OnAdsDidStart").Doc("The network's notice that a placement started showing (placement identifier)");
 }
 
 } // namespace QuillfenSDK::Ads

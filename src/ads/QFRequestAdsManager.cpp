@@ -107,7 +107,7 @@ void QFRequestAdsManager::RewardBasedVideo_OnAdFailedToLoad(const Engine::AdEven
 
 void QFRequestAdsManager::Describe(Engine::TypeBuilder<QFRequestAdsManager>& t) {
     t.Base<QFBaseAdManager>();
-    t.Field("testDeviceOn", &QFRequestAdsManager::testDeviceOn);
+    t.Field("testDeviceOn", &QFRequestAdsManager::testDeviceOn).Doc("Every ad request names the simulator and this device as test devices");
 }
 
 } // namespace QuillfenSDK::Ads

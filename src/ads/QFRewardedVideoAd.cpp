@@ -9,7 +9,7 @@ void QFRewardedVideoAd::InitEvents() { adEvents = std::make_shared<QFRewardedVid
 
 void QFRewardedVideoAd::Describe(Engine::TypeBuilder<QFRewardedVideoAd>& t) {
     t.Base<QFAd>();
-    t.Field("dontLoadUntilInterstitialLoaded", &QFRewardedVideoAd::dontLoadUntilInterstitialLoaded);
+    t.Field("dontLoadUntilInterstitialLoaded", &QFRewardedVideoAd::dontLoadUntilInterstitialLoaded).Doc("While the same manager's interstitial is being requested, the rewarded request waits");
 }
 
 } // namespace QuillfenSDK::Ads

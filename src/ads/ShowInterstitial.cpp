@@ -22,8 +22,8 @@ void ShowInterstitial::TryShow() {
 }
 
 void ShowInterstitial::Describe(Engine::TypeBuilder<ShowInterstitial>& t) {
-    t.Field("secondsCountDown", &ShowInterstitial::secondsCountDown);
-    t.Operation<&ShowInterstitial::TryShow>("TryShow");
+    t.Field("secondsCountDown", &ShowInterstitial::secondsCountDown).Doc("Minimum seconds between two interstitials");
+    t.Operation<&ShowInterstitial::TryShow>("TryShow").Doc("Shows an interstitial when the countdown has run out and one is loaded, then restarts the countdown");
 }
 
 } // namespace Management

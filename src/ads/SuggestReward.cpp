@@ -77,18 +77,18 @@ void SuggestReward::RewardBasedVideo_OnAdClosed() {
 }
 
 void SuggestReward::Describe(Engine::TypeBuilder<SuggestReward>& t) {
-    t.Field("suggest", &SuggestReward::suggest);
-    t.Field("key", &SuggestReward::key);
-    t.Field("resetMethod", &SuggestReward::resetMethod);
-    t.Field("minutesCountDown", &SuggestReward::minutesCountDown);
-    t.Event("OnSuggestAllowed", &SuggestReward::OnSuggestAllowed);
-    t.Event("OnSuggestDisallowed", &SuggestReward::OnSuggestDisallowed);
-    t.Event("OnRewardComplete", &SuggestReward::OnRewardComplete);
-    t.Event("OnRewardFail", &SuggestReward::OnRewardFail);
-    t.Property<&SuggestReward::Suggest, &SuggestReward::SetSuggest>("Suggest");
-    t.Operation<&SuggestReward::Check>("Check");
-    t.Operation<&SuggestReward::Show>("Show");
-    t.Operation<&SuggestReward::ResetCountDown>("ResetCountDown");
+    t.Field("suggest", &SuggestReward::suggest).Doc("Master switch: false allows no suggestion");
+    t.Field("key", &SuggestReward::key).Doc("Preferences key of the countdown's start, stored as regional date-time text");
+    t.Field("resetMethod", &SuggestReward::resetMethod).Doc("The moment the countdown restarts: Check, Allowed, ShowVideo, CloseVideo or Reward");
+    t.Field("minutesCountDown", &SuggestReward::minutesCountDown).Doc("Minimum minutes between two suggestions");
+    t.Event("OnSuggestAllowed", &SuggestReward::OnSuggestAllowed).Doc("Check found an offer allowed: countdown over, switch on, a rewarded video loaded");
+    t.Event("OnSuggestDisallowed", &SuggestReward::OnSuggestDisallowed).Doc("Check found no offer allowed");
+    t.Event("OnRewardComplete", &SuggestReward::OnRewardComplete).Doc("The rewarded video was watched to its end (bind Revive here)");
+    t.Event("OnRewardFail", &SuggestReward::OnRewardFail).Doc("The rewarded video closed without its reward");
+    t.Property<&SuggestReward::Suggest, &SuggestReward::SetSuggest>("Suggest").Doc("The master switch of the offer");
+    t.Operation<&SuggestReward::Check>("Check").Doc("Invokes OnSuggestAllowed or OnSuggestDisallowed");
+    t.Operation<&SuggestReward::Show>("Show").Doc("Starts a rewarded video through the ad client when one is loaded");
+    t.Operation<&SuggestReward::ResetCountDown>("ResetCountDown").Doc("Stores the current local date-time under key");
 }
 
 } // namespace Management

@@ -35,7 +35,7 @@ void LevelAnalytics::LvlFinished(std::string result) {
 }
 
 void LevelAnalytics::Describe(Engine::TypeBuilder<LevelAnalytics>& t) {
-    t.Field("counter", &LevelAnalytics::counter);
-    t.Operation<&LevelAnalytics::LvlStart>("LvlStart");
-    t.Operation<&LevelAnalytics::LvlFinished>("LvlFinished");
+    t.Field("counter", &LevelAnalytics::counter).Doc("The level's worm counter");
+    t.Operation<&LevelAnalytics::LvlStart>("LvlStart").Doc("\"level_start\" with the level (the active scene's build index minus 1)");
+    t.Operation<&LevelAnalytics::LvlFinished>("LvlFinished").Doc("\"level_finish\" with level, result, time (the seconds part of the play time, 0 to 59) and progress (\"2/3\")");
 }

@@ -23,11 +23,11 @@ void RateUs::Rate(std::string showReason) {
 }
 
 void RateUs::Describe(Engine::TypeBuilder<RateUs>& t) {
-    t.Field("Stars", &RateUs::Stars);
-    t.Field("rate", &RateUs::rate);
-    t.Field("androidLink", &RateUs::androidLink);
-    t.Field("IOSLink", &RateUs::IOSLink);
-    t.Operation<&RateUs::Rate>("Rate");
+    t.Field("Stars", &RateUs::Stars).Doc("The dialog's stars from the first; a star is lit while its own active flag is set");
+    t.Field("rate", &RateUs::rate).Doc("Set to 0 when the component is made; each Rate adds the lit stars to it");
+    t.Field("androidLink", &RateUs::androidLink).Doc("The store page opened by Rate; empty: \"market://details?id=\" and the build setting \"packageIdentifier\"");
+    t.Field("IOSLink", &RateUs::IOSLink).Doc("The other platform's store page; empty: the build setting \"iosStoreLink\"; nothing opens it here");
+    t.Operation<&RateUs::Rate>("Rate").Doc("Adds the lit stars before the first unlit one to rate, opens androidLink, reports \"rate_us\"");
 }
 
 } // namespace Management

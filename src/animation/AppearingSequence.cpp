@@ -33,13 +33,13 @@ void AppearingSequence::Disappear() {
 }
 
 void AppearingSequence::Describe(Engine::TypeBuilder<AppearingSequence>& t) {
-    t.Field("delay", &AppearingSequence::delay);
-    t.Field("timeSpace", &AppearingSequence::timeSpace);
-    t.Field("duration", &AppearingSequence::duration);
-    t.Field("objects", &AppearingSequence::objects);
-    t.Field("autoAppear", &AppearingSequence::autoAppear);
-    t.Operation<&AppearingSequence::Appear>("Appear");
-    t.Operation<&AppearingSequence::Disappear>("Disappear");
+    t.Field("delay", &AppearingSequence::delay).Doc("Seconds before the first object's tween, default 1");
+    t.Field("timeSpace", &AppearingSequence::timeSpace).Doc("Seconds added to the delay for each following object, default 0.2");
+    t.Field("duration", &AppearingSequence::duration).Doc("Seconds each object's tween lasts, default 0.5");
+    t.Field("objects", &AppearingSequence::objects).Doc("The objects, in order; the list must not grow after the component is created");
+    t.Field("autoAppear", &AppearingSequence::autoAppear).Doc("Play Appear at the first frame, default false");
+    t.Operation<&AppearingSequence::Appear>("Appear").Doc("Every object to scale 0 at once, then each grows back to its initial scale in turn");
+    t.Operation<&AppearingSequence::Disappear>("Disappear").Doc("Each object shrinks to scale 0 in turn, from whatever scale it has");
 }
 
 } // namespace Animations

@@ -43,14 +43,14 @@ public:
 protected:
     template <class T>
     static void DescribeCycle(Engine::TypeBuilder<T>& t) {
-        t.Field("target", &KeyCycle::target);
-        t.Field("currentKeyID", &KeyCycle::currentKeyID);
-        t.Field("keys", &KeyCycle::keys);
-        t.template Operation<&KeyCycle::CompleteCurrentKey>("CompleteCurrentKey");
-        t.CheckConfiguration([](const T& c, std::vector<Engine::ConfigurationFault>& faults) {
-            if (c.keys.empty()) faults.push_back({"keys", "needs at least one key"});
+        t.Field("target", &KeyCycle::target).Doc("The transform the keys move");
+        t.Field("currentKeyID", &KeyCycle::currentKeyID).Doc("The key played first, 0-based");
+        t.Field("keys", &KeyCycle::keys).Doc("The moves played one after another, over and over");
+        t.template Operation<&KeyCycle::CompleteCurrentKey>("CompleteCurrentKey").Doc("Ends the current key and starts the next");
+        t.CheckConfiguration([](const T& c, std::vector<Engine::ContentProblem>& faults) {
+            if (c.keys.empty()) faults.push_back({"", "/keys", "needs at least one key"});
             else if (!c.HasKey(c.currentKeyID))
-                faults.push_back({"currentKeyID", fmt::format("currentKeyID {} is outside the {} keys", c.currentKeyID, c.keys.size())});
+                faults.push_back({"", "/currentKeyID", fmt::format("currentKeyID {} is outside the {} keys", c.currentKeyID, c.keys.size())});
         });
     }
 

@@ -32,16 +32,16 @@ void LightOnSequence::On(int count) {
 }
 
 void LightOnSequence::Describe(Engine::TypeBuilder<LightOnSequence>& t) {
-    t.Field("lights", &LightOnSequence::lights);
-    t.Field("delay", &LightOnSequence::delay);
-    t.Field("timeSpace", &LightOnSequence::timeSpace);
-    t.Field("duration", &LightOnSequence::duration);
-    t.Field("autoAppear", &LightOnSequence::autoAppear);
-    t.Field("offColor", &LightOnSequence::offColor);
-    t.Field("onColor", &LightOnSequence::onColor);
+    t.Field("lights", &LightOnSequence::lights).Doc("The lights switched on one after another, in order");
+    t.Field("delay", &LightOnSequence::delay).Doc("Seconds before the first light's fade, default 1");
+    t.Field("timeSpace", &LightOnSequence::timeSpace).Doc("Seconds added to the delay for each following light, default 0.2");
+    t.Field("duration", &LightOnSequence::duration).Doc("Seconds each fade lasts, default 0.5");
+    t.Field("autoAppear", &LightOnSequence::autoAppear).Doc("Play On at the first frame, default false");
+    t.Field("offColor", &LightOnSequence::offColor).Doc("Colour of an unlit light, default all 0");
+    t.Field("onColor", &LightOnSequence::onColor).Doc("Colour of a lit light, default all 0");
     // The one without a parameter first: delayed calls by name take the first operation of a name.
-    t.Operation<static_cast<void (LightOnSequence::*)()>(&LightOnSequence::On)>("On");
-    t.Operation<static_cast<void (LightOnSequence::*)(int)>(&LightOnSequence::On)>("On");
+    t.Operation<static_cast<void (LightOnSequence::*)()>(&LightOnSequence::On)>("On").Doc("Every light to offColor at once, then the first count lights (at most all of them) fade to onColor in turn");
+    t.Operation<static_cast<void (LightOnSequence::*)(int)>(&LightOnSequence::On)>("On").Doc("Every light to offColor at once, then the first count lights (at most all of them) fade to onColor in turn");
 }
 
 } // namespace Animations

@@ -12,10 +12,10 @@ void MovingKey::Do(Engine::Transform& transform) {
 }
 
 void MovingKey::Describe(Engine::TypeBuilder<MovingKey>& t) {
-    t.Field("delay", &MovingKey::delay);
-    t.Field("point", &MovingKey::point);
-    t.Field("time", &MovingKey::time);
-    t.Field("ease", &MovingKey::ease);
+    t.Field("delay", &MovingKey::delay).Doc("Seconds of scaled time waited before the move");
+    t.Field("point", &MovingKey::point).Doc("Where to move: its world position, read when the key starts");
+    t.Field("time", &MovingKey::time).Doc("Seconds of scaled time the move takes");
+    t.Field("ease", &MovingKey::ease).Doc("The tween's curve, default linear");
 }
 
 } // namespace Animations

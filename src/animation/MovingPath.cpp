@@ -58,9 +58,9 @@ void MovingPath::GetPathFromChildren() {
 }
 
 void MovingPath::Describe(Engine::TypeBuilder<MovingPath>& t) {
-    t.Field("completeTime", &MovingPath::completeTime);
-    t.Field("yoyo", &MovingPath::yoyo);
-    t.Field("target", &MovingPath::target);
+    t.Field("completeTime", &MovingPath::completeTime).Doc("Seconds one pass along the path takes, default 5");
+    t.Field("yoyo", &MovingPath::yoyo).Doc("At the end of a pass, go back along the path instead of jumping to its start; default false");
+    t.Field("target", &MovingPath::target).Doc("The transform moved along the path");
 }
 
 } // namespace Animations

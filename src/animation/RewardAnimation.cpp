@@ -55,9 +55,9 @@ Engine::TimedRoutine RewardAnimation::RewardRoutine() {
 }
 
 void RewardAnimation::Describe(Engine::TypeBuilder<RewardAnimation>& t) {
-    t.Field("RewardPanel", &RewardAnimation::RewardPanel);
-    t.Field("counterEvent", &RewardAnimation::counterEvent);
-    t.Operation<&RewardAnimation::PlayRewardRoutine>("PlayRewardRoutine");
+    t.Field("RewardPanel", &RewardAnimation::RewardPanel).Doc("The reward animations, one per worm, in order; they start disabled. Three empty slots by default");
+    t.Field("counterEvent", &RewardAnimation::counterEvent).Doc("The worm counter whose worms the dialog shows");
+    t.Operation<&RewardAnimation::PlayRewardRoutine>("PlayRewardRoutine").Doc("Starts the reward routine and returns at once; each call runs a routine of its own");
 }
 
 } // namespace Animations

@@ -19,10 +19,10 @@ void RotationKey::Do(Engine::Transform& transform) {
 }
 
 void RotationKey::Describe(Engine::TypeBuilder<RotationKey>& t) {
-    t.Field("delay", &RotationKey::delay);
-    t.Field("angle", &RotationKey::angle);
-    t.Field("time", &RotationKey::time);
-    t.Field("ease", &RotationKey::ease);
+    t.Field("delay", &RotationKey::delay).Doc("Seconds of scaled time waited before the turn");
+    t.Field("angle", &RotationKey::angle).Doc("Degrees added about the Z axis to the orientation the target has when the key runs");
+    t.Field("time", &RotationKey::time).Doc("Seconds of scaled time the turn takes");
+    t.Field("ease", &RotationKey::ease).Doc("The tween's curve, default linear");
 }
 
 } // namespace Animations

@@ -12,10 +12,10 @@ void CheckHasKey::Check() {
 }
 
 void CheckHasKey::Describe(Engine::TypeBuilder<CheckHasKey>& t) {
-    t.Field("key", &CheckHasKey::key);
-    t.Operation<&CheckHasKey::Check>("Check");
-    t.Event("OnHasKey", &CheckHasKey::OnHasKey);
-    t.Event("OnNoKey", &CheckHasKey::OnNoKey);
+    t.Field("key", &CheckHasKey::key).Doc("The preferences key tested");
+    t.Operation<&CheckHasKey::Check>("Check").Doc("Invokes OnTrue when the preferences store has key (any type), else OnFalse");
+    t.Event("OnHasKey", &CheckHasKey::OnHasKey).Doc("Invoked by Check when the key is present");
+    t.Event("OnNoKey", &CheckHasKey::OnNoKey).Doc("Invoked by Check when it is absent");
 }
 
 } // namespace Events

@@ -23,10 +23,11 @@ void CheckValue<V>::Check(V value) {
 
 template <class V>
 void CheckValue<V>::Describe(Engine::TypeBuilder<CheckValue>& t) {
-    t.Field("comparings", &CheckValue::comparings_);
-    t.template Operation<&CheckValue::Check>("Check");
-    t.Event("OnMatch", &CheckValue::OnMatch);
-    t.Event("OnNotMatch", &CheckValue::OnNotMatch);
+    t.Field("comparings", &CheckValue::comparings_).Doc("The comparisons tried in order; the first that holds invokes its event");
+    t.template Operation<&CheckValue::Check>("Check").Doc(
+        "Runs the comparisons in order until one fails (the rest fire nothing), then OnMatch or OnNotMatch");
+    t.Event("OnMatch", &CheckValue::OnMatch).Doc("Invoked when every comparison ran holds (also for an empty list)");
+    t.Event("OnNotMatch", &CheckValue::OnNotMatch).Doc("Invoked when a comparison failed");
 }
 
 template class CheckValue<int32_t>;

@@ -19,9 +19,9 @@ void ConditionTimerEvent::Update() {
 }
 
 void ConditionTimerEvent::Describe(Engine::TypeBuilder<ConditionTimerEvent>& t) {
-    t.Field("waitingTime", &ConditionTimerEvent::waitingTime);
-    t.Property<&ConditionTimerEvent::Condition, &ConditionTimerEvent::SetCondition>("Condition");
-    t.Event("OnComplete", &ConditionTimerEvent::OnComplete);
+    t.Field("waitingTime", &ConditionTimerEvent::waitingTime).Doc("Seconds of scaled time the condition must hold");
+    t.Property<&ConditionTimerEvent::Condition, &ConditionTimerEvent::SetCondition>("Condition").Doc("A change to false reloads the timer; a change to true lets a loaded timer count down");
+    t.Event("OnComplete", &ConditionTimerEvent::OnComplete).Doc("Invoked when the timer runs out");
 }
 
 } // namespace Events

@@ -42,7 +42,7 @@ void CustomEventClient::InvokeEvent(const std::string& name) {
 
 void CustomEventClient::Describe(Engine::TypeBuilder<CustomEventClient>& t) {
     t.Base<CustomEvents>();
-    t.Property("Server", &CustomEventClient::Server);
+    t.Property("Server", &CustomEventClient::Server).Doc("The server of the hub: the one seen last while it lives, else whatever the slot holds now (maybe null)");
 }
 
 } // namespace Events::Custom

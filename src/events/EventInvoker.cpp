@@ -6,8 +6,8 @@
 namespace Events {
 
 void EventInvoker::Describe(Engine::TypeBuilder<EventInvoker>& t) {
-    t.Event("OnEvent", &EventInvoker::OnEvent);
-    t.Operation<&EventInvoker::Invoke>("Invoke");
+    t.Event("OnEvent", &EventInvoker::OnEvent).Doc("Invoked by Invoke");
+    t.Operation<&EventInvoker::Invoke>("Invoke").Doc("Invokes OnEvent once");
 }
 
 } // namespace Events

@@ -30,13 +30,13 @@ void PhysicalEvents::OnCollisionStay2D(Engine::Collision2D& collision) { Relay(O
 void PhysicalEvents::OnCollisionExit2D(Engine::Collision2D& collision) { Relay(OnCollisionExitEvent, collision); }
 
 void PhysicalEvents::Describe(Engine::TypeBuilder<PhysicalEvents>& t) {
-    t.Field("targetTags", &PhysicalEvents::targetTags);
-    t.Event("OnTriggerEnterEvent", &PhysicalEvents::OnTriggerEnterEvent);
-    t.Event("OnTriggerStayEvent", &PhysicalEvents::OnTriggerStayEvent);
-    t.Event("OnTriggerExitEvent", &PhysicalEvents::OnTriggerExitEvent);
-    t.Event("OnCollisionEnterEvent", &PhysicalEvents::OnCollisionEnterEvent);
-    t.Event("OnCollisionStayEvent", &PhysicalEvents::OnCollisionStayEvent);
-    t.Event("OnCollisionExitEvent", &PhysicalEvents::OnCollisionExitEvent);
+    t.Field("targetTags", &PhysicalEvents::targetTags).Doc("Tags of the other objects admitted, compared exactly; empty admits every object");
+    t.Event("OnTriggerEnterEvent", &PhysicalEvents::OnTriggerEnterEvent).Doc("An admitted collider entered this trigger (the other collider)");
+    t.Event("OnTriggerStayEvent", &PhysicalEvents::OnTriggerStayEvent).Doc("Each physics step an admitted collider stays in this trigger");
+    t.Event("OnTriggerExitEvent", &PhysicalEvents::OnTriggerExitEvent).Doc("An admitted collider left this trigger");
+    t.Event("OnCollisionEnterEvent", &PhysicalEvents::OnCollisionEnterEvent).Doc("An admitted body started touching this collider (the collision)");
+    t.Event("OnCollisionStayEvent", &PhysicalEvents::OnCollisionStayEvent).Doc("Each physics step an admitted body keeps touching");
+    t.Event("OnCollisionExitEvent", &PhysicalEvents::OnCollisionExitEvent).Doc("An admitted body stopped touching");
 }
 
 } // namespace Events

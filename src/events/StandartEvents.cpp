@@ -6,11 +6,11 @@
 namespace Events {
 
 void StandartEvents::Describe(Engine::TypeBuilder<StandartEvents>& t) {
-    t.Event("OnAwake", &StandartEvents::OnAwake);
-    t.Event("OnStart", &StandartEvents::OnStart);
-    t.Event("OnUpdate", &StandartEvents::OnUpdate);
-    t.Event("OnEnabled", &StandartEvents::OnEnabled);
-    t.Event("OnDisabled", &StandartEvents::OnDisabled);
+    t.Event("OnAwake", &StandartEvents::OnAwake).Doc("Once, when the component is created");
+    t.Event("OnStart", &StandartEvents::OnStart).Doc("Once, at its first frame");
+    t.Event("OnUpdate", &StandartEvents::OnUpdate).Doc("Every frame while live");
+    t.Event("OnEnabled", &StandartEvents::OnEnabled).Doc("Each time it becomes live");
+    t.Event("OnDisabled", &StandartEvents::OnDisabled).Doc("Each time it stops being live");
 }
 
 } // namespace Events

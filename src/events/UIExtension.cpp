@@ -11,8 +11,8 @@ void UIExtension::Update(int count, int condition) const {
 }
 
 void UIExtension::Describe(Engine::TypeBuilder<UIExtension>& t) {
-    t.Field("field", &UIExtension::field);
-    t.Field("format", &UIExtension::format);
+    t.Field("field", &UIExtension::field).Doc("The text widget that shows the counter. None leaves the record inert");
+    t.Field("format", &UIExtension::format).Doc("Composite format of the text");
 }
 
 } // namespace Events

@@ -17,10 +17,11 @@ bool ValueConditionComparing<V>::Check(V value) {
 
 template <class V>
 void ValueConditionComparing<V>::Describe(Engine::TypeBuilder<ValueConditionComparing>& t) {
-    t.Field("comparingOperation", &ValueConditionComparing::comparingOperation);
-    t.Field("condition", &ValueConditionComparing::condition);
-    t.Event("OnMatch", &ValueConditionComparing::OnMatch);
-    t.Event("OnNotMatch", &ValueConditionComparing::OnNotMatch);
+    t.Field("comparingOperation", &ValueConditionComparing::comparingOperation)
+        .Doc("How the value is compared with the threshold: Longer, LongerEqual, Less, LessEqual or Equal");
+    t.Field("condition", &ValueConditionComparing::condition).Doc("The threshold the value is compared with");
+    t.Event("OnMatch", &ValueConditionComparing::OnMatch).Doc("Invoked by Check when the comparison holds");
+    t.Event("OnNotMatch", &ValueConditionComparing::OnNotMatch).Doc("Invoked by Check when it does not");
 }
 
 template struct ValueConditionComparing<int32_t>;

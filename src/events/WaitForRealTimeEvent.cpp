@@ -18,9 +18,9 @@ void WaitForRealTimeEvent::ForceInvoke() {
 }
 
 void WaitForRealTimeEvent::Describe(Engine::TypeBuilder<WaitForRealTimeEvent>& t) {
-    t.Event("OnEvent", &WaitForRealTimeEvent::OnEvent);
-    t.Operation<&WaitForRealTimeEvent::InvokeEventAfterRealTime>("InvokeEventAfterRealTime");
-    t.Operation<&WaitForRealTimeEvent::ForceInvoke>("ForceInvoke");
+    t.Event("OnEvent", &WaitForRealTimeEvent::OnEvent).Doc("Invoked when the real-time wait is over");
+    t.Operation<&WaitForRealTimeEvent::InvokeEventAfterRealTime>("InvokeEventAfterRealTime").Doc("Invokes OnEvent after time real seconds; each call waits on its own, never at once within the call");
+    t.Operation<&WaitForRealTimeEvent::ForceInvoke>("ForceInvoke").Doc("Drops every pending delay unfired, then invokes OnEvent once");
 }
 
 } // namespace Management

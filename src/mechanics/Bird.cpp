@@ -64,14 +64,14 @@ void Bird::SetColorAlpha(float alpha) {
 void Bird::ResetParent() { transform().SetParent(initParent.Get(), true); }
 
 void Bird::Describe(Engine::TypeBuilder<Bird>& t) {
-    t.Field("jumpDirection", &Bird::jumpDirection);
-    t.Field("jumpPower", &Bird::jumpPower);
-    t.Field("jumpAngle", &Bird::jumpAngle);
-    t.Field("skeletonAnimation", &Bird::skeletonAnimation);
-    t.Operation<&Bird::JumpLeft>("JumpLeft");
-    t.Operation<&Bird::JumpRight>("JumpRight");
-    t.Operation<&Bird::SetColorAlpha>("SetColorAlpha");
-    t.Operation<&Bird::ResetParent>("ResetParent");
+    t.Field("jumpDirection", &Bird::jumpDirection).Doc("Direction of a right jump; a left jump mirrors its x. Default (0, 0), which makes a jump stop the bird");
+    t.Field("jumpPower", &Bird::jumpPower).Doc("Speed of a jump, world units per second; default 5");
+    t.Field("jumpAngle", &Bird::jumpAngle).Doc("Tilt after a jump in degrees, and the spin back in degrees per second; default 10");
+    t.Field("skeletonAnimation", &Bird::skeletonAnimation).Doc("The rig that draws the bird; SetColorAlpha fades its tint");
+    t.Operation<&Bird::JumpLeft>("JumpLeft").Doc("Jumps up and to the left (jumpDirection mirrored), with the tap sound");
+    t.Operation<&Bird::JumpRight>("JumpRight").Doc("Jumps up and to the right along jumpDirection, with the tap sound");
+    t.Operation<&Bird::SetColorAlpha>("SetColorAlpha").Doc("Fades the rig's tint alpha to alpha over 0.1 s of game time");
+    t.Operation<&Bird::ResetParent>("ResetParent").Doc("Returns the bird to the parent it was created under (the scene root if none), keeping its world placement");
     Mechanics::RequireOnObject<Engine::Rigidbody2D>(t);
 }
 

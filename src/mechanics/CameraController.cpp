@@ -83,15 +83,15 @@ void CameraController::FitBounds() {
 }
 
 void CameraController::Describe(Engine::TypeBuilder<CameraController>& t) {
-    t.Field("followTarget", &CameraController::followTarget);
-    t.Field("followOffset", &CameraController::followOffset);
-    t.Field("followSpeed", &CameraController::followSpeed);
-    t.Field("minFollowAnchor", &CameraController::minFollowAnchor);
-    t.Field("maxFollowAnchor", &CameraController::maxFollowAnchor);
-    t.Property<&CameraController::FollowTarget, &CameraController::SetFollowTarget>("FollowTarget");
-    t.Operation<&CameraController::Disable>("Disable");
-    t.Operation<&CameraController::FollowOnFixedTime>("FollowOnFixedTime");
-    t.Operation<&CameraController::FitBounds>("FitBounds");
+    t.Field("followTarget", &CameraController::followTarget).Doc("The transform followed; none means no following");
+    t.Field("followOffset", &CameraController::followOffset).Doc("Added to the target's world position to give the camera's goal; default (0, 0, 0)");
+    t.Field("followSpeed", &CameraController::followSpeed).Doc("Rate of the follow easing per second; default 5");
+    t.Field("minFollowAnchor", &CameraController::minFollowAnchor).Doc("Its world position is the bottom-left corner of the allowed view rectangle");
+    t.Field("maxFollowAnchor", &CameraController::maxFollowAnchor).Doc("Its world position is the top-right corner of the allowed view rectangle");
+    t.Property<&CameraController::FollowTarget, &CameraController::SetFollowTarget>("FollowTarget").Doc("The object that owns followTarget, or null");
+    t.Operation<&CameraController::Disable>("Disable").Doc("Switches the controller off; the camera stays where it is");
+    t.Operation<&CameraController::FollowOnFixedTime>("FollowOnFixedTime").Doc("One step towards the target's position plus the offset, all three axes, by deltaTime x followSpeed");
+    t.Operation<&CameraController::FitBounds>("FitBounds").Doc("Moves the camera so its view lies inside the anchors' rectangle, or centres it on an axis where the rectangle is narrower than the view");
     Mechanics::RequireOnObject<Engine::Camera>(t);
 }
 

@@ -53,17 +53,17 @@ void Catch::CatchCollision(Engine::Collision2D* collision) {
 }
 
 void Catch::Describe(Engine::TypeBuilder<Catch>& t) {
-    t.Field("localCatch", &Catch::localCatch);
-    t.Field("catchPoint", &Catch::catchPoint);
-    t.Field("duration", &Catch::duration);
-    t.Field("position", &Catch::position);
-    t.Field("positionX", &Catch::positionX);
-    t.Field("positionY", &Catch::positionY);
-    t.Field("positionZ", &Catch::positionZ);
-    t.Field("rotation", &Catch::rotation);
-    t.Operation<&Catch::CatchTransform>("CatchTransform");
-    t.Operation<&Catch::CatchCollider>("CatchCollider");
-    t.Operation<&Catch::CatchCollision>("CatchCollision");
+    t.Field("localCatch", &Catch::localCatch).Doc("True: the caught transform becomes a child of catchPoint and moves in its local space");
+    t.Field("catchPoint", &Catch::catchPoint).Doc("Where caught objects go");
+    t.Field("duration", &Catch::duration).Doc("Seconds of the position and rotation tweens");
+    t.Field("position", &Catch::position).Doc("Whether the position is tweened at all");
+    t.Field("positionX", &Catch::positionX).Doc("Whether a caught object takes the catch point's x");
+    t.Field("positionY", &Catch::positionY).Doc("Whether a caught object takes the catch point's y");
+    t.Field("positionZ", &Catch::positionZ).Doc("Whether a caught object takes the catch point's z");
+    t.Field("rotation", &Catch::rotation).Doc("Whether the rotation is tweened to the catch point's");
+    t.Operation<&Catch::CatchTransform>("CatchTransform").Doc("Moves a transform to the catch point and parents it there");
+    t.Operation<&Catch::CatchCollider>("CatchCollider").Doc("Takes the collider's body, if any, out of the simulation, then catches the collider's transform");
+    t.Operation<&Catch::CatchCollision>("CatchCollision").Doc("Takes the incoming body out of the simulation, then catches its transform");
 }
 
 } // namespace Mechanics

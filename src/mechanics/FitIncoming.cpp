@@ -56,11 +56,11 @@ bool FitIncoming::CheckIncoming(FitZone* zone) const {
 }
 
 void FitIncoming::Describe(Engine::TypeBuilder<FitIncoming>& t) {
-    t.Field("fitManager", &FitIncoming::fitManager);
-    t.Field("points", &FitIncoming::points);
-    t.Operation<&FitIncoming::CheckPoints>("CheckPoints");
-    t.Operation<static_cast<bool (FitIncoming::*)(Engine::Transform*) const>(&FitIncoming::CheckIncoming)>("CheckIncoming");
-    t.Operation<static_cast<bool (FitIncoming::*)(FitZone*) const>(&FitIncoming::CheckIncoming)>("CheckIncoming");
+    t.Field("fitManager", &FitIncoming::fitManager).Doc("The manager to register with; FitManager.current at the first frame when none");
+    t.Field("points", &FitIncoming::points).Doc("The piece's check points");
+    t.Operation<&FitIncoming::CheckPoints>("CheckPoints").Doc("True when every point passes CheckIncoming(point); true without points");
+    t.Operation<static_cast<bool (FitIncoming::*)(Engine::Transform*) const>(&FitIncoming::CheckIncoming)>("CheckIncoming").Doc("True when a touched zone contains the point's x and y; a point that no longer exists is outside");
+    t.Operation<static_cast<bool (FitIncoming::*)(FitZone*) const>(&FitIncoming::CheckIncoming)>("CheckIncoming").Doc("True when a touched zone contains the point's x and y; a point that no longer exists is outside");
 }
 
 } // namespace Mechanics::Fit

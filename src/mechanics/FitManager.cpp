@@ -19,10 +19,10 @@ void FitManager::CheckFit() {
 }
 
 void FitManager::Describe(Engine::TypeBuilder<FitManager>& t) {
-    t.Field("incomings", &FitManager::incomings);
-    t.Field("zones", &FitManager::zones);
-    t.Operation<&FitManager::CheckFit>("CheckFit");
-    t.Event("OnCheckFit", &FitManager::OnCheckFit);
+    t.Field("incomings", &FitManager::incomings).Doc("Registered pieces in registration order; scene data may list pieces in advance");
+    t.Field("zones", &FitManager::zones).Doc("Registered zones; the check does not consult them");
+    t.Operation<&FitManager::CheckFit>("CheckFit").Doc("Raises OnCheckFit(false) at the first piece that does not fit, else OnCheckFit(true)");
+    t.Event("OnCheckFit", &FitManager::OnCheckFit).Doc("Raised with the result of every check");
 }
 
 } // namespace Mechanics::Fit

@@ -24,10 +24,10 @@ bool FitZone::IsInside(Engine::Vector2 position) const {
 }
 
 void FitZone::Describe(Engine::TypeBuilder<FitZone>& t) {
-    t.Field("fitManager", &FitZone::fitManager);
-    t.Field("minBound", &FitZone::minBound);
-    t.Field("maxBound", &FitZone::maxBound);
-    t.Operation<&FitZone::IsInside>("IsInside");
+    t.Field("fitManager", &FitZone::fitManager).Doc("The manager to register with; FitManager.current at the first frame when none");
+    t.Field("minBound", &FitZone::minBound).Doc("Its world position is the bottom-left corner");
+    t.Field("maxBound", &FitZone::maxBound).Doc("Its world position is the top-right corner");
+    t.Operation<&FitZone::IsInside>("IsInside").Doc("Whether position lies in the rectangle, edges included; false once a bound no longer exists");
 }
 
 } // namespace Mechanics::Fit

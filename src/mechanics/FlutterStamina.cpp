@@ -56,11 +56,11 @@ void FlutterStamina::JumpRight() {
 }
 
 void FlutterStamina::Describe(Engine::TypeBuilder<FlutterStamina>& t) {
-    t.Field("bird", &FlutterStamina::bird);
-    t.Field("flaps", &FlutterStamina::flaps);
-    t.Field("regainTime", &FlutterStamina::regainTime);
-    t.Operation<&FlutterStamina::JumpLeft>("JumpLeft");
-    t.Operation<&FlutterStamina::JumpRight>("JumpRight");
+    t.Field("bird", &FlutterStamina::bird).Doc("The bird that jumps; its object's body tells when it rests");
+    t.Field("flaps", &FlutterStamina::flaps).Doc("Flaps in hand when rested");
+    t.Field("regainTime", &FlutterStamina::regainTime).Doc("Seconds of flight for one flap back");
+    t.Operation<&FlutterStamina::JumpLeft>("JumpLeft").Doc("Jumps the bird left when it has a flap in hand, spending it");
+    t.Operation<&FlutterStamina::JumpRight>("JumpRight").Doc("Jumps the bird right when it has a flap in hand, spending it");
 }
 
 } // namespace World::Characters

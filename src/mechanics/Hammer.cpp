@@ -31,20 +31,20 @@ Engine::TimedRoutine Hammer::PushCycle() {
 }
 
 void Hammer::Describe(Engine::TypeBuilder<Hammer>& t) {
-    t.Field("autoStart", &Hammer::autoStart);
-    t.Field("loops", &Hammer::loops);
-    t.Field("hammer", &Hammer::hammer);
-    t.Field("push", &Hammer::push);
-    t.Field("back", &Hammer::back);
-    t.Field("idle", &Hammer::idle);
-    t.Field("delay", &Hammer::delay);
-    t.Field("pushEase", &Hammer::pushEase);
-    t.Field("backEase", &Hammer::backEase);
-    t.Field("pushPos", &Hammer::pushPos);
-    t.Field("idlePos", &Hammer::idlePos);
-    t.Property<&Hammer::Loops, &Hammer::SetLoops>("Loops");
-    t.Event("OnPush", &Hammer::OnPush);
-    t.Event("OnBack", &Hammer::OnBack);
-    t.Event("OnIdle", &Hammer::OnIdle);
-    t.Operation<&Hammer::StartPushing>("StartPushing");
+    t.Field("autoStart", &Hammer::autoStart).Doc("Start the cycle at the first frame");
+    t.Field("loops", &Hammer::loops).Doc("Push cycles still to run; a negative count never reaches 0");
+    t.Field("hammer", &Hammer::hammer).Doc("The moving part; its local position is animated");
+    t.Field("push", &Hammer::push).Doc("Seconds of the push movement and of its wait");
+    t.Field("back", &Hammer::back).Doc("Seconds of the return movement and of its wait");
+    t.Field("idle", &Hammer::idle).Doc("Seconds of rest between cycles");
+    t.Field("delay", &Hammer::delay).Doc("Seconds before the first cycle");
+    t.Field("pushEase", &Hammer::pushEase).Doc("Ease of the push; the tweens' default unless set");
+    t.Field("backEase", &Hammer::backEase).Doc("Ease of the return; the tweens' default unless set");
+    t.Field("pushPos", &Hammer::pushPos).Doc("Local position of the part at the end of a push");
+    t.Field("idlePos", &Hammer::idlePos).Doc("Local position of the part at rest");
+    t.Property<&Hammer::Loops, &Hammer::SetLoops>("Loops").Doc("Push cycles still to run; a negative count never reaches 0");
+    t.Event("OnPush", &Hammer::OnPush).Doc("Invoked when a push starts");
+    t.Event("OnBack", &Hammer::OnBack).Doc("Invoked when the hammer starts back");
+    t.Event("OnIdle", &Hammer::OnIdle).Doc("Raised when a rest starts, and once before the first delay");
+    t.Operation<&Hammer::StartPushing>("StartPushing").Doc("Starts another push cycle routine, whatever is running already");
 }

@@ -41,12 +41,12 @@ void LeftRightTapEvents::OnTapRightEvent() {
 
 void LeftRightTapEvents::Describe(Engine::TypeBuilder<LeftRightTapEvents>& t) {
     t.Base<BasicLeftRightTapEvents>();
-    t.Field("lockLeft", &LeftRightTapEvents::lockLeft);
-    t.Field("lockRight", &LeftRightTapEvents::lockRight);
-    t.Property<&LeftRightTapEvents::LockLeft, &LeftRightTapEvents::SetLockLeft>("LockLeft");
-    t.Property<&LeftRightTapEvents::LockRight, &LeftRightTapEvents::SetLockRight>("LockRight");
-    t.Operation<&LeftRightTapEvents::OnTapLeftEvent>("OnTapLeftEvent");
-    t.Operation<&LeftRightTapEvents::OnTapRightEvent>("OnTapRightEvent");
+    t.Field("lockLeft", &LeftRightTapEvents::lockLeft).Doc("While true, hub left taps are not re-raised here; default false");
+    t.Field("lockRight", &LeftRightTapEvents::lockRight).Doc("While true, hub right taps are not re-raised here; default false");
+    t.Property<&LeftRightTapEvents::LockLeft, &LeftRightTapEvents::SetLockLeft>("LockLeft").Doc("While true, left taps are ignored");
+    t.Property<&LeftRightTapEvents::LockRight, &LeftRightTapEvents::SetLockRight>("LockRight").Doc("While true, right taps are ignored");
+    t.Operation<&LeftRightTapEvents::OnTapLeftEvent>("OnTapLeftEvent").Doc("The hub's left-tap listener: raises OnTapLeft unless the left side is locked");
+    t.Operation<&LeftRightTapEvents::OnTapRightEvent>("OnTapRightEvent").Doc("The hub's right-tap listener: raises OnTapRight unless the right side is locked");
 }
 
 } // namespace Events::Control

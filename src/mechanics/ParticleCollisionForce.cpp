@@ -16,7 +16,7 @@ void ParticleCollisionForce::OnParticleCollision(Engine::SceneObject& other) {
 }
 
 void ParticleCollisionForce::Describe(Engine::TypeBuilder<ParticleCollisionForce>& t) {
-    t.Field("force", &ParticleCollisionForce::force);
+    t.Field("force", &ParticleCollisionForce::force).Doc("Newtons along the up axis");
 }
 
 } // namespace Mechanics

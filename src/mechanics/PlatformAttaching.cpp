@@ -23,6 +23,6 @@ void PlatformAttaching::CollisionExit2D(Engine::Collision2D* collision) {
 }
 
 void PlatformAttaching::Describe(Engine::TypeBuilder<PlatformAttaching>& t) {
-    t.Operation<&PlatformAttaching::CollisionEnter2D>("CollisionEnter2D");
-    t.Operation<&PlatformAttaching::CollisionExit2D>("CollisionExit2D");
+    t.Operation<&PlatformAttaching::CollisionEnter2D>("CollisionEnter2D").Doc("Makes the platform the parent of the incoming body's transform, keeping its world placement");
+    t.Operation<&PlatformAttaching::CollisionExit2D>("CollisionExit2D").Doc("Moves the incoming body's transform back to the scene root if the platform is still its parent");
 }

@@ -94,14 +94,14 @@ void Pointer::Place() {
 }
 
 void Pointer::Describe(Engine::TypeBuilder<Pointer>& t) {
-    t.Field("useAnimation", &Pointer::useAnimation);
-    t.Field("icon", &Pointer::icon);
-    t.Field("user", &Pointer::user);
-    t.Field("animationDuration", &Pointer::animationDuration);
-    t.Field("lifeTime", &Pointer::lifeTime);
-    t.Field("offset", &Pointer::offset);
-    t.Field("target", &Pointer::target);
-    t.Property<&Pointer::Target, &Pointer::SetTarget>("Target");
+    t.Field("useAnimation", &Pointer::useAnimation).Doc("Pop in (and, with a lifetime, pop out) by scaling");
+    t.Field("icon", &Pointer::icon).Doc("Child image showing the target's icon; kept upright");
+    t.Field("user", &Pointer::user).Doc("What the pointer points from; set by the manager");
+    t.Field("animationDuration", &Pointer::animationDuration).Doc("Seconds of the pop-in and pop-out scalings");
+    t.Field("lifeTime", &Pointer::lifeTime).Doc("Seconds until the pointer removes itself; 0 or less: no limit");
+    t.Field("offset", &Pointer::offset).Doc("Screen pixels between the pointer and the target's screen position, back towards the user");
+    t.Field("target", &Pointer::target).Doc("The target the pointer points at");
+    t.Property<&Pointer::Target, &Pointer::SetTarget>("Target").Doc("For references and assets: the type referred to; for records: the record's type; else null");
 }
 
 } // namespace Mechanics::Pointer

@@ -33,13 +33,13 @@ void PointerManager::CreatePointersForAll() {
 }
 
 void PointerManager::Describe(Engine::TypeBuilder<PointerManager>& t) {
-    t.Field("user", &PointerManager::user);
-    t.Field("targets", &PointerManager::targets);
-    t.Field("pointerTemplate", &PointerManager::pointerTemplate);
-    t.Field("parent", &PointerManager::parent);
-    t.Field("pointers", &PointerManager::pointers);
-    t.Operation<&PointerManager::CreatePointer>("CreatePointer");
-    t.Operation<&PointerManager::CreatePointersForAll>("CreatePointersForAll");
+    t.Field("user", &PointerManager::user).Doc("What new pointers point from; each PointerUser takes this place at its first frame");
+    t.Field("targets", &PointerManager::targets).Doc("The known targets; scene data may list some, and targets append themselves");
+    t.Field("pointerTemplate", &PointerManager::pointerTemplate).Doc("Copied by CreatePointer; its root carries the Pointer");
+    t.Field("parent", &PointerManager::parent).Doc("The user-interface rectangle new pointers are placed in");
+    t.Field("pointers", &PointerManager::pointers).Doc("The live pointers, in the order of their first frames");
+    t.Operation<&PointerManager::CreatePointer>("CreatePointer").Doc("Replaces the pointer to target, if there is one, by a new one");
+    t.Operation<&PointerManager::CreatePointersForAll>("CreatePointersForAll").Doc("CreatePointer for each of targets, in list order");
 }
 
 } // namespace Mechanics::Pointer

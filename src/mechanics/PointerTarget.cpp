@@ -20,8 +20,8 @@ void PointerTarget::UnRegisterTarget() {
 }
 
 void PointerTarget::Describe(Engine::TypeBuilder<PointerTarget>& t) {
-    t.Field("icon", &PointerTarget::icon);
-    t.Operation<&PointerTarget::UnRegisterTarget>("UnRegisterTarget");
+    t.Field("icon", &PointerTarget::icon).Doc("The picture a pointer to this target shows");
+    t.Operation<&PointerTarget::UnRegisterTarget>("UnRegisterTarget").Doc("Removes the first entry of this target from the current manager's targets");
 }
 
 } // namespace Mechanics::Pointer

@@ -60,22 +60,22 @@ void RaycastForce::ForceArea() {
     hits_.clear();
 }
 
-void RaycastForce::CheckContent(std::vector<Engine::ConfigurationFault>& faults) const {
+void RaycastForce::CheckContent(std::vector<Engine::ContentProblem>& faults) const {
     if (!distanceBound)
-        faults.push_back({"distanceBound", "RaycastForce has no distanceBound: its rays have no length and it pushes nothing", true});
+        faults.push_back({"", "/distanceBound", "RaycastForce has no distanceBound: its rays have no length and it pushes nothing", true});
     else if (leftBound && RayLength() == 0)
-        faults.push_back({"distanceBound", "RaycastForce's distanceBound lies on its leftBound: its rays have no length and it pushes nothing", true});
+        faults.push_back({"", "/distanceBound", "RaycastForce's distanceBound lies on its leftBound: its rays have no length and it pushes nothing", true});
 }
 
 void RaycastForce::Describe(Engine::TypeBuilder<RaycastForce>& t) {
-    t.Field("leftBound", &RaycastForce::leftBound);
-    t.Field("rightBound", &RaycastForce::rightBound);
-    t.Field("distanceBound", &RaycastForce::distanceBound);
-    t.Field("rayCount", &RaycastForce::rayCount);
-    t.Field("layerMask", &RaycastForce::layerMask);
-    t.Field("maxForce", &RaycastForce::maxForce);
-    t.Operation<&RaycastForce::ForceArea>("ForceArea");
-    t.CheckConfiguration([](const RaycastForce& r, std::vector<Engine::ConfigurationFault>& f) { r.CheckContent(f); });
+    t.Field("leftBound", &RaycastForce::leftBound).Doc("Origin of the first ray");
+    t.Field("rightBound", &RaycastForce::rightBound).Doc("Origin of the last ray");
+    t.Field("distanceBound", &RaycastForce::distanceBound).Doc("Its distance from leftBound at the first frame is the length of every ray");
+    t.Field("rayCount", &RaycastForce::rayCount).Doc("Number of rays, spread evenly from leftBound to rightBound; none at 0 or less");
+    t.Field("layerMask", &RaycastForce::layerMask).Doc("The rays meet only colliders on these layers; default 768, layers 8 and 9");
+    t.Field("maxForce", &RaycastForce::maxForce).Doc("Newtons for a body met at the row of origins");
+    t.Operation<&RaycastForce::ForceArea>("ForceArea").Doc("One force pass: casts the rays and pushes each body met once, by its nearest hit");
+    t.CheckConfiguration([](const RaycastForce& r, std::vector<Engine::ContentProblem>& f) { r.CheckContent(f); });
 }
 
 } // namespace Mechanics

@@ -41,7 +41,7 @@ public:
     void ForceArea();
 
     /// Warns of a ray length of 0, which leaves the area without any force.
-    void CheckContent(std::vector<Engine::ConfigurationFault>& faults) const;
+    void CheckContent(std::vector<Engine::ContentProblem>& faults) const;
 
     static void Describe(Engine::TypeBuilder<RaycastForce>& t);
 

@@ -11,9 +11,9 @@ namespace Mechanics {
 /// (T then does nothing); `perch check` reports it so the content is mended.
 template <class Needed, class T>
 void RequireOnObject(Engine::TypeBuilder<T>& t) {
-    t.CheckConfiguration([](const T& c, std::vector<Engine::ConfigurationFault>& faults) {
+    t.CheckConfiguration([](const T& c, std::vector<Engine::ContentProblem>& faults) {
         if (c.template GetComponent<Needed>()) return;
-        faults.push_back({"", Engine::TypeInfoFor<T>().name + " needs a " + Engine::TypeInfoFor<Needed>().name + " on its own object"});
+        faults.push_back({"", "", Engine::TypeInfoFor<T>().name + " needs a " + Engine::TypeInfoFor<Needed>().name + " on its own object"});
     });
 }
 

@@ -20,7 +20,7 @@ void RigidbodyFollowing::FixedUpdate() {
 }
 
 void RigidbodyFollowing::Describe(Engine::TypeBuilder<RigidbodyFollowing>& t) {
-    t.Field("target", &RigidbodyFollowing::target);
+    t.Field("target", &RigidbodyFollowing::target).Doc("The transform followed");
     RequireOnObject<Engine::Rigidbody2D>(t);
 }
 

@@ -22,10 +22,10 @@ void Spawner::Spawn() {
 }
 
 void Spawner::Describe(Engine::TypeBuilder<Spawner>& t) {
-    t.Field("original", &Spawner::original);
-    t.Event("OnSpawn", &Spawner::OnSpawn);
-    t.Operation("Spawn", +[](Spawner& s) { s.Spawn(); });
-    t.Operation("Spawn", +[](Spawner& s, Engine::SceneObject* from) { s.Spawn(from); });
+    t.Field("original", &Spawner::original).Doc("What Spawn() copies: an object of the scene or an object template");
+    t.Event("OnSpawn", &Spawner::OnSpawn).Doc("Raised after each copy with the object that was copied (not the copy)");
+    t.Operation("Spawn", +[](Spawner& s) { s.Spawn(); }).Doc("A copy of source at the spawner's world position and rotation, at the scene root; nothing without one");
+    t.Operation("Spawn", +[](Spawner& s, Engine::SceneObject* from) { s.Spawn(from); }).Doc("A copy of source at the spawner's world position and rotation, at the scene root; nothing without one");
 }
 
 } // namespace Mechanics

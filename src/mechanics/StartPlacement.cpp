@@ -26,7 +26,7 @@ void StartPlacement::Restore() {
 }
 
 void StartPlacement::Describe(Engine::TypeBuilder<StartPlacement>& t) {
-    t.Operation<&StartPlacement::Restore>("Restore");
+    t.Operation<&StartPlacement::Restore>("Restore").Doc("Puts the object back where it stood at the start, at rest");
 }
 
 } // namespace Mechanics

@@ -19,6 +19,6 @@ void TiltBack::Update() {
     t.Rotate({0, 0, std::abs(tilt) <= step ? -tilt : std::copysign(step, -tilt)});
 }
 
-void TiltBack::Describe(Engine::TypeBuilder<TiltBack>& t) { t.Field("speed", &TiltBack::speed); }
+void TiltBack::Describe(Engine::TypeBuilder<TiltBack>& t) { t.Field("speed", &TiltBack::speed).Doc("How fast the bird levels out, in degrees per second of scaled time; 0 keeps the tilt"); }
 
 } // namespace Mechanics

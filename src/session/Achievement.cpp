@@ -11,10 +11,10 @@ void Achievement::SetCount(int value) {
 }
 
 void Achievement::Describe(Engine::TypeBuilder<Achievement>& t) {
-    t.Field("name", &Achievement::name);
-    t.Field("icon", &Achievement::icon);
-    t.Field("count", &Achievement::count);
-    t.Event("OnChanged", &Achievement::OnChanged);
+    t.Field("name", &Achievement::name).Doc("The achievement's name (the worm achievement is \"Worms\")");
+    t.Field("icon", &Achievement::icon).Doc("The icon's sprite, shared with the content library");
+    t.Field("count", &Achievement::count).Doc("The count reached");
+    t.Event("OnChanged", &Achievement::OnChanged).Doc("Invoked with this achievement after every write of Count, also when the value does not change");
 }
 
 } // namespace Management::Achievements

@@ -25,11 +25,11 @@ void AchievementIcon::SetState(AchievementState value) {
 }
 
 void AchievementIcon::Describe(Engine::TypeBuilder<AchievementIcon>& t) {
-    t.Field("image", &AchievementIcon::image);
-    t.Field("completedColor", &AchievementIcon::completedColor);
-    t.Field("uncompletedColor", &AchievementIcon::uncompletedColor);
-    t.Field("state", &AchievementIcon::state);
-    t.Property<&AchievementIcon::State, &AchievementIcon::SetState>("State");
+    t.Field("image", &AchievementIcon::image).Doc("The worm picture; its scene object is hidden while the icon is Disabled");
+    t.Field("completedColor", &AchievementIcon::completedColor).Doc("Tint of a collected worm");
+    t.Field("uncompletedColor", &AchievementIcon::uncompletedColor).Doc("Tint of a worm not yet collected");
+    t.Field("state", &AchievementIcon::state).Doc("The current look, default Disabled");
+    t.Property<&AchievementIcon::State, &AchievementIcon::SetState>("State").Doc("The current look, default Disabled");
 }
 
 } // namespace UI

@@ -22,9 +22,9 @@ void AchievementManager::RemoveAchievement(const std::string& name) {
 }
 
 void AchievementManager::Describe(Engine::TypeBuilder<AchievementManager>& t) {
-    t.Field("achievements", &AchievementManager::achievements);
-    t.Operation<&AchievementManager::AddAchievement>("AddAchievement");
-    t.Operation<&AchievementManager::RemoveAchievement>("RemoveAchievement");
+    t.Field("achievements", &AchievementManager::achievements).Doc("The achievements of the game, by name");
+    t.Operation<&AchievementManager::AddAchievement>("AddAchievement").Doc("Count + 1 on the named achievement; nothing for an unknown name");
+    t.Operation<&AchievementManager::RemoveAchievement>("RemoveAchievement").Doc("Count - 1 (it may go below 0); nothing for an unknown name");
 }
 
 } // namespace Management::Achievements

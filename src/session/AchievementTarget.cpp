@@ -30,12 +30,12 @@ void AchievementTarget::OnAchievementChanged(Achievement* a) {
 }
 
 void AchievementTarget::Describe(Engine::TypeBuilder<AchievementTarget>& t) {
-    t.Field("key", &AchievementTarget::key);
-    t.Field("target", &AchievementTarget::target);
-    t.Property<&AchievementTarget::Target, &AchievementTarget::SetTarget>("Target");
-    t.Operation<&AchievementTarget::OnAchievementChanged>("OnAchievementChanged");
-    t.Event("OnCompleted", &AchievementTarget::OnCompleted);
-    t.Event("OnNotCompleted", &AchievementTarget::OnNotCompleted);
+    t.Field("key", &AchievementTarget::key).Doc("Name of the watched achievement");
+    t.Field("target", &AchievementTarget::target).Doc("The count needed (a level's worm requirement)");
+    t.Property<&AchievementTarget::Target, &AchievementTarget::SetTarget>("Target").Doc("For references and assets: the type referred to; for records: the record's type; else null");
+    t.Operation<&AchievementTarget::OnAchievementChanged>("OnAchievementChanged").Doc("Refreshes the lock state from the achievement given, then invokes OnChanged");
+    t.Event("OnCompleted", &AchievementTarget::OnCompleted).Doc("Invoked when an evaluation finds count >= target");
+    t.Event("OnNotCompleted", &AchievementTarget::OnNotCompleted).Doc("Invoked when an evaluation finds count < target");
 }
 
 } // namespace Management::Achievements

@@ -35,13 +35,13 @@ void AchievementView::OnAchievementChanged(Achievement* a) {
 }
 
 void AchievementView::Describe(Engine::TypeBuilder<AchievementView>& t) {
-    t.Field("key", &AchievementView::key);
-    t.Field("format", &AchievementView::format);
-    t.Field("icon", &AchievementView::icon);
-    t.Field("text", &AchievementView::text);
-    t.Field("target", &AchievementView::target);
-    t.Operation<&AchievementView::OnAchievementChanged>("OnAchievementChanged");
-    t.Event("OnChanged", &AchievementView::OnChanged);
+    t.Field("key", &AchievementView::key).Doc("Name of the shown achievement when no target is set");
+    t.Field("format", &AchievementView::format).Doc("Composite format: {0} the count; with a target also {1} the target and {2} the target minus the count");
+    t.Field("icon", &AchievementView::icon).Doc("The image that shows the achievement's icon");
+    t.Field("text", &AchievementView::text).Doc("The text widget that receives the formatted count (its `text` field)");
+    t.Field("target", &AchievementView::target).Doc("When set, the view shows that target's achievement and includes its target");
+    t.Operation<&AchievementView::OnAchievementChanged>("OnAchievementChanged").Doc("Refreshes the text from a, then invokes OnChanged");
+    t.Event("OnChanged", &AchievementView::OnChanged).Doc("Invoked after every refresh of the text");
 }
 
 } // namespace Management::Achievements

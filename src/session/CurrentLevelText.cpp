@@ -20,8 +20,8 @@ void CurrentLevelText::Start() {
 }
 
 void CurrentLevelText::Describe(Engine::TypeBuilder<CurrentLevelText>& t) {
-    t.Field("format", &CurrentLevelText::format);
-    t.Event("OnLevelText", &CurrentLevelText::OnLevelText);
+    t.Field("format", &CurrentLevelText::format).Doc("Composite format; {0} is the level number. Default \"{0}\"");
+    t.Event("OnLevelText", &CurrentLevelText::OnLevelText).Doc("Receives the formatted text");
 }
 
 } // namespace UI

@@ -10,8 +10,8 @@ void GameCompleteDialog::ContinueGame() {
 }
 
 void GameCompleteDialog::Describe(Engine::TypeBuilder<GameCompleteDialog>& t) {
-    t.Field("levelData", &GameCompleteDialog::levelData);
-    t.Operation<&GameCompleteDialog::ContinueGame>("ContinueGame");
+    t.Field("levelData", &GameCompleteDialog::levelData).Doc("The shared level data asset");
+    t.Operation<&GameCompleteDialog::ContinueGame>("ContinueGame").Doc("Computes the worm total over all levels; continuing past the last level has no effect yet");
 }
 
 } // namespace UI

@@ -82,12 +82,12 @@ void GameEventsManager::Home() {
 
 void GameEventsManager::Describe(Engine::TypeBuilder<GameEventsManager>& t) {
     t.Base<BasicGameEvents>();
-    t.Field("levelData", &GameEventsManager::levelData);
-    t.Property("gameOVER", &GameEventsManager::gameOVER);
-    t.Operation<&GameEventsManager::NextLevel>("NextLevel");
-    t.Operation<&GameEventsManager::Replay>("Replay");
-    t.Operation<&GameEventsManager::Home>("Home");
-    t.Operation<&GameEventsManager::ShowRewardedAd>("ShowRewardedAd");
+    t.Field("levelData", &GameEventsManager::levelData).Doc("The shared level data asset");
+    t.Property("gameOVER", &GameEventsManager::gameOVER).Doc("True while the session has ended in failure and was not revived or skipped since");
+    t.Operation<&GameEventsManager::NextLevel>("NextLevel").Doc("Goes on to the next level when the worms collected over all levels meet its requirement, else home");
+    t.Operation<&GameEventsManager::Replay>("Replay").Doc("Loads the level again");
+    t.Operation<&GameEventsManager::Home>("Home").Doc("Returns to the home scene, showing the level grid");
+    t.Operation<&GameEventsManager::ShowRewardedAd>("ShowRewardedAd").Doc("Addressed to the mediation component, which shows nothing; the offered videos come from elsewhere");
 }
 
 } // namespace Events::Game

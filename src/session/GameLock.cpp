@@ -37,15 +37,15 @@ void GameLock::OnDestroy() {
 }
 
 void GameLock::Describe(Engine::TypeBuilder<GameLock>& t) {
-    t.Event("OnLock", &GameLock::OnLock);
-    t.Event("OnUnlock", &GameLock::OnUnlock);
-    t.Property<&GameLock::TimeScale, &GameLock::SetTimeScale>("TimeScale");
-    t.Property<&GameLock::SmoothTime, &GameLock::SetSmoothTime>("SmoothTime");
+    t.Event("OnLock", &GameLock::OnLock).Doc("Invoked when Lock() sets the time scale to 0");
+    t.Event("OnUnlock", &GameLock::OnUnlock).Doc("Invoked when UnLock() sets the time scale to 1");
+    t.Property<&GameLock::TimeScale, &GameLock::SetTimeScale>("TimeScale").Doc("0 stops fixed steps, scaled waits, scaled tweens and delayed calls. Negative values read as 0");
+    t.Property<&GameLock::SmoothTime, &GameLock::SetSmoothTime>("SmoothTime").Doc("Seconds a smooth change takes, default 1");
     // The zero-argument Lock comes first: delayed calls by name take the first operation of that name.
-    t.Operation<static_cast<void (GameLock::*)()>(&GameLock::Lock)>("Lock");
-    t.Operation<static_cast<void (GameLock::*)(float)>(&GameLock::Lock)>("Lock");
-    t.Operation<&GameLock::UnLock>("UnLock");
-    t.Operation<&GameLock::SetTimeScaleSmoothly>("SetTimeScaleSmoothly");
+    t.Operation<static_cast<void (GameLock::*)()>(&GameLock::Lock)>("Lock").Doc("Calls Lock() once after delay seconds of scaled time; later calls do not cancel earlier ones");
+    t.Operation<static_cast<void (GameLock::*)(float)>(&GameLock::Lock)>("Lock").Doc("Calls Lock() once after delay seconds of scaled time; later calls do not cancel earlier ones");
+    t.Operation<&GameLock::UnLock>("UnLock").Doc("Time scale 1, then OnUnlock");
+    t.Operation<&GameLock::SetTimeScaleSmoothly>("SetTimeScaleSmoothly").Doc("Stops the running change without finishing it and drives the scale from where it is to timeScale over SmoothTime seconds with an out-sine ease");
 }
 
 } // namespace Management

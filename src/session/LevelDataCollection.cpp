@@ -16,6 +16,6 @@ LevelData* LevelDataCollection::At(int index) {
     return &levels[static_cast<size_t>(index)];
 }
 
-void LevelDataCollection::Describe(Engine::TypeBuilder<LevelDataCollection>& t) { t.Field("levels", &LevelDataCollection::levels); }
+void LevelDataCollection::Describe(Engine::TypeBuilder<LevelDataCollection>& t) { t.Field("levels", &LevelDataCollection::levels).Doc("One entry per level, entry n - 1 for level n: its worm count"); }
 
 } // namespace Management

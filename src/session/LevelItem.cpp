@@ -76,24 +76,24 @@ void LevelItem::StartLevel() {
 }
 
 void LevelItem::Describe(Engine::TypeBuilder<LevelItem>& t) {
-    t.Field("levelID", &LevelItem::levelID);
-    t.Field("sceneID", &LevelItem::sceneID);
-    t.Field("idField", &LevelItem::idField);
-    t.Field("achievementIcons", &LevelItem::achievementIcons);
-    t.Field("startView", &LevelItem::startView);
-    t.Field("target", &LevelItem::target);
-    t.Field("levelManager", &LevelItem::levelManager);
-    t.Event("OnAvailable", &LevelItem::OnAvailable);
-    t.Event("OnUnAvailable", &LevelItem::OnUnAvailable);
-    t.Event("OnSelected", &LevelItem::OnSelected);
-    t.Event("OnUnSelected", &LevelItem::OnUnSelected);
-    t.Field("available", &LevelItem::available);
-    t.Field("selected", &LevelItem::selected);
-    t.Property<&LevelItem::LevelID, &LevelItem::SetLevelID>("LevelID");
-    t.Property<&LevelItem::Available, &LevelItem::SetAvailable>("Available");
-    t.Property<&LevelItem::Selected, &LevelItem::SetSelected>("Selected");
-    t.Operation<&LevelItem::SelectItem>("SelectItem");
-    t.Operation<&LevelItem::StartLevel>("StartLevel");
+    t.Field("levelID", &LevelItem::levelID).Doc("The 1-based level number");
+    t.Field("sceneID", &LevelItem::sceneID).Doc("Build index of the level's scene; set by the grid");
+    t.Field("idField", &LevelItem::idField).Doc("Shows the level number");
+    t.Field("achievementIcons", &LevelItem::achievementIcons).Doc("The worm icons, in display order");
+    t.Field("startView", &LevelItem::startView).Doc("The view that shows the selected item");
+    t.Field("target", &LevelItem::target).Doc("The item's lock state: its Target is the level's worm requirement");
+    t.Field("levelManager", &LevelItem::levelManager).Doc("The manager that created the item; set by the grid");
+    t.Event("OnAvailable", &LevelItem::OnAvailable).Doc("Invoked when the item becomes playable");
+    t.Event("OnUnAvailable", &LevelItem::OnUnAvailable).Doc("Invoked when the item becomes locked");
+    t.Event("OnSelected", &LevelItem::OnSelected).Doc("Invoked when the item is selected");
+    t.Event("OnUnSelected", &LevelItem::OnUnSelected).Doc("Invoked when another item is selected");
+    t.Field("available", &LevelItem::available).Doc("Whether the level can be played");
+    t.Field("selected", &LevelItem::selected).Doc("Whether the item is the selected one");
+    t.Property<&LevelItem::LevelID, &LevelItem::SetLevelID>("LevelID").Doc("The 1-based level number");
+    t.Property<&LevelItem::Available, &LevelItem::SetAvailable>("Available").Doc("Sets availability and invokes OnAvailable or OnUnAvailable, on every write");
+    t.Property<&LevelItem::Selected, &LevelItem::SetSelected>("Selected").Doc("The selected item, or null");
+    t.Operation<&LevelItem::SelectItem>("SelectItem").Doc("Shows this item in the start view");
+    t.Operation<&LevelItem::StartLevel>("StartLevel").Doc("Sets the current level to this one and loads its scene; availability is not checked");
 }
 
 } // namespace UI

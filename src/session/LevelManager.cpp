@@ -2,6 +2,7 @@
 #include "session/LevelManager.h"
 
 #include "core/prefs/Preferences.h"
+#include "core/frame/Runtime.h"
 #include "core/scene/Scene.h"
 #include "core/scene/SceneManager.h"
 #include "core/registry/TypeBuilder.h"
@@ -42,9 +43,17 @@ void LevelManager::Awake() {
     GenerateLevelGrid();
 }
 
+int LevelManager::LevelCount() const {
+    if (levelCount > 0) return levelCount;
+    // Unset, the levels are the build list's scenes from the first level's on: adding a level is listing its scene.
+    Engine::Runtime* runtime = Engine::Runtime::Current();
+    return runtime ? std::max(runtime->scenes().sceneCountInBuildSettings() - firstLevelSceneID, 0) : 0;
+}
+
 void LevelManager::GenerateLevelGrid() {
     const int last = LastCompletedLevel();
-    levelItems.assign(static_cast<size_t>(std::max(levelCount, 0)), nullptr);
+    const int levelCount = LevelCount();
+    levelItems.assign(static_cast<size_t>(levelCount), nullptr);
     minLevelSceneID = firstLevelSceneID;
     maxLevelSceneID = firstLevelSceneID + levelCount - 1;
     UI::LevelItem* original = itemOriginal.Get();
@@ -91,22 +100,22 @@ void LevelManager::StartCurrent() {
 }
 
 void LevelManager::Describe(Engine::TypeBuilder<LevelManager>& t) {
-    t.Field("autoUnlock", &LevelManager::autoUnlock);
-    t.Field("firstLevelSceneID", &LevelManager::firstLevelSceneID);
-    t.Field("levelCount", &LevelManager::levelCount);
-    t.Field("minCompleted", &LevelManager::minCompleted);
-    t.Field("tripleContainer", &LevelManager::tripleContainer);
-    t.Field("doubleContainer", &LevelManager::doubleContainer);
-    t.Field("itemOriginal", &LevelManager::itemOriginal);
-    t.Field("levelItems", &LevelManager::levelItems);
-    t.Field("levelDataCollection", &LevelManager::levelDataCollection);
-    t.Field("achievementName", &LevelManager::achievementName);
-    t.Field("achievementManager", &LevelManager::achievementManager);
-    t.Field("freeWormsToContinue", &LevelManager::freeWormsToContinue);
-    t.Field("achievement", &LevelManager::achievement);
-    t.Property("Achievement", &LevelManager::Achievement);
-    t.Operation<&LevelManager::GenerateLevelGrid>("GenerateLevelGrid");
-    t.Operation<&LevelManager::StartCurrent>("StartCurrent");
+    t.Field("autoUnlock", &LevelManager::autoUnlock).Doc("When true, no level has a worm requirement. Default false");
+    t.Field("firstLevelSceneID", &LevelManager::firstLevelSceneID).Doc("Build index of level 1's scene; level n is at firstLevelSceneID + n - 1");
+    t.Field("levelCount", &LevelManager::levelCount).Doc("Number of levels; 0 (unset): every scene of the build list from firstLevelSceneID on");
+    t.Field("minCompleted", &LevelManager::minCompleted).Doc("Levels numbered up to this are always available");
+    t.Field("tripleContainer", &LevelManager::tripleContainer).Doc("Parent of the items of the rows of three");
+    t.Field("doubleContainer", &LevelManager::doubleContainer).Doc("Parent of the items of the rows of two");
+    t.Field("itemOriginal", &LevelManager::itemOriginal).Doc("The template item copied for each level");
+    t.Field("levelItems", &LevelManager::levelItems).Doc("The copies made by the grid, entry n - 1 for level n");
+    t.Field("levelDataCollection", &LevelManager::levelDataCollection).Doc("The shared level data asset");
+    t.Field("achievementName", &LevelManager::achievementName).Doc("Name of the worm achievement in achievementManager");
+    t.Field("achievementManager", &LevelManager::achievementManager).Doc("The manager holding the worm achievement");
+    t.Field("freeWormsToContinue", &LevelManager::freeWormsToContinue).Doc("Free allowance subtracted from every level's requirement. Default 5");
+    t.Field("achievement", &LevelManager::achievement).Doc("The worm achievement found at creation, or null");
+    t.Property("Achievement", &LevelManager::Achievement).Doc("The worm achievement found at creation, or null");
+    t.Operation<&LevelManager::GenerateLevelGrid>("GenerateLevelGrid").Doc("Copies the template once per level, sets each item's number, scene, availability and requirement, lets it restore its worms, places it in the rows of three and two, and selects the level after the last completed");
+    t.Operation<&LevelManager::StartCurrent>("StartCurrent").Doc("Starts the level after the last completed one (level 1 once every level is completed); no check");
 }
 
 } // namespace Management

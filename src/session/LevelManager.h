@@ -44,7 +44,7 @@ public:
     bool autoUnlock = false;
     /// Build index of level 1's scene; level n is at firstLevelSceneID + n - 1.
     int firstLevelSceneID = 0;
-    /// Number of levels.
+    /// Number of levels; 0 (unset): every scene of the build list from firstLevelSceneID on.
     int levelCount = 0;
     /// Levels numbered up to this are always available.
     int minCompleted = 0;
@@ -67,6 +67,9 @@ public:
 
     /// The worm achievement found at creation, or null.
     Achievements::Achievement* Achievement() const { return achievement; }
+
+    /// levelCount, or when it is unset the number of build-list scenes from firstLevelSceneID on.
+    int LevelCount() const;
 
     /// Finds the worm achievement and builds the grid.
     void Awake() override;

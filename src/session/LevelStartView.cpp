@@ -67,19 +67,19 @@ void LevelStartView::Unlock() {
 }
 
 void LevelStartView::Describe(Engine::TypeBuilder<LevelStartView>& t) {
-    t.Field("selected", &LevelStartView::selected);
-    t.Field("previewKey", &LevelStartView::previewKey);
-    t.Field("levelManager", &LevelStartView::levelManager);
-    t.Field("preview", &LevelStartView::preview);
-    t.Field("play", &LevelStartView::play);
-    t.Field("unlock", &LevelStartView::unlock);
-    t.Event("OnLockedItem", &LevelStartView::OnLockedItem);
-    t.Field("unlocked", &LevelStartView::unlocked);
-    t.Property<&LevelStartView::Selected, &LevelStartView::SetSelected>("Selected");
-    t.Operation<&LevelStartView::SelectItem>("SelectItem");
-    t.Operation<&LevelStartView::StartLevel>("StartLevel");
-    t.Operation<&LevelStartView::CheckUnlocked>("CheckUnlocked");
-    t.Operation<&LevelStartView::Unlock>("Unlock");
+    t.Field("selected", &LevelStartView::selected).Doc("The selected level item");
+    t.Field("previewKey", &LevelStartView::previewKey).Doc("Resource path format of the preview picture; {0} is the level number. Default \"Levels/Previews/{0}\"");
+    t.Field("levelManager", &LevelStartView::levelManager).Doc("Source of the worm achievement and the level data");
+    t.Field("preview", &LevelStartView::preview).Doc("Shows the preview picture");
+    t.Field("play", &LevelStartView::play).Doc("Starts the selected level; interactable only when it is unlocked");
+    t.Field("unlock", &LevelStartView::unlock).Doc("The unlock control; its scene object is active only while the selected level is locked");
+    t.Event("OnLockedItem", &LevelStartView::OnLockedItem).Doc("Invoked when a locked item is selected");
+    t.Field("unlocked", &LevelStartView::unlocked).Doc("Whether the selected level has been unlocked outright");
+    t.Property<&LevelStartView::Selected, &LevelStartView::SetSelected>("Selected").Doc("The selected item, or null");
+    t.Operation<&LevelStartView::SelectItem>("SelectItem").Doc("Makes item the selected one (null: none) and refreshes preview, play and unlock; reselecting the selected item unselects and selects it again");
+    t.Operation<&LevelStartView::StartLevel>("StartLevel").Doc("Starts the selected level; without a selection nothing happens");
+    t.Operation<&LevelStartView::CheckUnlocked>("CheckUnlocked").Doc("Invokes OnLockedItem when the selected level is locked");
+    t.Operation<&LevelStartView::Unlock>("Unlock").Doc("Unlocks the selected level for good (\"UnlockLevel\" + level number) and refreshes the view");
 }
 
 } // namespace UI

@@ -17,9 +17,9 @@ void LevelWormsManager::Complete() {
 }
 
 void LevelWormsManager::Describe(Engine::TypeBuilder<LevelWormsManager>& t) {
-    t.Field("levelData", &LevelWormsManager::levelData);
-    t.Field("wormCounter", &LevelWormsManager::wormCounter);
-    t.Operation<&LevelWormsManager::Complete>("Complete");
+    t.Field("levelData", &LevelWormsManager::levelData).Doc("The shared level data asset");
+    t.Field("wormCounter", &LevelWormsManager::wormCounter).Doc("The level's worm counter");
+    t.Operation<&LevelWormsManager::Complete>("Complete").Doc("Raises the collected worms of the level being played to the counter's value; never lowers them. Only the in-memory level data changes");
 }
 
 } // namespace Management

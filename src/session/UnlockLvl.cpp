@@ -20,6 +20,6 @@ void UnlockLvl::UnlockCurrent() {
 }
 
 void UnlockLvl::Describe(Engine::TypeBuilder<UnlockLvl>& t) {
-    t.Field("levelsData", &UnlockLvl::levelsData);
-    t.Operation<&UnlockLvl::UnlockCurrent>("UnlockCurrent");
+    t.Field("levelsData", &UnlockLvl::levelsData).Doc("The shared level data asset");
+    t.Operation<&UnlockLvl::UnlockCurrent>("UnlockCurrent").Doc("Writes 1 under \"UnlockLevel\" + the played level's number and clears that level's requirement");
 }

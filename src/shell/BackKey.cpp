@@ -18,6 +18,6 @@ void BackKey::Update() {
 }
 
 void BackKey::Describe(Engine::TypeBuilder<BackKey>& t) {
-    t.Field("targetButton", &BackKey::targetButton);
-    t.Event("OnBackClick", &BackKey::OnBackClick);
+    t.Field("targetButton", &BackKey::targetButton).Doc("A button whose click event the back key raises (its listeners run without the button's own checks)");
+    t.Event("OnBackClick", &BackKey::OnBackClick).Doc("Invoked when the back key (Escape) is pressed");
 }

@@ -9,5 +9,5 @@ void ColorDiscretization::OnRenderImage(Engine::RenderTexture& source, Engine::R
 }
 
 void ColorDiscretization::Describe(Engine::TypeBuilder<ColorDiscretization>& t) {
-    t.Field("material", &ColorDiscretization::material);
+    t.Field("material", &ColorDiscretization::material).Doc("The full-screen effect drawn over the picture");
 }

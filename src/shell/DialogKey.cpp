@@ -12,8 +12,8 @@ void DialogKey::Update() {
 }
 
 void DialogKey::Describe(Engine::TypeBuilder<DialogKey>& t) {
-    t.Field("key", &DialogKey::key);
-    t.Field("dialog", &DialogKey::dialog);
-    t.Field("openButton", &DialogKey::openButton);
-    t.Field("closeButton", &DialogKey::closeButton);
+    t.Field("key", &DialogKey::key).Doc("The key that clicks the open or the close button");
+    t.Field("dialog", &DialogKey::dialog).Doc("The dialog whose visibility picks the button");
+    t.Field("openButton", &DialogKey::openButton).Doc("Clicked while the dialog is hidden");
+    t.Field("closeButton", &DialogKey::closeButton).Doc("Clicked while the dialog is shown");
 }

@@ -22,7 +22,7 @@ Engine::TimedRoutine GoURL::Go() {
 }
 
 void GoURL::Describe(Engine::TypeBuilder<GoURL>& t) {
-    t.Field("apiURL", &GoURL::apiURL);
-    t.Field("webURL", &GoURL::webURL);
-    t.Operation<&GoURL::OpenURL>("OpenURL");
+    t.Field("apiURL", &GoURL::apiURL).Doc("Tried first; empty for none");
+    t.Field("webURL", &GoURL::webURL).Doc("Opened when apiURL is empty or did not take the player out of the application");
+    t.Operation<&GoURL::OpenURL>("OpenURL").Doc("Starts the link routine");
 }

@@ -9,5 +9,5 @@ void PauseOnLeave::OnApplicationPause(bool paused) {
 }
 
 void PauseOnLeave::Describe(Engine::TypeBuilder<PauseOnLeave>& t) {
-    t.Field("targetButton", &PauseOnLeave::targetButton);
+    t.Field("targetButton", &PauseOnLeave::targetButton).Doc("The pause button clicked when the application is left");
 }

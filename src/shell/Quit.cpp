@@ -6,4 +6,4 @@
 
 void Quit::CloseApplication() { Engine::Application::Quit(); }
 
-void Quit::Describe(Engine::TypeBuilder<Quit>& t) { t.Operation<&Quit::CloseApplication>("CloseApplication"); }
+void Quit::Describe(Engine::TypeBuilder<Quit>& t) { t.Operation<&Quit::CloseApplication>("CloseApplication").Doc("Asks the application to quit at the end of this frame"); }

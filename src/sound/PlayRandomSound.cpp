@@ -35,10 +35,10 @@ void PlayRandomSound::Play() {
 }
 
 void PlayRandomSound::Describe(Engine::TypeBuilder<PlayRandomSound>& t) {
-    t.Field("audioSource", &PlayRandomSound::audioSource);
-    t.Field("clips", &PlayRandomSound::clips);
-    t.Field("DontPlayIfIsPlaying", &PlayRandomSound::DontPlayIfIsPlaying);
-    t.Field("fixedTime", &PlayRandomSound::fixedTime);
-    t.Field("playOnStart", &PlayRandomSound::playOnStart);
-    t.Operation<&PlayRandomSound::Play>("Play");
+    t.Field("audioSource", &PlayRandomSound::audioSource).Doc("The source that plays the picked clip");
+    t.Field("clips", &PlayRandomSound::clips).Doc("The candidates; with none, Play does nothing");
+    t.Field("DontPlayIfIsPlaying", &PlayRandomSound::DontPlayIfIsPlaying).Doc("Skip Play while the source is playing, default true");
+    t.Field("fixedTime", &PlayRandomSound::fixedTime).Doc("Seconds of the audio clock at which the clip starts when above 0; otherwise (default -1) it starts at once");
+    t.Field("playOnStart", &PlayRandomSound::playOnStart).Doc("Call Play at the first frame, default false");
+    t.Operation<&PlayRandomSound::Play>("Play").Doc("Makes a randomly picked clip the source's clip and starts it, now or at fixedTime");
 }

@@ -70,7 +70,7 @@ void SoundLayer::Layer_OnBaseVolumeChanged(float newVolume) {
 }
 
 void SoundLayer::Describe(Engine::TypeBuilder<SoundLayer>& t) {
-    t.Field("tag", &SoundLayer::tag);
-    t.Field("volume", &SoundLayer::volume);
-    t.Field("soundLayers", &SoundLayer::soundLayers);
+    t.Field("tag", &SoundLayer::tag).Doc("The layer's name: one step of a layer path");
+    t.Field("volume", &SoundLayer::volume).Doc("0 to 1 (values outside are clamped), default 1");
+    t.Field("soundLayers", &SoundLayer::soundLayers).Doc("The sub-layers, in order; the list must not change once the tree is set up");
 }

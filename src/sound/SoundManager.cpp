@@ -55,8 +55,8 @@ void SoundManager::SoundOnOff() {
 }
 
 void SoundManager::Describe(Engine::TypeBuilder<SoundManager>& t) {
-    t.Field("basicLayer", &SoundManager::basicLayer);
-    t.Field("switchButton", &SoundManager::switchButton);
-    t.Property<&SoundManager::Volume, &SoundManager::SetVolume>("Volume");
-    t.Operation<&SoundManager::SoundOnOff>("SoundOnOff");
+    t.Field("basicLayer", &SoundManager::basicLayer).Doc("The root of the layer tree");
+    t.Field("switchButton", &SoundManager::switchButton).Doc("This scene's sound on/off toggle; its change event is bound to SoundOnOff in scene data");
+    t.Property<&SoundManager::Volume, &SoundManager::SetVolume>("Volume").Doc("The basic layer's own volume");
+    t.Operation<&SoundManager::SoundOnOff>("SoundOnOff").Doc("Switches the sound off (any basic volume but 0) or on (at 0); ignored while the manager sets its toggle");
 }

@@ -50,10 +50,10 @@ void VolumeController::Apply() {
 }
 
 void VolumeController::Describe(Engine::TypeBuilder<VolumeController>& t) {
-    t.Field("volume", &VolumeController::volume);
-    t.Field("layer", &VolumeController::layer);
-    t.Field("smooth", &VolumeController::smooth);
-    t.Property<&VolumeController::Volume, &VolumeController::SetVolume>("Volume");
-    t.Property("BaseVolume", &VolumeController::BaseVolume);
-    t.Operation<&VolumeController::ChangeVolumeSmooth>("ChangeVolumeSmooth");
+    t.Field("volume", &VolumeController::volume).Doc("0 to 1 (values outside are clamped), default 1");
+    t.Field("layer", &VolumeController::layer).Doc("Lookup path of the layer to follow (starting with the basic layer's tag); one that names no layer follows the basic layer");
+    t.Field("smooth", &VolumeController::smooth).Doc("Seconds a fade lasts, default 0.5");
+    t.Property<&VolumeController::Volume, &VolumeController::SetVolume>("Volume").Doc("What the source plays at: the own volume times the followed layer's real volume");
+    t.Property("BaseVolume", &VolumeController::BaseVolume).Doc("What the source plays at: the own volume times the followed layer's real volume");
+    t.Operation<&VolumeController::ChangeVolumeSmooth>("ChangeVolumeSmooth").Doc("Stops the running fade where it stands and fades the own volume from where it is to newVolume over smooth seconds of scaled time");
 }

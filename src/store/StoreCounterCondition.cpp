@@ -27,12 +27,12 @@ void StoreCounterCondition::StoreIfLonger() {
 }
 
 void StoreCounterCondition::Describe(Engine::TypeBuilder<StoreCounterCondition>& t) {
-    t.Field("counterCondition", &StoreCounterCondition::counterCondition);
-    t.Field("key", &StoreCounterCondition::key);
-    t.Field("keyFormat", &StoreCounterCondition::keyFormat);
-    t.Operation<static_cast<void (StoreCounterCondition::*)()>(&StoreCounterCondition::Store)>("Store");
-    t.Operation<static_cast<void (StoreCounterCondition::*)(const std::string&)>(&StoreCounterCondition::Store)>("Store");
-    t.Operation<&StoreCounterCondition::StoreIfLonger>("StoreIfLonger");
+    t.Field("counterCondition", &StoreCounterCondition::counterCondition).Doc("The counter saved; without it nothing is stored");
+    t.Field("key", &StoreCounterCondition::key).Doc("The key word given to the format by Store() and StoreIfLonger()");
+    t.Field("keyFormat", &StoreCounterCondition::keyFormat).Doc("Composite format of the preferences key: {0} the key word, {1} the active scene's name");
+    t.Operation<static_cast<void (StoreCounterCondition::*)()>(&StoreCounterCondition::Store)>("Store").Doc("Stores the counter's Counter and condition under the key formatted from keyWord, replacing what was there");
+    t.Operation<static_cast<void (StoreCounterCondition::*)(const std::string&)>(&StoreCounterCondition::Store)>("Store").Doc("Stores the counter's Counter and condition under the key formatted from keyWord, replacing what was there");
+    t.Operation<&StoreCounterCondition::StoreIfLonger>("StoreIfLonger").Doc("Stores only when nothing is stored yet or the stored value is less than the counter");
 }
 
 } // namespace Store

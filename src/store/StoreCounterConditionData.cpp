@@ -18,8 +18,8 @@ void StoreCounterConditionData::Write(std::string_view key) const {
 }
 
 void StoreCounterConditionData::Describe(Engine::TypeBuilder<StoreCounterConditionData>& t) {
-    t.Field("value", &StoreCounterConditionData::value);
-    t.Field("condition", &StoreCounterConditionData::condition);
+    t.Field("value", &StoreCounterConditionData::value).Doc("The stored count");
+    t.Field("condition", &StoreCounterConditionData::condition).Doc("The number the counter is compared with");
 }
 
 } // namespace Store

@@ -34,9 +34,9 @@ void StoreGroup::ClearStates() {
 }
 
 void StoreGroup::Describe(Engine::TypeBuilder<StoreGroup>& t) {
-    t.Field("groupID", &StoreGroup::groupID);
-    t.Operation<&StoreGroup::WriteStates>("WriteStates");
-    t.Operation<&StoreGroup::ClearStates>("ClearStates");
+    t.Field("groupID", &StoreGroup::groupID).Doc("This group's ID, 0 to 9; -1 (or any other number outside the table) keeps it out of the table");
+    t.Operation<&StoreGroup::WriteStates>("WriteStates").Doc("Stores each member's current state under its key, in the order they joined");
+    t.Operation<&StoreGroup::ClearStates>("ClearStates").Doc("Deletes each member's key, in order");
 }
 
 } // namespace Store

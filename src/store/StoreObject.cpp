@@ -33,14 +33,14 @@ std::string StoreObject::Key() const {
 }
 
 void StoreObject::Describe(Engine::TypeBuilder<StoreObject>& t) {
-    t.Field("currentState", &StoreObject::currentState);
-    t.Field("groupID", &StoreObject::groupID);
-    t.Field("states", &StoreObject::states);
-    t.Property<&StoreObject::CurrentState, &StoreObject::SetCurrentState>("CurrentState");
-    t.Property("Key", &StoreObject::Key);
-    t.Operation<&StoreObject::ReadState>("ReadState");
-    t.Operation<&StoreObject::WriteState>("WriteState");
-    t.Operation<&StoreObject::ClearState>("ClearState");
+    t.Field("currentState", &StoreObject::currentState).Doc("Sets the state only: no event, nothing stored");
+    t.Field("groupID", &StoreObject::groupID).Doc("The group the object belongs to, 0 to 9; -1 for none");
+    t.Field("states", &StoreObject::states).Doc("One event per state; the current state's event is invoked when the state is read back");
+    t.Property<&StoreObject::CurrentState, &StoreObject::SetCurrentState>("CurrentState").Doc("Sets the state only: no event, nothing stored");
+    t.Property("Key", &StoreObject::Key).Doc("The key in the scene active now: Level4_-1_Door");
+    t.Operation<&StoreObject::ReadState>("ReadState").Doc("When the store has Key: takes the stored index and invokes that state's event");
+    t.Operation<&StoreObject::WriteState>("WriteState").Doc("Stores the current state under Key");
+    t.Operation<&StoreObject::ClearState>("ClearState").Doc("Deletes Key; the state in memory is kept");
 }
 
 } // namespace Store

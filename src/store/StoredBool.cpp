@@ -14,9 +14,9 @@ void StoredBool::Check() {
 }
 
 void StoredBool::Describe(Engine::TypeBuilder<StoredBool>& t) {
-    t.Field("key", &StoredBool::key);
-    t.Property<&StoredBool::Value, &StoredBool::SetValue>("Value");
-    t.Operation<&StoredBool::Check>("Check");
-    t.Event("OnTrue", &StoredBool::OnTrue);
-    t.Event("OnFalse", &StoredBool::OnFalse);
+    t.Field("key", &StoredBool::key).Doc("The preferences key of the flag");
+    t.Property<&StoredBool::Value, &StoredBool::SetValue>("Value").Doc("The stored flag: reads the key as 1 for true; writing stores 1 or 0");
+    t.Operation<&StoredBool::Check>("Check").Doc("Invokes OnTrue when the key holds 1, else OnFalse");
+    t.Event("OnTrue", &StoredBool::OnTrue).Doc("Invoked by Check when the flag is true");
+    t.Event("OnFalse", &StoredBool::OnFalse).Doc("Invoked by Check when it is false");
 }

@@ -20,10 +20,10 @@ protected:
     std::vector<std::string> Faults(const std::string& path) {
         const Component& c = *Object(path).components().front();
         const TypeInfo* type = TypeRegistry::Global().TypeOf(c);
-        std::vector<ConfigurationFault> faults;
+        std::vector<ContentProblem> faults;
         for (const auto& check : type->configurationChecks) check(type->cast(const_cast<Component*>(&c)), faults);
         std::vector<std::string> out;
-        for (const ConfigurationFault& f : faults) out.push_back((f.warning ? "warning: " : "") + f.message);
+        for (const ContentProblem& f : faults) out.push_back((f.warning ? "warning: " : "") + f.message);
         return out;
     }
 };

@@ -61,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"KeyOutsideKeys", "scenes/Home.json:3:70: Rocker (/objects/1/components/0/currentKeyID): currentKeyID 2 is outside the 1 keys"},
         Fault{"UnknownShader", "data/faded.json:1:33: /shader: unknown value \"Greyscale\", did you mean \"Grayscale\"?"},
         Fault{"TooFewLevels", "data/posterize.json:1:66: /levels: needs at least 2 levels per channel, got 1"},
+        // Settings a service reads are checked as it reads them, and placed in build.json.
+        Fault{"PhysicsSetting", "build.json:2:52: /settings/physics/queriesHitTriggers: expected a bool"},
         // A template's own fault is reported once, in its file, with every placement.
         Fault{"TemplateField", "templates/Worm.json:2:71: Worm (/object/components/0/conditon): unknown field "
                                "\"conditon\" of CounterConditionEvent, did you mean \"condition\"? (placed by "

@@ -146,4 +146,46 @@ TEST_F(CommandLineTest, AHeadlessDemoPlaysInAFreshDataDirectoryAndLeavesThePlaye
     EXPECT_TRUE(fs::is_empty(home)) << "the demo wrote into the player's data directory";
 }
 
+TEST_F(CommandLineTest, AHeadlessRunWithoutDataUsesAFreshFolderAndAMistypedSceneCreatesNothing) {
+    const fs::path home = dir_ / "home";
+    fs::create_directories(home);
+    const std::string env = fmt::format("env -u PERCH_DATA -u XDG_DATA_HOME HOME={} {}", Quote(home), Quote(PERCH_COMMAND));
+    std::string out;
+    EXPECT_EQ(WEXITSTATUS(Capture(fmt::format("{} run --game {} --frames 5 2>&1", env, Quote(kGame)), out)), 0) << out;
+    EXPECT_TRUE(fs::is_empty(home)) << "the run wrote into the player's data directory";
+
+    out.clear();
+    EXPECT_EQ(WEXITSTATUS(Capture(fmt::format("{} run --game {} --scene Levl2 --data {} 2>&1", env, Quote(kGame),
+                                              Quote(dir_ / "asked")), out)), 1);
+    EXPECT_NE(out.find("no scene \"Levl2\""), std::string::npos) << out;
+    EXPECT_NE(out.find("did you mean \"Level2\"?"), std::string::npos) << out;
+    EXPECT_FALSE(fs::exists(dir_ / "asked")) << "a run that could not start made its data directory";
+}
+
+TEST_F(CommandLineTest, RunHelpListsEveryInputActionAndWhereDataGoes) {
+    const std::string help = Joined(Perch("run --help"));
+    for (const char* action : {"click PATH", "toggle PATH", "call PATH COMPONENT OPERATION [ARG]", "key escape",
+                               "tap left|right", "pause", "resume", "quit", "ads fill|nofill|error|slow|watch|skip|close",
+                               "press X Y", "release X Y", "keydown KEY", "keyup KEY", "dt SECONDS", "# starts a comment",
+                               "a fresh temporary folder, removed afterwards"})
+        EXPECT_NE(help.find(action), std::string::npos) << action;
+}
+
+TEST_F(CommandLineTest, TypesDescribeEveryEntryWithItsValues) {
+    const std::string text = Joined(Perch("types Animation"));
+    EXPECT_NE(text.find("updateMode: enum (Scaled, Real) = \"Scaled\"\n        Which clock moves the clip"),
+              std::string::npos) << text;
+    // Every field, property, operation and event of every type has its line of description under it.
+    const RunResult all = Perch("types");
+    ASSERT_EQ(all.status, 0);
+    std::string type;
+    for (size_t i = 0; i < all.log.size(); ++i) {
+        const std::string& line = all.log[i];
+        if (!line.empty() && line[0] != ' ') type = line;
+        const bool entry = line.rfind("    ", 0) == 0 && line.rfind("        ", 0) != 0;
+        if (!entry) continue;
+        EXPECT_TRUE(i + 1 < all.log.size() && all.log[i + 1].rfind("        ", 0) == 0) << type << ": " << line;
+    }
+}
+
 } // namespace

@@ -92,7 +92,7 @@ TEST_F(GameContentMutationTest, AFaultyInputScriptGivesErrorsNamingIt) {
         try {
             const Engine::InputScript script = Engine::InputScript::Parse(text, "demo.input");
             for (const auto& e : script.errors())
-                EXPECT_TRUE(e.starts_with("demo.input:")) << "seed " << seed << ": " << e.substr(0, 200);
+                EXPECT_TRUE(e.ToString().starts_with("demo.input:")) << "seed " << seed << ": " << e.ToString().substr(0, 200);
         } catch (const std::exception& e) {
             ADD_FAILURE() << "seed " << seed << ": exception escaped: " << e.what();
         }

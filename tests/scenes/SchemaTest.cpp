@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -82,6 +83,34 @@ TEST_F(SchemaTest, RejectsAMisspeltFieldAndAValueOfTheWrongKind) {
                                        "\"referenceResolution\": \"1080x1920\"");
     const std::string second = Validate({wrongKind});
     EXPECT_EQ(second.rfind("bad ", 0), 0u) << second;
+}
+
+TEST_F(SchemaTest, NamesTheFieldAtFault) {
+    // Each component is checked against its own type's schema, so the verdict names the field, not the union.
+    const fs::path game = fs::path(PERCH_SOURCE_DIR) / "game";
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* verdict;
+    };
+    for (const Case& c : {Case{"\"condition\"", "\"conditon\"",
+                               ": objects/1/components/0: Additional properties are not allowed ('conditon' was unexpected)"},
+                          Case{"\"LongerEqual\"", "\"LongrEqual\"",
+                               ": objects/1/components/0/type: 'LongrEqual' is not one of ['Longer', 'LongerEqual', "
+                               "'Less', 'LessEqual', 'Equal']"}}) {
+        const fs::path mutated = Mutated(game / "scenes/Level1.json", c.from, c.to);
+        EXPECT_EQ(Validate({mutated}), "bad " + mutated.string() + c.verdict + "\n");
+    }
+}
+
+TEST_F(SchemaTest, CarriesEachFieldsDescriptionDefaultAndValues) {
+    const auto schema = nlohmann::json::parse(std::ifstream(dir_ / "schema.json"));
+    const auto& type = schema["$defs"]["component.Events.CounterConditionEvent"]["properties"]["type"];
+    EXPECT_EQ(type["description"], "Which comparison completes the counter");
+    EXPECT_EQ(type["default"], "Longer");
+    EXPECT_EQ(type["then"]["enum"], nlohmann::json::array({"Longer", "LongerEqual", "Less", "LessEqual", "Equal"}));
+    const auto& onComplete = schema["$defs"]["component.Events.CounterConditionEvent"]["properties"]["OnComplete"];
+    EXPECT_FALSE(onComplete.value("description", "").empty());
 }
 
 } // namespace

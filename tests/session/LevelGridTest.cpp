@@ -77,6 +77,19 @@ TEST_F(LevelGridTest, EveryLevelCompletedSelectsAndStartsTheFirst) {
     EXPECT_EQ(runtime.scenes().GetActiveScene().buildIndex(), 1);
 }
 
+TEST_F(LevelGridTest, WithoutALevelCountTheGridHoldsEveryLevelSceneOfTheBuildList) {
+    // The home scene and seven level scenes from build index 1: adding a level is listing its scene.
+    for (int i = 0; i <= 7; ++i) runtime.scenes().AddBuildScene(i == 0 ? "Home" : "Level" + std::to_string(i), [](auto&) { return true; });
+    BuildHome(7, [](Management::LevelManager& m) { m.levelCount = 0; });
+    EXPECT_EQ(manager->LevelCount(), 7);
+    EXPECT_EQ(manager->levelItems.size(), 7u);
+    EXPECT_EQ(Item(7).sceneID, 7);
+    EXPECT_EQ(Management::LevelManager::maxLevelSceneID, 7);
+    // A count given in scene data still wins.
+    BuildHome(7, [](Management::LevelManager& m) { m.levelCount = 3; });
+    EXPECT_EQ(manager->levelItems.size(), 3u);
+}
+
 TEST_F(LevelGridTest, AnUnlockedLevelNeedsNothingButStillCountsForLaterLevels) {
     Preferences::SetString("UnlockLevel4", "any value: only presence counts");
     BuildHome(6);

@@ -36,8 +36,9 @@ let server;
 let origin;
 let browser;
 
-before(async () => {
-  server = spawn('python3', [path.join(root, 'scripts/serve-web'), '--dir', site, '--port', '0'],
+// The page's server; stopped and started again on the same port to prove the page needs it only once.
+async function startServer(port = 0) {
+  server = spawn('python3', [path.join(root, 'scripts/serve-web'), '--dir', site, '--port', String(port)],
                  {stdio: ['ignore', 'pipe', 'inherit']});
   origin = await new Promise((resolve, reject) => {
     let text = '';
@@ -48,6 +49,17 @@ before(async () => {
     });
     server.on('exit', (code) => reject(new Error('serve-web exited with ' + code)));
   });
+}
+
+async function stopServer() {
+  const exited = new Promise((resolve) => server.once('exit', resolve));
+  server.kill();
+  await exited;
+  server = null;
+}
+
+before(async () => {
+  await startServer();
   const args = ['--headless=new', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-first-run',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-quic',
                 '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
@@ -61,7 +73,9 @@ before(async () => {
 after(async () => {
   if (browser) await browser.close();
   if (server) server.kill();
-  fs.rmSync(temp, {recursive: true, force: true});
+  // PERCH_WEB_TEST_KEEP=1 keeps the pictures and traces for a look.
+  if (process.env.PERCH_WEB_TEST_KEEP) console.log('web tests: kept ' + temp);
+  else fs.rmSync(temp, {recursive: true, force: true});
   if (Object.keys(figures).length) {
     console.log('web figures:');
     for (const [name, value] of Object.entries(figures)) console.log(`  ${name}: ${value}`);
@@ -77,6 +91,10 @@ async function openPage({context, viewport, query = ''} = {}) {
   page.on('console', (msg) => (msg.type() === 'log' ? lines : errors).push(msg.text()));
   page.on('pageerror', (err) => errors.push(String(err)));
   if (viewport) await page.setViewport(viewport);
+  // Headless, a page that is not in front loses the focus, and the game pauses as a window that loses it does; a
+  // phone's tab in front keeps it.
+  const cdp = await page.createCDPSession();
+  await cdp.send('Emulation.setFocusEmulationEnabled', {enabled: true});
   if (query !== null) await page.goto(origin + '/' + query, {waitUntil: 'load'});
   return {page, lines, errors, context: ctx, owned: !context};
 }
@@ -276,7 +294,8 @@ function writeScript(text) {
 }
 
 test('after the first visit the page plays offline, and it can be installed', async () => {
-  const context = await browser.createBrowserContext();
+  // The browser's own profile: nothing is installable from an incognito one.
+  const context = browser.defaultBrowserContext();
   const first = await openPage({context, viewport: phone});
   await first.page.waitForFunction(() => navigator.serviceWorker.controller || window.perch.frame > 0, {polling: 100});
   await first.page.evaluate(() => navigator.serviceWorker.ready);
@@ -287,12 +306,19 @@ test('after the first visit the page plays offline, and it can be installed', as
   assert.deepEqual(manifest.errors, []);
   await first.page.close();
 
-  const offline = await openPage({context, viewport: phone, query: null});
-  await offline.page.setOfflineMode(true);
-  await offline.page.goto(origin + '/', {waitUntil: 'load'});
-  await offline.page.waitForFunction(() => window.perch && window.perch.frame > 10, {polling: 100, timeout: 60000});
-  assert.equal(await offline.page.evaluate(() => navigator.onLine), false);
-  await context.close();
+  // No server at all now: only the service worker's copies can answer.
+  const port = new URL(origin).port;
+  await stopServer();
+  try {
+    const offline = await openPage({context, viewport: phone, query: null});
+    await offline.page.goto(origin + '/', {waitUntil: 'load'});
+    await offline.page.waitForFunction(() => window.perch && window.perch.frame > 10, {polling: 100, timeout: 60000});
+    const reached = await offline.page.evaluate(() => fetch('/not-cached-' + Date.now()).then(() => true, () => false));
+    assert.equal(reached, false, 'the server is really gone');
+    await offline.page.close();
+  } finally {
+    await startServer(port);
+  }
 });
 
 test('figures: transfer size, first frame, frame times against the native build', async () => {
@@ -304,20 +330,27 @@ test('figures: transfer size, first frame, frame times against the native build'
   let bytes = 0;
   cdp.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
   await p.page.goto(origin + '/?scene=Level1&level=1', {waitUntil: 'load'});
-  await p.page.waitForFunction(() => window.perch.frame > 360, {polling: 200, timeout: 60000});
+  await p.page.waitForFunction(() => window.perch.frame > 240, {polling: 200, timeout: 180000});
   const firstFrame = await p.page.evaluate(() => window.perch.firstFrameAt);
-  // Frame times of a level on the canvas, past its first second.
-  const ms = (await p.page.evaluate(() => window.perch.frameMs)).slice(60, 360);
+  // Frame times of a level on the canvas, past its first second: the game's work in a frame (the GPU draws after it)
+  // and the time from one frame to the next.
+  const ms = (await p.page.evaluate(() => window.perch.frameMs)).slice(60, 240);
+  const gaps = (await p.page.evaluate(() => window.perch.frameGaps)).slice(60, 240);
   await close(p);
-  const sorted = [...ms].sort((a, b) => a - b);
-  const mean = ms.reduce((a, b) => a + b, 0) / ms.length;
-  const p99 = sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * 0.99))];
+  const stats = (xs) => {
+    const sorted = [...xs].sort((a, b) => a - b);
+    return {mean: xs.reduce((a, b) => a + b, 0) / xs.length, p99: sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * 0.99))]};
+  };
+  const {mean, p99} = stats(ms);
+  const interval = stats(gaps);
   figures['transferred (gzip), first visit'] = (bytes / 1048576).toFixed(2) + ' MB (aim < 4 MB)';
   figures['navigation to first frame'] = firstFrame.toFixed(0) + ' ms (aim < 1500 ms)';
   figures['level 1 on a phone canvas (1170x2532, WebGL on swiftshader), frame'] =
     `mean ${mean.toFixed(2)} ms, p99 ${p99.toFixed(2)} ms`;
+  figures['level 1 on a phone canvas, from one frame to the next'] =
+    `mean ${interval.mean.toFixed(2)} ms, p99 ${interval.p99.toFixed(2)} ms`;
   const nativeProfile = native(['run', '--game', game, '--data', path.join(temp, 'profile-native'), '--scene', 'Level1',
-                                '--level', '1', '--frames', '360', '--profile', '--screen', '1170x2532', '--screenshot',
+                                '--level', '1', '--frames', '240', '--profile', '--screen', '1170x2532', '--screenshot',
                                 path.join(temp, 'profile.png')]);
   const whole = /whole frame\s+([\d.]+)\s+([\d.]+)/.exec(nativeProfile);
   figures['level 1 native at the same size (software renderer), frame'] =

@@ -58,7 +58,12 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   state.frame = 0;
   state.time = 0;
   state.frameMs = [];
+  state.frameGaps = [];
+  var lastFrameAt = null;
   Module.perchFrameDone = function (frame, time, ms) {
+    var at = performance.now();
+    if (lastFrameAt !== null && state.frameGaps.length < 100000) state.frameGaps.push(at - lastFrameAt);
+    lastFrameAt = at;
     if (state.firstFrameAt === null) {
       state.firstFrameAt = performance.now();
       var loading = document.getElementById('loading');
@@ -68,9 +73,9 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     state.time = time;
     if (state.frameMs.length < 100000) state.frameMs.push(ms);
   };
-  Module.perchFinished = function (status) {
+  Module.perchFinished = function (status, frozen) {
     state.exitStatus = status;
-    if (!test) showMessage(status === 0 ? 'Perch has ended. Reload to play again.' : 'Perch stopped (status ' + status + ').');
+    if (!test && !frozen) showMessage(status === 0 ? 'Perch has ended. Reload to play again.' : 'Perch stopped (status ' + status + ').');
   };
 
   if (test) return;
@@ -119,15 +124,16 @@ var Module = typeof Module !== 'undefined' ? Module : {};
 
   // --- The safe area: CSS knows the insets of notches and rounded corners (env(safe-area-inset-*)); the game
   // gets them in canvas pixels.
+  var started = false;
   function reportSafeArea() {
     var probe = document.getElementById('safe-area');
-    if (!probe || !Module._perch_set_safe_area) return;
+    if (!probe || !started) return;
     var style = getComputedStyle(probe);
     var ratio = window.devicePixelRatio || 1;
     function px(side) { return Math.round((parseFloat(style['padding' + side]) || 0) * ratio); }
     Module._perch_set_safe_area(px('Left'), px('Top'), px('Right'), px('Bottom'));
   }
-  Module.postRun.push(reportSafeArea);
+  Module.postRun.push(function () { started = true; reportSafeArea(); });
   window.addEventListener('resize', reportSafeArea);
   window.addEventListener('orientationchange', reportSafeArea);
 

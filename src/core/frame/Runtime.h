@@ -9,6 +9,7 @@
 #include "core/time/Time.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -96,6 +97,22 @@ public:
         return slot < slots_.size() ? static_cast<S*>(slots_[slot]) : nullptr;
     }
 
+    /// The components of type T that keep themselves listed in this runtime while they are live (cameras, 2D
+    /// renderers), in the order they keep; the list goes with the runtime.
+    template <class T>
+    std::vector<T*>& Live() {
+        const size_t slot = LiveSlot<T>();
+        if (slot >= live_.size()) live_.resize(slot + 1);
+        if (!live_[slot]) live_[slot] = std::make_shared<std::vector<T*>>();
+        return *static_cast<std::vector<T*>*>(live_[slot].get());
+    }
+    /// The current runtime's list of live T; empty with no runtime.
+    template <class T>
+    static std::span<T* const> CurrentLive() {
+        Runtime* r = Current();
+        return r ? std::span<T* const>(r->Live<T>()) : std::span<T* const>();
+    }
+
     /// A new empty object at the root of the active scene (or under parent).
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
     /// Destroys an object (with its children) or a component at the end of this frame, or after delay scaled seconds.
@@ -138,6 +155,12 @@ private:
     }
     void RemoveService(RuntimeService* s);
     static inline size_t nextServiceSlot_ = 0;
+    template <class T>
+    static size_t LiveSlot() {
+        static const size_t slot = nextLiveSlot_++;
+        return slot;
+    }
+    static inline size_t nextLiveSlot_ = 0;
 
     void RunStarts();
     void RunFixedSteps();
@@ -157,6 +180,7 @@ private:
     std::unique_ptr<TweenEngine> tweens_;
     std::vector<std::unique_ptr<RuntimeService>> services_;
     std::vector<RuntimeService*> slots_;
+    std::vector<std::shared_ptr<void>> live_;
     Runtime* previous_ = nullptr;
     FrameProfiler* profiler_ = nullptr;
 

@@ -58,21 +58,24 @@ public:
 
     template <class C, class V>
     TypeBuilder& Field(std::string name, V C::*member) {
+        const Adding adding(*this);
         static_assert(std::is_base_of_v<C, T>);
         auto self = self_;
         info_.fields.push_back(
-            {std::move(name), &ValueTypeOf<V>(), [self, member](void* p) -> void* { return &(static_cast<C*>(self(p))->*member); }});
+            {std::move(name), &ValueTypeOf<V>(), [self, member](void* p) -> void* { return &(static_cast<C*>(self(p))->*member); }, {}});
         return *this;
     }
 
     template <class C, class R, class V>
     TypeBuilder& Property(std::string name, R (C::*getter)() const, void (C::*setter)(V)) {
+        const Adding adding(*this);
         Property(name, getter);
         return Operation(std::move(name), setter);
     }
     /// The same with the setter, an operation of the same name, fixed at compile time as Operation<F> does.
     template <auto Getter, auto Setter>
     TypeBuilder& Property(std::string name) {
+        const Adding adding(*this);
         Property(name, Getter);
         return Operation<Setter>(std::move(name));
     }
@@ -80,13 +83,14 @@ public:
     /// A read-only property: listed with its value in object dumps, but no operation writes it.
     template <class C, class R>
     TypeBuilder& Property(std::string name, R (C::*getter)() const) {
+        const Adding adding(*this);
         using Value = std::remove_cvref_t<R>;
         auto self = self_;
         info_.properties.push_back(
             {std::move(name), &ValueTypeOf<Value>(), [self, getter](void* p, void (*use)(const void*, void*), void* context) {
                  const Value v = (static_cast<C*>(self(p))->*getter)();
                  use(&v, context);
-             }});
+             }, {}});
         return *this;
     }
 
@@ -95,6 +99,7 @@ public:
     /// and 0 or 1 argument. The forms below that take the function as a value cost a second indirect call.
     template <auto F>
     TypeBuilder& Operation(std::string name) {
+        const Adding adding(*this);
         using Arg = typename detail::OperationArg<decltype(F)>::type;
         return AddOperation<Arg>(std::move(name), &RunFixed<F, Arg>, {});
     }
@@ -125,35 +130,63 @@ public:
     /// Registers a bound event; E is one of the BoundEvent family.
     template <class C, class E>
     TypeBuilder& Event(std::string name, E C::*member) {
+        const Adding adding(*this);
         auto self = self_;
         info_.events.push_back({std::move(name), EventArgType(static_cast<const E*>(nullptr)), [self, member](void* p) {
                                     return static_cast<BoundEventBase*>(&(static_cast<C*>(self(p))->*member));
-                                }});
+                                }, {}});
         return *this;
     }
 
     /// Adds a test that `perch check` runs on every loaded instance (references resolved): check appends the
     /// faults that play tolerates quietly but the content's author should mend. On a data type, a fault that is
     /// not a warning is a load problem of the asset's file, in play as in check.
-    TypeBuilder& CheckConfiguration(void (*check)(const T&, std::vector<ConfigurationFault>&)) {
+    TypeBuilder& CheckConfiguration(void (*check)(const T&, std::vector<ContentProblem>&)) {
         auto self = self_;
         info_.configurationChecks.push_back(
-            [self, check](const void* p, std::vector<ConfigurationFault>& faults) { check(*self(const_cast<void*>(p)), faults); });
+            [self, check](const void* p, std::vector<ContentProblem>& faults) { check(*self(const_cast<void*>(p)), faults); });
+        return *this;
+    }
+
+    /// Describes what the call before added (a field, a property, an operation or an event; a property with a
+    /// setter, both) in one line, with its unit where it has one: `t.Field("speed", &Fan::speed).Doc("push, in
+    /// world units per second")`. `perch types` prints it and `perch schema` carries it.
+    TypeBuilder& Doc(std::string text) {
+        for (size_t i = mark_.fields; i < info_.fields.size(); ++i) info_.fields[i].description = text;
+        for (size_t i = mark_.properties; i < info_.properties.size(); ++i) info_.properties[i].description = text;
+        for (size_t i = mark_.operations; i < info_.operations.size(); ++i) info_.operations[i].description = text;
+        for (size_t i = mark_.events; i < info_.events.size(); ++i) info_.events[i].description = text;
         return *this;
     }
 
     TypeInfo& Info() { return info_; }
 
 private:
+    /// Where the entries of the outermost add call in progress begin, for Doc.
+    struct Mark {
+        size_t fields = 0, properties = 0, operations = 0, events = 0;
+    };
+    struct Adding {
+        explicit Adding(TypeBuilder& b) : b_(b) {
+            if (b_.depth_++ == 0)
+                b_.mark_ = {b_.info_.fields.size(), b_.info_.properties.size(), b_.info_.operations.size(), b_.info_.events.size()};
+        }
+        ~Adding() { --b_.depth_; }
+        Adding(const Adding&) = delete;
+        Adding& operator=(const Adding&) = delete;
+        TypeBuilder& b_;
+    };
+
     template <class Arg>
     TypeBuilder& AddOperation(std::string name, decltype(OperationInfo::run) run, detail::MemberFnBytes function) {
         const ValueType* param = nullptr;
         if constexpr (!std::is_void_v<Arg>) param = &ValueTypeOf<Arg>();
-        info_.operations.push_back({std::move(name), param, self_, run, function});
+        info_.operations.push_back({std::move(name), param, self_, run, function, {}});
         return *this;
     }
     template <class F>
     TypeBuilder& AddValueOperation(std::string name, F f) {
+        const Adding adding(*this);
         using Arg = typename detail::OperationArg<F>::type;
         return AddOperation<Arg>(std::move(name), &RunValue<F, Arg>, detail::MemberFnBytes::From(f));
     }
@@ -175,6 +208,8 @@ private:
 
     TypeInfo& info_;
     std::function<T*(void*)> self_;
+    Mark mark_{info_.fields.size(), info_.properties.size(), info_.operations.size(), info_.events.size()};
+    int depth_ = 0;
 };
 
 namespace detail {
@@ -205,7 +240,8 @@ std::unique_ptr<TypeInfo> BuildTypeInfo() {
         // Every component can be switched on and off from scene data.
         if (!info->FindOperation("SetEnabled"))
             TypeBuilder<Component>(*info, [](void* p) -> Component* { return static_cast<T*>(p); })
-                .Operation<&Component::SetEnabled>("SetEnabled");
+                .Operation<&Component::SetEnabled>("SetEnabled")
+                .Doc("Switches the component on (true) or off: an off component gets no frame or contact calls");
     }
     return info;
 }

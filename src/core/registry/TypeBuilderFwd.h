@@ -7,6 +7,6 @@ namespace Engine {
 /// TypeBuilder.h.
 template <class T>
 class TypeBuilder;
-struct ConfigurationFault;
+struct ContentProblem;
 
 } // namespace Engine

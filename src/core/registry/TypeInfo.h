@@ -3,6 +3,7 @@
 
 #include "core/event/MemberFnBytes.h"
 #include "core/registry/ValueType.h"
+#include "core/scene/ContentProblem.h"
 
 #include <functional>
 #include <memory>
@@ -24,6 +25,8 @@ struct FieldInfo {
     const ValueType* type = nullptr;
     /// The field's address inside an instance of the described type.
     std::function<void*(void*)> address;
+    /// One line on what it sets, with its unit where it has one.
+    std::string description;
 };
 
 /// A property: a getter and a setter under one name. The setter is also callable as an operation.
@@ -32,6 +35,7 @@ struct PropertyInfo {
     const ValueType* type = nullptr;
     /// Calls the getter on an instance of the described type and hands its value to use(value, context).
     std::function<void(void* self, void (*use)(const void* value, void* context), void* context)> read;
+    std::string description;
 
     /// The property's current value, written as scene data writes a value of its type.
     Json get(void* self, WriteContext& w) const;
@@ -49,6 +53,7 @@ struct OperationInfo {
     /// at compile time calls its function directly from here; one given as a value calls `function`.
     void (*run)(const OperationInfo& op, void* receiver, const void* arg) = nullptr;
     detail::MemberFnBytes function;
+    std::string description;
 
     /// Calls the operation on an instance of the described type.
     void Call(void* self, const void* arg) const { run(*this, receiver(self), arg); }
@@ -60,16 +65,8 @@ struct EventInfo {
     /// The event's argument type, null for none.
     const ValueType* arg = nullptr;
     std::function<BoundEventBase*(void*)> address;
-};
-
-/// A fault of a configured instance that loading accepts but `perch check` reports: the field it concerns and a
-/// plain message.
-/// A configuration that loads but does not work as meant: the field at fault (empty for the component as a
-/// whole) and a plain message. A warning does not fail `perch check`.
-struct ConfigurationFault {
-    std::string field;
-    std::string message;
-    bool warning = false;
+    /// One line on when it is invoked.
+    std::string description;
 };
 
 enum class TypeKind { Component, Record, Object };
@@ -98,7 +95,9 @@ public:
     /// The object as an instance of this type (the pointer the accessors take), or null.
     std::function<void*(Object*)> cast;
     /// Tests of a loaded instance, references resolved, for faults that play tolerates; run by `perch check` only.
-    std::vector<std::function<void(const void* self, std::vector<ConfigurationFault>& faults)>> configurationChecks;
+    /// Each fault is a problem whose pointer is relative to the instance ("/levels", empty for the whole) and whose
+    /// file is left empty: the check of the content places it.
+    std::vector<std::function<void(const void* self, std::vector<ContentProblem>& faults)>> configurationChecks;
 
     const FieldInfo* FindField(std::string_view n) const;
     /// The first operation of that name.

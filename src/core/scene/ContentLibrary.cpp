@@ -225,10 +225,10 @@ ContentLibrary::Entry ContentLibrary::LoadDataAsset(const std::string& path, con
     ReadRecordFields(*type, asset.get(), *j, ctx, true);
     // Nothing checks a data asset after it loads, as scenes are checked: its faults are its file's load problems.
     if (e.problems.empty()) {
-        std::vector<ConfigurationFault> faults;
+        std::vector<ContentProblem> faults;
         for (const auto& check : type->configurationChecks) check(asset.get(), faults);
-        for (ConfigurationFault& f : faults)
-            if (!f.warning) e.problems.push_back({path, "/" + f.field, std::move(f.message)});
+        for (ContentProblem& f : faults)
+            if (!f.warning) e.problems.push_back({path, f.pointer, std::move(f.message)});
     }
     if (e.problems.empty()) {
         e.asset = std::move(asset);

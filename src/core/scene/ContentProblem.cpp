@@ -11,7 +11,8 @@ namespace Engine {
 
 std::string ProblemPlace::Short() const {
     if (line <= 0) return file;
-    return file + ":" + std::to_string(line) + ":" + std::to_string(column);
+    // A line-based file (an input script) has no column.
+    return file + ":" + std::to_string(line) + (column > 0 ? ":" + std::to_string(column) : std::string());
 }
 
 std::string ContentProblem::ToString() const {
@@ -26,6 +27,16 @@ std::string ContentProblem::ToString() const {
         for (size_t s = 0; s < placements[i].size(); ++s) out += (s == 0 ? "" : " in ") + placements[i][s].Short();
     }
     if (!placements.empty()) out += ")";
+    return out;
+}
+
+std::string EscapePointerToken(std::string_view key) {
+    std::string out;
+    for (const char c : key) {
+        if (c == '~') out += "~0";
+        else if (c == '/') out += "~1";
+        else out += c;
+    }
     return out;
 }
 

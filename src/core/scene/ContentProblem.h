@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,7 +21,7 @@ struct ProblemPlace {
     int column = 0;
     std::string objects;
 
-    /// "scenes/Level1.json:12:9"; the file alone before it is located.
+    /// "scenes/Level1.json:12:9" ("run.input:4" without a column); the file alone before it is located.
     std::string Short() const;
 };
 
@@ -47,6 +48,9 @@ struct ContentProblem : ProblemPlace {
     /// " (placed by scenes/Level1.json:14:5, ...)", a nested placement as "templates/Flock.json:3:7 in ...".
     std::string ToString() const;
 };
+
+/// A key as a JSON pointer token: "~" as "~0", "/" as "~1", for checks that build pointers from keys.
+std::string EscapePointerToken(std::string_view key);
 
 /// Merges problems from `from` on that say the same at the same place, keeping the first and every placement.
 void MergeRepeatedProblems(std::vector<ContentProblem>& problems, size_t from = 0);

@@ -41,7 +41,7 @@ bool ContentWatcher::Poll() {
     bool faulty = false;
     for (const std::string& path : changed) {
         const std::vector<ContentProblem> problems = CheckContentFile(game_.directory(), path);
-        for (const ContentProblem& p : problems) Log::Error(p.ToString());
+        ReportProblems(problems);
         if (!problems.empty()) {
             Log::Errorf("perch: {} has problems; the running scene stays", path);
             faulty = true;

@@ -54,9 +54,9 @@ std::vector<ContentProblem> GameContent::ReadBuildSettings() {
     for (auto it = j->begin(); it != j->end(); ++it)
         if (it.key() != "scenes" && it.key() != "settings")
             problems.push_back({file, "/" + it.key(), "unknown key \"" + it.key() + "\"" + DidYouMean(it.key(), {"scenes", "settings"})});
+    if (settings != j->end() && settings->is_object()) settings_ = *settings;
     if (!problems.empty()) return problems;
     scenes_ = std::move(scenes);
-    settings_ = settings == j->end() ? Json::object() : *settings;
     return problems;
 }
 
@@ -131,12 +131,15 @@ void CheckTree(const SceneObject& object, const std::string& file, const std::st
         const Component& c = *object.components()[i];
         const TypeInfo* type = TypeRegistry::Global().TypeOf(c);
         if (!type || type->configurationChecks.empty() || !type->cast) continue;
-        std::vector<ConfigurationFault> faults;
+        std::vector<ContentProblem> faults;
         const void* self = type->cast(const_cast<Component*>(&c));
         for (const auto& check : type->configurationChecks) check(self, faults);
         const std::string place = pointer + "/components/" + std::to_string(i);
-        for (ConfigurationFault& f : faults)
-            out.push_back({file, f.field.empty() ? place : place + "/" + f.field, std::move(f.message), f.warning});
+        for (ContentProblem& f : faults) {
+            f.file = file;
+            f.pointer = place + f.pointer;
+            out.push_back(std::move(f));
+        }
     }
     for (size_t i = 0; i < object.children().size(); ++i)
         CheckTree(*object.children()[i], file, pointer + "/children/" + std::to_string(i), out);
@@ -206,7 +209,8 @@ std::vector<ContentProblem> CheckContentFile(const std::filesystem::path& dir, c
     return problems;
 }
 
-std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir) {
+std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir, SceneListRules* rules,
+                                      const std::vector<GameCheck>& checks) {
     GameContent content(dir);
     content.library().SetLoadDepth(AssetLoaders::Depth::Complete);
     std::vector<ContentProblem> all = content.ReadBuildSettings();
@@ -222,9 +226,11 @@ std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir) {
         SceneBuilder builder;
         SceneLoader loader(content.library());
         std::vector<ContentProblem> problems = loader.LoadScene(path, builder);
-        if (problems.empty())
+        if (problems.empty()) {
             for (size_t r = 0; r < builder.roots().size(); ++r)
                 CheckTree(*builder.roots()[r], path, "/objects/" + std::to_string(r), all);
+            if (rules) rules->Scene(static_cast<int>(i), path, builder.roots(), content.library());
+        }
         for (auto& p : problems) all.push_back(std::move(p));
         placed.insert(loader.placedTemplates().begin(), loader.placedTemplates().end());
     }
@@ -245,6 +251,8 @@ std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir) {
     const auto loaded = [&content](const std::string& ext) { return content.library().loaders().Find(ext) != nullptr; };
     for (const char* folder : {"sprites", "sounds", "resources", "data", "templates"})
         for (const std::string& path : FilesIn(dir, folder, loaded)) content.library().Load(path, nullptr, all);
+    if (rules) rules->Finish(content, all);
+    for (const GameCheck& check : checks) check(content, all);
     // An asset or template placed by several scenes reports its problems with each; list each once, with every
     // placement.
     MergeRepeatedProblems(all);

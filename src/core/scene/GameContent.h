@@ -7,6 +7,7 @@
 #include "core/scene/ContentProblem.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +24,8 @@ public:
     /// an empty object when no game was loaded.
     static const Json& Settings();
 
-    /// Reads build.json; answers its problems (none: the scene list and settings are set).
+    /// Reads build.json; answers its problems (none: the scene list is set). The settings are set whenever they are
+    /// an object, so that checks of them run beside build.json's other problems.
     std::vector<ContentProblem> ReadBuildSettings();
     /// Appends every scene to the build list, named after its file's stem, in build order.
     void RegisterScenes(SceneManager& scenes);
@@ -51,8 +53,29 @@ void LocateProblems(std::vector<ContentProblem>& problems, const std::filesystem
 /// asset under data/), creating nothing; answers its problems, located.
 std::vector<ContentProblem> CheckContentFile(const std::filesystem::path& dir, const std::string& path);
 
+/// A check of a whole game, after its content was read: it adds a ContentProblem for each fault it finds, named by
+/// file (relative to the game folder) and JSON pointer, such as {"build.json", "/settings/physics", "expected an
+/// object"} or {"scenes/Level3.json", "/objects/4", "...", true} for a warning. CheckGame locates them and prints
+/// them with the content's own.
+using GameCheck = std::function<void(const GameContent& game, std::vector<ContentProblem>& problems)>;
+
+/// Rules that span the scenes of a game, which no single component's check can see (every level has a goal, the
+/// level grid holds every level of the build list): CheckGame shows them each scene of the build list that loads
+/// without problems, then asks what they found.
+class SceneListRules {
+public:
+    virtual ~SceneListRules() = default;
+    /// One scene of the build list, made and its references resolved; its objects end after the call.
+    virtual void Scene(int buildIndex, const std::string& path, const std::vector<std::unique_ptr<SceneObject>>& roots,
+                       const ContentLibrary& library) = 0;
+    /// After the last scene: appends what the scenes seen break.
+    virtual void Finish(const GameContent& content, std::vector<ContentProblem>& out) = 0;
+};
+
 /// Reads every scene of the build list and every template (templates/) and data asset (data/) of the game in dir,
-/// creating nothing; answers every problem found, each once, and the warnings of the components' own checks.
-std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir);
+/// creating nothing, then runs checks over it; answers every problem found, each once, and the warnings of the
+/// components' own checks, of the rules and of the checks given.
+std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir, SceneListRules* rules = nullptr,
+                                      const std::vector<GameCheck>& checks = {});
 
 } // namespace Engine

@@ -116,12 +116,12 @@ void Animation::Update() {
 }
 
 void Animation::Describe(TypeBuilder<Animation>& t) {
-    t.Field("clip", &Animation::clip_);
-    t.Field("playAutomatically", &Animation::playAutomatically_);
-    t.Field("updateMode", &Animation::updateMode_);
-    t.Property("IsPlaying", &Animation::isPlaying);
-    t.Operation<&Animation::Play>("Play");
-    t.Operation<&Animation::Stop>("Stop");
+    t.Field("clip", &Animation::clip_).Doc("The animation clip played");
+    t.Field("playAutomatically", &Animation::playAutomatically_).Doc("Play from the start whenever the component is enabled");
+    t.Field("updateMode", &Animation::updateMode_).Doc("Which clock moves the clip: Scaled (game time) or Real");
+    t.Property("IsPlaying", &Animation::isPlaying).Doc("Playing or scheduled to play");
+    t.Operation<&Animation::Play>("Play").Doc("Plays the clip from its start");
+    t.Operation<&Animation::Stop>("Stop").Doc("Stops the clip where it is");
 }
 
 } // namespace Engine

@@ -9,9 +9,9 @@
 namespace Engine {
 
 void AnimationCurve::Describe(TypeBuilder<AnimationCurve>& t) {
-    t.Field("path", &AnimationCurve::path);
-    t.Field("property", &AnimationCurve::property);
-    t.Field("keys", &AnimationCurve::keys);
+    t.Field("path", &AnimationCurve::path).Doc("The animated object below the animated one (\"\" for itself, \"Wing/Tip\" for a grandchild)");
+    t.Field("property", &AnimationCurve::property).Doc("The value the curve writes (position.x, position.y, rotation, scale.x, ...)");
+    t.Field("keys", &AnimationCurve::keys).Doc("The curve's keyframes, in time order");
 }
 
 float AnimationClip::Wrap(double played) const {
@@ -28,9 +28,9 @@ float AnimationClip::Wrap(double played) const {
 }
 
 void AnimationClip::Describe(TypeBuilder<AnimationClip>& t) {
-    t.Field("length", &AnimationClip::length);
-    t.Field("wrapMode", &AnimationClip::wrapMode);
-    t.Field("curves", &AnimationClip::curves);
+    t.Field("length", &AnimationClip::length).Doc("The clip's length in seconds");
+    t.Field("wrapMode", &AnimationClip::wrapMode).Doc("What happens after length: Once (hold the last pose), Loop or PingPong");
+    t.Field("curves", &AnimationClip::curves).Doc("The animated values");
 }
 
 } // namespace Engine

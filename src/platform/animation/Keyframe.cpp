@@ -8,9 +8,9 @@
 namespace Engine {
 
 void Keyframe::Describe(TypeBuilder<Keyframe>& t) {
-    t.Field("time", &Keyframe::time);
-    t.Field("value", &Keyframe::value);
-    t.Field("ease", &Keyframe::ease);
+    t.Field("time", &Keyframe::time).Doc("Seconds from the clip's start");
+    t.Field("value", &Keyframe::value).Doc("The value at the key's time (world units, degrees or a scale factor)");
+    t.Field("ease", &Keyframe::ease).Doc("The tween's curve, default linear");
 }
 
 float EvaluateKeys(std::span<const Keyframe> keys, float t) {

@@ -113,10 +113,10 @@ void SkeletonAnimation::Draw(WorldCanvas& canvas) const {
 
 void SkeletonAnimation::Describe(TypeBuilder<SkeletonAnimation>& t) {
     t.Base<Renderer2D>();
-    t.Field("skeletonData", &SkeletonAnimation::skeletonData_);
-    t.Field("animationName", &SkeletonAnimation::animationName_);
-    t.Field("timeScale", &SkeletonAnimation::timeScale_);
-    t.Operation("SetAnimationName", +[](SkeletonAnimation& s, std::string n) { s.SetAnimationName(n); });
+    t.Field("skeletonData", &SkeletonAnimation::skeletonData_).Doc("The rig drawn (a SkeletonData asset)");
+    t.Field("animationName", &SkeletonAnimation::animationName_).Doc("The rig's animation played in a loop; empty: the rest pose");
+    t.Field("timeScale", &SkeletonAnimation::timeScale_).Doc("Speed of the animation, 1 as authored");
+    t.Operation("SetAnimationName", +[](SkeletonAnimation& s, std::string n) { s.SetAnimationName(n); }).Doc("Switches to another named animation of the rig, from its start; an unknown name holds the rest pose");
 }
 
 } // namespace Engine

@@ -43,17 +43,17 @@ void AudioSource::OnEnable() {
 void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
-    t.Field("clip", &AudioSource::clip_);
-    t.Field("volume", &AudioSource::volume_);
-    t.Field("loop", &AudioSource::loop_);
-    t.Field("mute", &AudioSource::mute_);
-    t.Field("playOnAwake", &AudioSource::playOnAwake_);
-    t.Property<&AudioSource::volume, &AudioSource::SetVolume>("Volume");
-    t.Property<&AudioSource::mute, &AudioSource::SetMute>("Mute");
-    t.Property("IsPlaying", &AudioSource::isPlaying);
-    t.Operation<&AudioSource::Play>("Play");
-    t.Operation<&AudioSource::PlayScheduled>("PlayScheduled");
-    t.Operation<&AudioSource::Stop>("Stop");
+    t.Field("clip", &AudioSource::clip_).Doc("The sound played");
+    t.Field("volume", &AudioSource::volume_).Doc("0 to 1 (values outside are clamped), default 1");
+    t.Field("loop", &AudioSource::loop_).Doc("Start again at the end");
+    t.Field("mute", &AudioSource::mute_).Doc("Silences the source without stopping it");
+    t.Field("playOnAwake", &AudioSource::playOnAwake_).Doc("Play as soon as the object is created");
+    t.Property<&AudioSource::volume, &AudioSource::SetVolume>("Volume").Doc("0 to 1 (values outside are clamped), default 1");
+    t.Property<&AudioSource::mute, &AudioSource::SetMute>("Mute").Doc("Silences the source without stopping it");
+    t.Property("IsPlaying", &AudioSource::isPlaying).Doc("Playing or scheduled to play");
+    t.Operation<&AudioSource::Play>("Play").Doc("Starts the clip from its beginning (restarting it if playing)");
+    t.Operation<&AudioSource::PlayScheduled>("PlayScheduled").Doc("Starts the clip when the audio clock (AudioSettings::dspTime) reaches time; at once if it already has");
+    t.Operation<&AudioSource::Stop>("Stop").Doc("Stops the sound");
 }
 
 double AudioSettings::dspTime() {

@@ -114,13 +114,16 @@ InputScript InputScript::Load(const std::string& path) {
     if (!text) {
         InputScript script;
         script.source_ = path;
-        script.errors_.push_back(fmt::format("{}: cannot read the input script: {}", path, error));
+        script.errors_.push_back({path, "", "cannot read the input script: " + error});
         return script;
     }
     return Parse(*text, path);
 }
 
-void InputScript::Fail(int line, std::string_view message) { errors_.push_back(fmt::format("{}:{}: {}", source_, line, message)); }
+void InputScript::Fail(int line, std::string_view message) {
+    ContentProblem& p = errors_.emplace_back(source_, "", std::string(message));
+    p.line = line;
+}
 
 void InputScript::ParseLine(std::string_view line, int number) {
     std::vector<Token> tokens;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/scene/ContentProblem.h"
+
 #include "platform/input/InputAction.h"
 
 #include <string>
@@ -17,14 +19,14 @@ namespace Engine {
 /// holding spaces is written in double quotes.
 class InputScript {
 public:
-    /// Parses text; every malformed line adds one error "source:line: message" and is left out.
+    /// Parses text; every malformed line adds one problem (source, its line, the message) and is left out.
     static InputScript Parse(std::string_view text, std::string source = "input script");
     /// Reads and parses a file; an unreadable file is one error.
     static InputScript Load(const std::string& path);
 
     /// In frame order; actions of one frame keep their order in the script.
     const std::vector<InputAction>& actions() const { return actions_; }
-    const std::vector<std::string>& errors() const { return errors_; }
+    const std::vector<ContentProblem>& errors() const { return errors_; }
     bool ok() const { return errors_.empty(); }
     /// The file name or label used in messages.
     const std::string& source() const { return source_; }
@@ -35,7 +37,7 @@ private:
 
     std::string source_;
     std::vector<InputAction> actions_;
-    std::vector<std::string> errors_;
+    std::vector<ContentProblem> errors_;
 };
 
 } // namespace Engine

@@ -76,7 +76,9 @@ void InputScriptPlayer::OnInput() {
 
 void InputScriptPlayer::Fail(const InputAction& a, std::string_view message) {
     ++failures_;
-    Log::Errorf("{}:{}: {}", script_.source(), a.line, message);
+    ContentProblem p(script_.source(), "", std::string(message));
+    p.line = a.line;
+    ReportProblems({p});
 }
 
 void InputScriptPlayer::Run(const InputAction& a) {

@@ -30,8 +30,13 @@ KeyCode KeyOf(SDL_Keycode key) {
 } // namespace
 
 void SdlEventPump::Poll() {
+    // The game hears the net change of a whole batch: a browser's window is hidden and shown again as it opens.
+    settling_ = true;
+    wanted_ = paused_;
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
+    settling_ = false;
+    Pause(wanted_);
 }
 
 void SdlEventPump::Handle(const SDL_Event& e) {
@@ -98,6 +103,10 @@ void SdlEventPump::Handle(const SDL_Event& e) {
 }
 
 void SdlEventPump::Pause(bool paused) {
+    if (settling_) {
+        wanted_ = paused;
+        return;
+    }
     // Focus and minimising often come together; the game hears each change once.
     if (paused == paused_) return;
     paused_ = paused;

@@ -20,7 +20,7 @@ public:
     SdlEventPump(Runtime& runtime, InputSystem& input, const SdlRenderer& window)
         : runtime_(runtime), input_(input), window_(window) {}
 
-    /// Handles every pending event.
+    /// Handles every pending event; of the pauses and resumes among them only the last state counts.
     void Poll();
     /// Handles one event; others than those above are ignored.
     void Handle(const SDL_Event& e);
@@ -32,6 +32,9 @@ private:
     InputSystem& input_;
     const SdlRenderer& window_;
     bool paused_ = false;
+    // Within a Poll: the pause state its events ask for so far.
+    bool settling_ = false;
+    bool wanted_ = false;
 };
 
 } // namespace Engine

@@ -41,8 +41,8 @@ void BoxCollider2D::AddShapes(b2Body& body, const b2FixtureDef& def, const Frame
 
 void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& t) {
     t.Base<Collider2D>();
-    t.Field("size", &BoxCollider2D::size_);
-    t.Operation<&BoxCollider2D::SetSize>("SetSize");
+    t.Field("size", &BoxCollider2D::size_).Doc("Width and height in metres before the object's scale, default (1, 1)");
+    t.Operation<&BoxCollider2D::SetSize>("SetSize").Doc("Sets the box's width and height, in world units");
 }
 
 } // namespace Engine

@@ -24,8 +24,8 @@ void CircleCollider2D::AddShapes(b2Body& body, const b2FixtureDef& def, const Fr
 
 void CircleCollider2D::Describe(TypeBuilder<CircleCollider2D>& t) {
     t.Base<Collider2D>();
-    t.Field("radius", &CircleCollider2D::radius_);
-    t.Operation<&CircleCollider2D::SetRadius>("SetRadius");
+    t.Field("radius", &CircleCollider2D::radius_).Doc("Metres before scale, default 0.5");
+    t.Operation<&CircleCollider2D::SetRadius>("SetRadius").Doc("Sets the circle's radius, in world units");
 }
 
 } // namespace Engine

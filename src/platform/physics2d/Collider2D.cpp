@@ -58,11 +58,11 @@ void Collider2D::AddFixture(b2Body& body, const b2FixtureDef& def, const b2Shape
 }
 
 void Collider2D::Describe(TypeBuilder<Collider2D>& t) {
-    t.Field("offset", &Collider2D::offset_);
-    t.Field("isTrigger", &Collider2D::isTrigger_);
-    t.Field("friction", &Collider2D::friction_);
-    t.Field("bounciness", &Collider2D::bounciness_);
-    t.Operation<&Collider2D::SetIsTrigger>("SetIsTrigger");
+    t.Field("offset", &Collider2D::offset_).Doc("Shape offset in the object's own axes, metres before scale; default (0, 0)");
+    t.Field("isTrigger", &Collider2D::isTrigger_).Doc("A trigger reports overlaps (OnTrigger hooks) and does not push; default false");
+    t.Field("friction", &Collider2D::friction_).Doc("Friction against other colliders, 0 for ice; a pair uses the square root of the product");
+    t.Field("bounciness", &Collider2D::bounciness_).Doc("Restitution 0 to 1, default 0; a pair uses the larger");
+    t.Operation<&Collider2D::SetIsTrigger>("SetIsTrigger").Doc("Makes the collider a trigger (reports contacts, stops nothing) or solid");
 }
 
 } // namespace Engine

@@ -26,7 +26,7 @@ void EdgeCollider2D::AddShapes(b2Body& body, const b2FixtureDef& def, const Fram
 
 void EdgeCollider2D::Describe(TypeBuilder<EdgeCollider2D>& t) {
     t.Base<Collider2D>();
-    t.Field("points", &EdgeCollider2D::points_);
+    t.Field("points", &EdgeCollider2D::points_).Doc("At least two points in the object's own space, metres before scale; default (-0.5, 0) to (0.5, 0)");
 }
 
 } // namespace Engine

@@ -71,14 +71,14 @@ void ParticleEmitter2D::FixedUpdate() {
 }
 
 void ParticleEmitter2D::Describe(TypeBuilder<ParticleEmitter2D>& t) {
-    t.Field("rate", &ParticleEmitter2D::rate_);
-    t.Field("burstCount", &ParticleEmitter2D::burstCount_);
-    t.Field("lifetime", &ParticleEmitter2D::lifetime_);
-    t.Field("speed", &ParticleEmitter2D::speed_);
-    t.Field("spreadAngle", &ParticleEmitter2D::spreadAngle_);
-    t.Field("gravityScale", &ParticleEmitter2D::gravityScale_);
-    t.Field("collisionMask", &ParticleEmitter2D::collisionMask_);
-    t.Operation<&ParticleEmitter2D::Emit>("Emit");
+    t.Field("rate", &ParticleEmitter2D::rate_).Doc("Particles per second while live, default 10; 0 emits none");
+    t.Field("burstCount", &ParticleEmitter2D::burstCount_).Doc("Particles emitted at once whenever the emitter becomes live, default 0");
+    t.Field("lifetime", &ParticleEmitter2D::lifetime_).Doc("Seconds a particle lives, default 2");
+    t.Field("speed", &ParticleEmitter2D::speed_).Doc("Metres per second at emission, default 5");
+    t.Field("spreadAngle", &ParticleEmitter2D::spreadAngle_).Doc("Full cone in degrees around the object's up direction, default 30");
+    t.Field("gravityScale", &ParticleEmitter2D::gravityScale_).Doc("Multiplier of the world's gravity, default 1");
+    t.Field("collisionMask", &ParticleEmitter2D::collisionMask_).Doc("Layers the particles collide with, default all");
+    t.Operation<&ParticleEmitter2D::Emit>("Emit").Doc("Emits count particles now");
 }
 
 } // namespace Engine

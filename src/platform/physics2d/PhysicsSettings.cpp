@@ -42,36 +42,39 @@ int PhysicsSettings::NameToLayer(std::string_view name) const {
     return -1;
 }
 
-PhysicsSettings PhysicsSettings::FromBuildSettings(const Json& settings, std::vector<std::string>& problems) {
+PhysicsSettings PhysicsSettings::FromBuildSettings(const Json& settings, std::vector<ContentProblem>& problems) {
     PhysicsSettings out;
+    const auto fault = [&problems](std::string pointer, std::string message) {
+        problems.push_back({"build.json", std::move(pointer), std::move(message)});
+    };
     if (!settings.is_object() || !settings.contains("physics")) return out;
     const Json& p = settings["physics"];
     if (!p.is_object()) {
-        problems.push_back("/settings/physics: expected an object");
+        fault("/settings/physics", "expected an object");
         return out;
     }
     if (p.contains("queriesHitTriggers")) {
         if (p["queriesHitTriggers"].is_boolean()) out.queriesHitTriggers = p["queriesHitTriggers"].get<bool>();
-        else problems.push_back("/settings/physics/queriesHitTriggers: expected a bool");
+        else fault("/settings/physics/queriesHitTriggers", "expected a bool");
     }
     if (p.contains("layerNames")) {
         const Json& names = p["layerNames"];
-        if (!names.is_object()) problems.push_back("/settings/physics/layerNames: expected an object of \"layer\": \"name\"");
+        if (!names.is_object()) fault("/settings/physics/layerNames", "expected an object of \"layer\": \"name\"");
         else
             for (auto it = names.begin(); it != names.end(); ++it) {
-                const std::string where = "/settings/physics/layerNames/" + it.key();
+                const std::string where = "/settings/physics/layerNames/" + EscapePointerToken(it.key());
                 int layer = -1;
                 if (it.key().size() <= 2 && !it.key().empty() && std::all_of(it.key().begin(), it.key().end(), [](unsigned char ch) { return std::isdigit(ch) != 0; }))
                     layer = std::stoi(it.key());
-                if (!ValidLayer(layer)) problems.push_back(where + ": expected a layer from 0 to 31");
-                else if (!it->is_string() || it->get<std::string>().empty()) problems.push_back(where + ": expected a name");
+                if (!ValidLayer(layer)) fault(where, "expected a layer from 0 to 31");
+                else if (!it->is_string() || it->get<std::string>().empty()) fault(where, "expected a name");
                 else out.layerNames[static_cast<size_t>(layer)] = it->get<std::string>();
             }
     }
     if (p.contains("ignoreLayerCollisions")) {
         const Json& pairs = p["ignoreLayerCollisions"];
         if (!pairs.is_array()) {
-            problems.push_back("/settings/physics/ignoreLayerCollisions: expected an array of [a, b] layer pairs");
+            fault("/settings/physics/ignoreLayerCollisions", "expected an array of [a, b] layer pairs");
             return out;
         }
         for (size_t i = 0; i < pairs.size(); ++i) {
@@ -79,8 +82,8 @@ PhysicsSettings PhysicsSettings::FromBuildSettings(const Json& settings, std::ve
             const bool ok = pair.is_array() && pair.size() == 2 && pair[0].is_number_integer() && pair[1].is_number_integer() &&
                             ValidLayer(pair[0].get<int>()) && ValidLayer(pair[1].get<int>());
             if (!ok) {
-                problems.push_back("/settings/physics/ignoreLayerCollisions/" + std::to_string(i) +
-                                   ": expected a pair of layers from 0 to 31");
+                fault("/settings/physics/ignoreLayerCollisions/" + std::to_string(i),
+                      "expected a pair of layers from 0 to 31");
                 continue;
             }
             out.SetLayerCollision(pair[0].get<int>(), pair[1].get<int>(), false);

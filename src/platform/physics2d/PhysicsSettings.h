@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/registry/JsonFwd.h"
+#include "core/scene/ContentProblem.h"
 
 #include <array>
 #include <cstdint>
@@ -31,8 +32,9 @@ struct PhysicsSettings {
     int NameToLayer(std::string_view name) const;
 
     /// Reads the "physics" part of the build settings: {"queriesHitTriggers": bool, "ignoreLayerCollisions":
-    /// [[a, b], ...], "layerNames": {"8": "Bird", ...}}; an absent part keeps the defaults. Each problem is added to problems as a plain message.
-    static PhysicsSettings FromBuildSettings(const Json& settings, std::vector<std::string>& problems);
+    /// [[a, b], ...], "layerNames": {"8": "Bird", ...}}; an absent part keeps the defaults. Each problem is added to problems,
+    /// placed in build.json.
+    static PhysicsSettings FromBuildSettings(const Json& settings, std::vector<ContentProblem>& problems);
 
 private:
     static std::array<uint32_t, 32> AllCollide() {

@@ -34,7 +34,7 @@ void PolygonCollider2D::AddShapes(b2Body& body, const b2FixtureDef& def, const F
 
 void PolygonCollider2D::Describe(TypeBuilder<PolygonCollider2D>& t) {
     t.Base<Collider2D>();
-    t.Field("points", &PolygonCollider2D::points_);
+    t.Field("points", &PolygonCollider2D::points_).Doc("Vertices in the object's own space, metres before scale; default a unit square");
 }
 
 } // namespace Engine

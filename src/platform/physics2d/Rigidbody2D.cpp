@@ -127,23 +127,23 @@ void Rigidbody2D::MovePosition(Vector2 p) {
 }
 
 void Rigidbody2D::Describe(TypeBuilder<Rigidbody2D>& t) {
-    t.Field("bodyType", &Rigidbody2D::bodyType_);
-    t.Field("simulated", &Rigidbody2D::simulated_);
-    t.Field("gravityScale", &Rigidbody2D::gravityScale_);
-    t.Field("mass", &Rigidbody2D::mass_);
-    t.Field("linearDrag", &Rigidbody2D::linearDrag_);
-    t.Field("angularDrag", &Rigidbody2D::angularDrag_);
-    t.Field("freezeRotation", &Rigidbody2D::freezeRotation_);
-    t.Property<&Rigidbody2D::velocity, &Rigidbody2D::SetVelocity>("velocity");
-    t.Property<&Rigidbody2D::angularVelocity, &Rigidbody2D::SetAngularVelocity>("angularVelocity");
-    t.Operation<&Rigidbody2D::SetSimulated>("SetSimulated");
-    t.Operation<&Rigidbody2D::SetBodyType>("SetBodyType");
-    t.Operation<&Rigidbody2D::SetGravityScale>("SetGravityScale");
-    t.Operation<&Rigidbody2D::MovePosition>("MovePosition");
-    t.Operation<&Rigidbody2D::WakeUp>("WakeUp");
-    t.Operation("AddForce", +[](Rigidbody2D& rb, Vector2 f) { rb.AddForce(f); });
-    t.Operation("AddImpulse", +[](Rigidbody2D& rb, Vector2 f) { rb.AddForce(f, ForceMode2D::Impulse); });
-    t.Operation("AddTorque", +[](Rigidbody2D& rb, float torque) { rb.AddTorque(torque); });
+    t.Field("bodyType", &Rigidbody2D::bodyType_).Doc("Dynamic (moved by forces), Kinematic (moved by code) or Static");
+    t.Field("simulated", &Rigidbody2D::simulated_).Doc("False takes the body out of the simulation where it is: its contacts exit and it makes no new ones");
+    t.Field("gravityScale", &Rigidbody2D::gravityScale_).Doc("Multiplier of the world's gravity, default 1");
+    t.Field("mass", &Rigidbody2D::mass_).Doc("Kilograms, default 1; the colliders' shapes only place the centre of mass and scale the inertia");
+    t.Field("linearDrag", &Rigidbody2D::linearDrag_).Doc("Linear damping per second, default 0");
+    t.Field("angularDrag", &Rigidbody2D::angularDrag_).Doc("Angular damping per second, default 0.05");
+    t.Field("freezeRotation", &Rigidbody2D::freezeRotation_).Doc("Keep the body from turning");
+    t.Property<&Rigidbody2D::velocity, &Rigidbody2D::SetVelocity>("velocity").Doc("The body's velocity, in world units per second");
+    t.Property<&Rigidbody2D::angularVelocity, &Rigidbody2D::SetAngularVelocity>("angularVelocity").Doc("Degrees per second, counter-clockwise positive; always 0 while rotation is frozen");
+    t.Operation<&Rigidbody2D::SetSimulated>("SetSimulated").Doc("Takes the body into the physics world or out of it");
+    t.Operation<&Rigidbody2D::SetBodyType>("SetBodyType").Doc("Sets bodyType");
+    t.Operation<&Rigidbody2D::SetGravityScale>("SetGravityScale").Doc("Sets the gravity factor (1 the world's gravity)");
+    t.Operation<&Rigidbody2D::MovePosition>("MovePosition").Doc("The body arrives at this world position (metres) at the next step, moving there rather than teleporting");
+    t.Operation<&Rigidbody2D::WakeUp>("WakeUp").Doc("Wakes a resting body");
+    t.Operation("AddForce", +[](Rigidbody2D& rb, Vector2 f) { rb.AddForce(f); }).Doc("Force in newtons over the next step, or an impulse in newton-seconds; at the centre of mass");
+    t.Operation("AddImpulse", +[](Rigidbody2D& rb, Vector2 f) { rb.AddForce(f, ForceMode2D::Impulse); }).Doc("Adds an impulse at the centre (newton-seconds)");
+    t.Operation("AddTorque", +[](Rigidbody2D& rb, float torque) { rb.AddTorque(torque); }).Doc("Newton-metres over the next step, or an angular impulse; counter-clockwise positive");
 }
 
 } // namespace Engine

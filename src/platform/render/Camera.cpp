@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/render/Camera.h"
 
+#include "core/frame/Runtime.h"
 #include "core/object/Transform.h"
 #include "core/registry/TypeBuilder.h"
 #include "platform/render/Material.h"
@@ -9,13 +10,6 @@
 #include <algorithm>
 
 namespace Engine {
-
-namespace {
-std::vector<Camera*>& LiveCameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
-} // namespace
 
 float Camera::aspect() const {
     const Rect r = pixelRect();
@@ -51,29 +45,34 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 }
 
 void Camera::OnEnable() {
-    auto& cams = LiveCameras();
+    Runtime* r = Runtime::Current();
+    if (!r) return;
+    auto& cams = r->Live<Camera>();
     const auto at = std::find_if(cams.begin(), cams.end(), [this](Camera* c) { return c->sequence() > sequence(); });
     cams.insert(at, this);
 }
 
-void Camera::OnDisable() { std::erase(LiveCameras(), this); }
+void Camera::OnDisable() {
+    if (Runtime* r = Runtime::Current()) std::erase(r->Live<Camera>(), this);
+}
 
-const std::vector<Camera*>& Camera::allCameras() { return LiveCameras(); }
+std::span<Camera* const> Camera::allCameras() { return Runtime::CurrentLive<Camera>(); }
 
 Camera* Camera::main() {
-    for (Camera* c : LiveCameras())
+    const std::span<Camera* const> cameras = allCameras();
+    for (Camera* c : cameras)
         if (c->CompareTag("MainCamera")) return c;
-    return LiveCameras().empty() ? nullptr : LiveCameras().front();
+    return cameras.empty() ? nullptr : cameras.front();
 }
 
 void Camera::Describe(TypeBuilder<Camera>& t) {
-    t.Field("orthographicSize", &Camera::orthographicSize_);
-    t.Field("backgroundColor", &Camera::backgroundColor_);
-    t.Field("depth", &Camera::depth_);
-    t.Field("cullingMask", &Camera::cullingMask_);
-    t.Field("viewport", &Camera::viewport_);
-    t.Field("material", &Camera::material_);
-    t.Property<&Camera::orthographicSize, &Camera::SetOrthographicSize>("OrthographicSize");
+    t.Field("orthographicSize", &Camera::orthographicSize_).Doc("Half the view's height in world units, default 5");
+    t.Field("backgroundColor", &Camera::backgroundColor_).Doc("The colour behind everything drawn");
+    t.Field("depth", &Camera::depth_).Doc("Cameras with a lower depth draw first. Default 0");
+    t.Field("cullingMask", &Camera::cullingMask_).Doc("Bit i set draws layer i; default every layer");
+    t.Field("viewport", &Camera::viewport_).Doc("The part of the screen drawn into, in viewport units (0 to 1 from the bottom-left); default all of it");
+    t.Field("material", &Camera::material_).Doc("The full-screen pass the finished frame goes through, or null for none");
+    t.Property<&Camera::orthographicSize, &Camera::SetOrthographicSize>("OrthographicSize").Doc("Half the view's height in world units, default 5");
 }
 
 } // namespace Engine

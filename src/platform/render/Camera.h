@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -53,8 +54,8 @@ public:
 
     /// The enabled camera on a live object tagged "MainCamera", else the first live enabled camera, else null.
     static Camera* main();
-    /// The live cameras, in creation order.
-    static const std::vector<Camera*>& allCameras();
+    /// The current run's live cameras, in creation order.
+    static std::span<Camera* const> allCameras();
 
     void OnEnable() override;
     void OnDisable() override;

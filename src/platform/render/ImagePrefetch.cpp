@@ -9,27 +9,12 @@
 
 #include <SDL_image.h>
 
-#include <atomic>
-#include <map>
-#include <mutex>
 #include <set>
 #include <system_error>
-#include <thread>
-#include <vector>
 
 namespace Engine {
 
 namespace {
-
-struct Prefetched {
-    std::string bytes;
-    std::shared_ptr<SpriteImage> image;
-};
-
-std::mutex mutex;
-std::map<std::string, Prefetched> images;
-std::thread worker;
-std::atomic<bool> stopping{false};
 
 // Every image path named by {"asset": path} in value, in file order, and every template it names.
 void Collect(const Json& value, std::vector<std::string>& images, std::vector<std::string>& templates) {
@@ -55,8 +40,10 @@ std::string SceneFile(const std::vector<std::string>& scenes, const std::string&
     return {};
 }
 
+} // namespace
+
 // Reads the image files the scene names; answers the images to decode.
-std::vector<std::shared_ptr<SpriteImage>> List(const std::filesystem::path& dir, const std::string& scene) {
+std::vector<std::shared_ptr<SpriteImage>> ImagePrefetch::List(const std::filesystem::path& dir, const std::string& scene) {
     std::vector<std::shared_ptr<SpriteImage>> queue;
     GameContent game(dir);
     if (!game.ReadBuildSettings().empty()) return queue;
@@ -78,29 +65,27 @@ std::vector<std::shared_ptr<SpriteImage>> List(const std::filesystem::path& dir,
         const std::optional<PngHeader> header = bytes ? PngHeader::Read(*bytes, error) : std::nullopt;
         if (!header) continue;
         auto image = std::make_shared<SpriteImage>(*bytes, resolved->string(), int(header->width), int(header->height));
-        std::lock_guard lock(mutex);
-        if (images.emplace(resolved->string(), Prefetched{std::move(*bytes), image}).second) queue.push_back(image);
+        std::lock_guard lock(mutex_);
+        if (images_.emplace(resolved->string(), Prefetched{std::move(*bytes), image}).second) queue.push_back(image);
     }
     return queue;
 }
 
 // A load that took an image before its turn here decodes it itself, or waits for this decoding.
-void DecodeAll(const std::vector<std::shared_ptr<SpriteImage>>& queue) {
+void ImagePrefetch::DecodeAll(const std::vector<std::shared_ptr<SpriteImage>>& queue) {
     for (const auto& image : queue) {
-        if (stopping) return;
+        if (stopping_) return;
         std::string error;
         image->Decode(error);
     }
 }
 
-} // namespace
-
 void ImagePrefetch::Start(const std::filesystem::path& dir, const std::string& scene) {
     // The previous prefetch is long done by the time another scene is asked for; what its load did not take goes.
     Wait();
     {
-        std::lock_guard lock(mutex);
-        images.clear();
+        std::lock_guard lock(mutex_);
+        images_.clear();
     }
     // The decoder's own start is not safe to race: do it here, once.
     IMG_Init(IMG_INIT_PNG);
@@ -108,32 +93,32 @@ void ImagePrefetch::Start(const std::filesystem::path& dir, const std::string& s
     // The browser build has no threads: every image decodes at its first use.
     return;
 #endif
-    stopping = false;
+    stopping_ = false;
     try {
-        worker = std::thread(DecodeAll, List(dir, scene));
+        worker_ = std::thread([this, queue = List(dir, scene)] { DecodeAll(queue); });
     } catch (const std::system_error&) {
         // Without a thread to spare, every image decodes at its first use, as it would anyway.
     }
 }
 
 std::shared_ptr<SpriteImage> ImagePrefetch::Take(const std::string& file, const std::string& bytes) {
-    std::lock_guard lock(mutex);
-    auto it = images.find(file);
-    if (it == images.end() || it->second.bytes != bytes) return nullptr;
+    std::lock_guard lock(mutex_);
+    auto it = images_.find(file);
+    if (it == images_.end() || it->second.bytes != bytes) return nullptr;
     std::shared_ptr<SpriteImage> image = std::move(it->second.image);
-    images.erase(it);
+    images_.erase(it);
     return image;
 }
 
 void ImagePrefetch::Wait() {
-    if (worker.joinable()) worker.join();
+    if (worker_.joinable()) worker_.join();
 }
 
 void ImagePrefetch::Stop() {
-    stopping = true;
-    if (worker.joinable()) worker.join();
-    std::lock_guard lock(mutex);
-    images.clear();
+    stopping_ = true;
+    if (worker_.joinable()) worker_.join();
+    std::lock_guard lock(mutex_);
+    images_.clear();
 }
 
 } // namespace Engine

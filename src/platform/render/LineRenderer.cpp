@@ -21,13 +21,13 @@ void LineRenderer::Draw(WorldCanvas& canvas) const {
 
 void LineRenderer::Describe(TypeBuilder<LineRenderer>& t) {
     t.Base<Renderer2D>();
-    t.Field("points", &LineRenderer::points_);
-    t.Field("width", &LineRenderer::width_);
-    t.Field("color", &LineRenderer::color_);
-    t.Field("loop", &LineRenderer::loop_);
-    t.Field("useWorldSpace", &LineRenderer::useWorldSpace_);
-    t.Property<&LineRenderer::color, &LineRenderer::SetColor>("Color");
-    t.Property<&LineRenderer::width, &LineRenderer::SetWidth>("Width");
+    t.Field("points", &LineRenderer::points_).Doc("The line's points, in world units (or the object's own with useWorldSpace off)");
+    t.Field("width", &LineRenderer::width_).Doc("World units, default 0.1; not scaled by the object");
+    t.Field("color", &LineRenderer::color_).Doc("Tint, default opaque white");
+    t.Field("loop", &LineRenderer::loop_).Doc("Join the last point back to the first");
+    t.Field("useWorldSpace", &LineRenderer::useWorldSpace_).Doc("Points are world positions rather than the object's own");
+    t.Property<&LineRenderer::color, &LineRenderer::SetColor>("Color").Doc("Tint, default opaque white");
+    t.Property<&LineRenderer::width, &LineRenderer::SetWidth>("Width").Doc("World units, default 0.1; not scaled by the object");
 }
 
 } // namespace Engine

@@ -12,11 +12,11 @@
 namespace Engine {
 
 void Material::Describe(TypeBuilder<Material>& t) {
-    t.Field("shader", &Material::shader);
-    t.Field("levels", &Material::levels);
-    t.CheckConfiguration([](const Material& m, std::vector<ConfigurationFault>& faults) {
+    t.Field("shader", &Material::shader).Doc("The full-screen effect: one of the known shaders");
+    t.Field("levels", &Material::levels).Doc("Colour levels per channel for \"ColorDiscretization\"");
+    t.CheckConfiguration([](const Material& m, std::vector<ContentProblem>& faults) {
         if (m.levels < kMinLevels)
-            faults.push_back({"levels", fmt::format("needs at least {} levels per channel, got {}", kMinLevels, m.levels)});
+            faults.push_back({"", "/levels", fmt::format("needs at least {} levels per channel, got {}", kMinLevels, m.levels)});
     });
 }
 

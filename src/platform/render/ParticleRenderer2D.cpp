@@ -37,11 +37,11 @@ void ParticleRenderer2D::Draw(WorldCanvas& canvas) const {
 
 void ParticleRenderer2D::Describe(TypeBuilder<ParticleRenderer2D>& t) {
     t.Base<Renderer2D>();
-    t.Field("sprite", &ParticleRenderer2D::sprite_);
-    t.Field("startColor", &ParticleRenderer2D::startColor_);
-    t.Field("endColor", &ParticleRenderer2D::endColor_);
-    t.Field("startSize", &ParticleRenderer2D::startSize_);
-    t.Field("endSize", &ParticleRenderer2D::endSize_);
+    t.Field("sprite", &ParticleRenderer2D::sprite_).Doc("The picture of one particle; none draws a square of the colour");
+    t.Field("startColor", &ParticleRenderer2D::startColor_).Doc("A particle's tint when emitted");
+    t.Field("endColor", &ParticleRenderer2D::endColor_).Doc("A particle's tint at the end of its life");
+    t.Field("startSize", &ParticleRenderer2D::startSize_).Doc("Width of a particle in world units at birth and at death");
+    t.Field("endSize", &ParticleRenderer2D::endSize_).Doc("A particle's size at the end of its life, in world units");
 }
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 
 #include "core/object/Component.h"
 
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -26,8 +27,8 @@ public:
     /// Draws this renderer's object through the canvas.
     virtual void Draw(WorldCanvas& canvas) const = 0;
 
-    /// The live renderers, in creation order.
-    static const std::vector<Renderer2D*>& live();
+    /// The current run's live renderers, in creation order.
+    static std::span<Renderer2D* const> live();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -94,16 +94,16 @@ void ShapeRenderer::Draw(WorldCanvas& canvas) const {
 
 void ShapeRenderer::Describe(TypeBuilder<ShapeRenderer>& t) {
     t.Base<Renderer2D>();
-    t.Field("shape", &ShapeRenderer::shape_);
-    t.Field("size", &ShapeRenderer::size_);
-    t.Field("radius", &ShapeRenderer::radius_);
-    t.Field("points", &ShapeRenderer::points_);
-    t.Field("offset", &ShapeRenderer::offset_);
-    t.Field("fillColor", &ShapeRenderer::fillColor_);
-    t.Field("outlineColor", &ShapeRenderer::outlineColor_);
-    t.Field("outlineWidth", &ShapeRenderer::outlineWidth_);
-    t.Property<&ShapeRenderer::fillColor, &ShapeRenderer::SetFillColor>("FillColor");
-    t.Property<&ShapeRenderer::outlineColor, &ShapeRenderer::SetOutlineColor>("OutlineColor");
+    t.Field("shape", &ShapeRenderer::shape_).Doc("Rectangle, RoundedRectangle, Capsule, Circle, Polygon or Collider (the object's own collider)");
+    t.Field("size", &ShapeRenderer::size_).Doc("Width and height for rectangles and capsules");
+    t.Field("radius", &ShapeRenderer::radius_).Doc("The circle's radius, and the corner radius of a rounded rectangle");
+    t.Field("points", &ShapeRenderer::points_).Doc("The polygon's corners, in the object's units, around offset");
+    t.Field("offset", &ShapeRenderer::offset_).Doc("The shape's centre in the object's units");
+    t.Field("fillColor", &ShapeRenderer::fillColor_).Doc("The inside's colour");
+    t.Field("outlineColor", &ShapeRenderer::outlineColor_).Doc("The outline's colour");
+    t.Field("outlineWidth", &ShapeRenderer::outlineWidth_).Doc("In the object's units; 0 draws no outline");
+    t.Property<&ShapeRenderer::fillColor, &ShapeRenderer::SetFillColor>("FillColor").Doc("The inside's colour");
+    t.Property<&ShapeRenderer::outlineColor, &ShapeRenderer::SetOutlineColor>("OutlineColor").Doc("The outline's colour");
 }
 
 } // namespace Engine

@@ -103,7 +103,8 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& file, std::string& error
     if (!bytes) return nullptr;
     const std::optional<PngHeader> header = PngHeader::Read(*bytes, error);
     if (!header) return nullptr;
-    std::shared_ptr<SpriteImage> image = ImagePrefetch::Take(file, *bytes);
+    ImagePrefetch* prefetch = Service<ImagePrefetch>();
+    std::shared_ptr<SpriteImage> image = prefetch ? prefetch->Take(file, *bytes) : nullptr;
     if (!image) image = std::make_shared<SpriteImage>(std::move(*bytes), file, int(header->width), int(header->height));
     if (decodeNow && !image->Decode(error)) return nullptr;
     auto sprite = std::make_shared<Sprite>(std::move(image), file);

@@ -13,12 +13,12 @@ void SpriteRenderer::Draw(WorldCanvas& canvas) const {
 
 void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& t) {
     t.Base<Renderer2D>();
-    t.Field("sprite", &SpriteRenderer::sprite_);
-    t.Field("color", &SpriteRenderer::color_);
-    t.Field("flipX", &SpriteRenderer::flipX_);
-    t.Field("flipY", &SpriteRenderer::flipY_);
-    t.Property<&SpriteRenderer::color, &SpriteRenderer::SetColor>("Color");
-    t.Property<&SpriteRenderer::flipX, &SpriteRenderer::SetFlipX>("FlipX");
+    t.Field("sprite", &SpriteRenderer::sprite_).Doc("The picture drawn; none draws nothing");
+    t.Field("color", &SpriteRenderer::color_).Doc("Tint, default opaque white");
+    t.Field("flipX", &SpriteRenderer::flipX_).Doc("Draw the sprite mirrored left to right");
+    t.Field("flipY", &SpriteRenderer::flipY_).Doc("Draw the sprite upside down");
+    t.Property<&SpriteRenderer::color, &SpriteRenderer::SetColor>("Color").Doc("Tint, default opaque white");
+    t.Property<&SpriteRenderer::flipX, &SpriteRenderer::SetFlipX>("FlipX").Doc("Draw the sprite mirrored left to right");
 }
 
 } // namespace Engine

@@ -11,7 +11,7 @@ void Button::Click() {
 
 void Button::Describe(TypeBuilder<Button>& t) {
     t.Base<Selectable>();
-    t.Event("onClick", &Button::onClick);
+    t.Event("onClick", &Button::onClick).Doc("Invoked by each click that passes the button's checks. Code that must bypass them invokes it directly");
 }
 
 } // namespace Engine

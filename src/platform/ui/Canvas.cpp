@@ -58,10 +58,10 @@ void Canvas::RefreshAll(SceneManager& scenes) {
 }
 
 void Canvas::Describe(TypeBuilder<Canvas>& t) {
-    t.Field("referenceResolution", &Canvas::referenceResolution_);
-    t.Field("sortingOrder", &Canvas::sortingOrder_);
-    t.Property<&Canvas::referenceResolution, &Canvas::SetReferenceResolution>("ReferenceResolution");
-    t.Property<&Canvas::sortingOrder, &Canvas::SetSortingOrder>("SortingOrder");
+    t.Field("referenceResolution", &Canvas::referenceResolution_).Doc("The screen size in pixels, default 1080 x 1920 (portrait)");
+    t.Field("sortingOrder", &Canvas::sortingOrder_).Doc("Among root canvases, a higher order is drawn and hit in front; equal orders keep scene order. Default 0");
+    t.Property<&Canvas::referenceResolution, &Canvas::SetReferenceResolution>("ReferenceResolution").Doc("The screen size in pixels, default 1080 x 1920 (portrait)");
+    t.Property<&Canvas::sortingOrder, &Canvas::SetSortingOrder>("SortingOrder").Doc("Among root canvases, a higher order is drawn and hit in front; equal orders keep scene order. Default 0");
 }
 
 } // namespace Engine

@@ -14,10 +14,10 @@ Rect Graphic::GetWorldRect() const {
 bool Graphic::IsHitBy(Vector2 screenPoint) const { return raycastTarget_ && isLive() && GetWorldRect().Contains(screenPoint); }
 
 void Graphic::Describe(TypeBuilder<Graphic>& t) {
-    t.Field("color", &Graphic::color_);
-    t.Field("raycastTarget", &Graphic::raycastTarget_);
-    t.Property<&Graphic::color, &Graphic::SetColor>("Color");
-    t.Property<&Graphic::raycastTarget, &Graphic::SetRaycastTarget>("RaycastTarget");
+    t.Field("color", &Graphic::color_).Doc("Tint, default opaque white");
+    t.Field("raycastTarget", &Graphic::raycastTarget_).Doc("Whether pointer hits stop here, default true");
+    t.Property<&Graphic::color, &Graphic::SetColor>("Color").Doc("Tint, default opaque white");
+    t.Property<&Graphic::raycastTarget, &Graphic::SetRaycastTarget>("RaycastTarget").Doc("Whether pointer hits stop here, default true");
 }
 
 } // namespace Engine

@@ -52,12 +52,12 @@ void GridLayoutGroup::ApplyLayout() {
 
 void GridLayoutGroup::Describe(TypeBuilder<GridLayoutGroup>& t) {
     t.Base<LayoutGroup>();
-    t.Field("cellSize", &GridLayoutGroup::cellSize_);
-    t.Field("spacing", &GridLayoutGroup::spacing_);
-    t.Field("constraintCount", &GridLayoutGroup::constraintCount_);
-    t.Property<&GridLayoutGroup::cellSize, &GridLayoutGroup::SetCellSize>("CellSize");
-    t.Property<&GridLayoutGroup::spacing, &GridLayoutGroup::SetSpacing>("Spacing");
-    t.Property<&GridLayoutGroup::constraintCount, &GridLayoutGroup::SetConstraintCount>("ConstraintCount");
+    t.Field("cellSize", &GridLayoutGroup::cellSize_).Doc("Cell size in pixels, default (100, 100)");
+    t.Field("spacing", &GridLayoutGroup::spacing_).Doc("Pixels between columns (x) and rows (y), default (0, 0)");
+    t.Field("constraintCount", &GridLayoutGroup::constraintCount_).Doc("Columns per row; 0 (the default) fits as many columns as the group's width holds, at least one");
+    t.Property<&GridLayoutGroup::cellSize, &GridLayoutGroup::SetCellSize>("CellSize").Doc("Cell size in pixels, default (100, 100)");
+    t.Property<&GridLayoutGroup::spacing, &GridLayoutGroup::SetSpacing>("Spacing").Doc("Pixels between columns (x) and rows (y), default (0, 0)");
+    t.Property<&GridLayoutGroup::constraintCount, &GridLayoutGroup::SetConstraintCount>("ConstraintCount").Doc("Columns per row; 0 (the default) fits as many columns as the group's width holds, at least one");
 }
 
 } // namespace Engine

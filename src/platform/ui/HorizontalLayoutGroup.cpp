@@ -34,8 +34,8 @@ void HorizontalLayoutGroup::ApplyLayout() {
 
 void HorizontalLayoutGroup::Describe(TypeBuilder<HorizontalLayoutGroup>& t) {
     t.Base<LayoutGroup>();
-    t.Field("spacing", &HorizontalLayoutGroup::spacing_);
-    t.Property<&HorizontalLayoutGroup::spacing, &HorizontalLayoutGroup::SetSpacing>("Spacing");
+    t.Field("spacing", &HorizontalLayoutGroup::spacing_).Doc("Pixels between neighbours, default 0");
+    t.Property<&HorizontalLayoutGroup::spacing, &HorizontalLayoutGroup::SetSpacing>("Spacing").Doc("Pixels between neighbours, default 0");
 }
 
 } // namespace Engine

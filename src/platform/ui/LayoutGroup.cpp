@@ -30,8 +30,8 @@ void LayoutGroup::PlaceChild(RectTransform& child, Vector2 topLeft, Vector2 size
 }
 
 void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& t) {
-    t.Field("childAlignment", &LayoutGroup::childAlignment_);
-    t.Operation<&LayoutGroup::ApplyLayout>("ApplyLayout");
+    t.Field("childAlignment", &LayoutGroup::childAlignment_).Doc("Where the block of children sits in the element's rectangle, default UpperLeft");
+    t.Operation<&LayoutGroup::ApplyLayout>("ApplyLayout").Doc("Places the children now");
 }
 
 } // namespace Engine

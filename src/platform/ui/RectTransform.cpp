@@ -100,16 +100,16 @@ void RectTransform::SyncSubtree() {
 }
 
 void RectTransform::Describe(TypeBuilder<RectTransform>& t) {
-    t.Field("anchorMin", &RectTransform::anchorMin_);
-    t.Field("anchorMax", &RectTransform::anchorMax_);
-    t.Field("pivot", &RectTransform::pivot_);
-    t.Field("anchoredPosition", &RectTransform::anchoredPosition_);
-    t.Field("sizeDelta", &RectTransform::sizeDelta_);
-    t.Property<&RectTransform::anchorMin, &RectTransform::SetAnchorMin>("AnchorMin");
-    t.Property<&RectTransform::anchorMax, &RectTransform::SetAnchorMax>("AnchorMax");
-    t.Property<&RectTransform::pivot, &RectTransform::SetPivot>("Pivot");
-    t.Property<&RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition>("AnchoredPosition");
-    t.Property<&RectTransform::sizeDelta, &RectTransform::SetSizeDelta>("SizeDelta");
+    t.Field("anchorMin", &RectTransform::anchorMin_).Doc("The lower-left anchor, a fraction of the parent's rectangle ((0.5, 0.5) its centre)");
+    t.Field("anchorMax", &RectTransform::anchorMax_).Doc("The upper-right anchor, a fraction of the parent's rectangle");
+    t.Field("pivot", &RectTransform::pivot_).Doc("The element's own point placed at anchoredPosition, a fraction of its size ((0.5, 0.5) its centre)");
+    t.Field("anchoredPosition", &RectTransform::anchoredPosition_).Doc("The pivot's offset from the anchor point in pixels, default (0, 0)");
+    t.Field("sizeDelta", &RectTransform::sizeDelta_).Doc("Pixels added to the size the anchors span, default (100, 100)");
+    t.Property<&RectTransform::anchorMin, &RectTransform::SetAnchorMin>("AnchorMin").Doc("The lower-left anchor, a fraction of the parent's rectangle");
+    t.Property<&RectTransform::anchorMax, &RectTransform::SetAnchorMax>("AnchorMax").Doc("The upper-right anchor, a fraction of the parent's rectangle");
+    t.Property<&RectTransform::pivot, &RectTransform::SetPivot>("Pivot").Doc("The element's own point placed at anchoredPosition, a fraction of its size");
+    t.Property<&RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition>("AnchoredPosition").Doc("The pivot's offset from the anchor point in pixels, default (0, 0)");
+    t.Property<&RectTransform::sizeDelta, &RectTransform::SetSizeDelta>("SizeDelta").Doc("Pixels added to the size the anchors span, default (100, 100)");
 }
 
 } // namespace Engine

@@ -45,12 +45,12 @@ void ScrollRect::MoveContentTo(Vector2 p, bool moveX, bool moveY) {
 }
 
 void ScrollRect::Describe(TypeBuilder<ScrollRect>& t) {
-    t.Field("content", &ScrollRect::content_);
-    t.Field("horizontal", &ScrollRect::horizontal_);
-    t.Field("vertical", &ScrollRect::vertical_);
-    t.Property<&ScrollRect::normalizedPosition, &ScrollRect::SetNormalizedPosition>("NormalizedPosition");
-    t.Property<&ScrollRect::horizontalNormalizedPosition, &ScrollRect::SetHorizontalNormalizedPosition>("HorizontalNormalizedPosition");
-    t.Property<&ScrollRect::verticalNormalizedPosition, &ScrollRect::SetVerticalNormalizedPosition>("VerticalNormalizedPosition");
+    t.Field("content", &ScrollRect::content_).Doc("The element that scrolls, or none");
+    t.Field("horizontal", &ScrollRect::horizontal_).Doc("Whether the content scrolls sideways, default true");
+    t.Field("vertical", &ScrollRect::vertical_).Doc("Whether the content scrolls up and down, default true");
+    t.Property<&ScrollRect::normalizedPosition, &ScrollRect::SetNormalizedPosition>("NormalizedPosition").Doc("Per axis 0 to 1: x 0 shows the content's left edge, 1 its right; y 0 shows its bottom, 1 its top. An axis whose content fits the view reads 0");
+    t.Property<&ScrollRect::horizontalNormalizedPosition, &ScrollRect::SetHorizontalNormalizedPosition>("HorizontalNormalizedPosition").Doc("The horizontal scroll position, 0 (left) to 1 (right)");
+    t.Property<&ScrollRect::verticalNormalizedPosition, &ScrollRect::SetVerticalNormalizedPosition>("VerticalNormalizedPosition").Doc("The vertical scroll position, 0 (bottom) to 1 (top)");
 }
 
 } // namespace Engine

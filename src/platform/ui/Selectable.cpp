@@ -6,9 +6,9 @@
 namespace Engine {
 
 void Selectable::Describe(TypeBuilder<Selectable>& t) {
-    t.Field("interactable", &Selectable::interactable_);
-    t.Property<&Selectable::interactable, &Selectable::SetInteractable>("Interactable");
-    t.Operation<&Selectable::Click>("Click");
+    t.Field("interactable", &Selectable::interactable_).Doc("Whether clicks do anything, default true");
+    t.Property<&Selectable::interactable, &Selectable::SetInteractable>("Interactable").Doc("Whether clicks do anything, default true");
+    t.Operation<&Selectable::Click>("Click").Doc("A click through the widget's own checks: nothing happens unless IsInteractable()");
 }
 
 } // namespace Engine

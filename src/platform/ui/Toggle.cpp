@@ -31,11 +31,11 @@ void Toggle::ShowState() {
 
 void Toggle::Describe(TypeBuilder<Toggle>& t) {
     t.Base<Selectable>();
-    t.Field("isOn", &Toggle::isOn_);
-    t.Field("graphic", &Toggle::graphic_);
-    t.Event("onValueChanged", &Toggle::onValueChanged);
-    t.Property<&Toggle::isOn, &Toggle::SetIsOn>("IsOn");
-    t.Operation<&Toggle::SetIsOnWithoutNotify>("SetIsOnWithoutNotify");
+    t.Field("isOn", &Toggle::isOn_).Doc("Whether the toggle is on");
+    t.Field("graphic", &Toggle::graphic_).Doc("The graphic shown while on (a check mark), or none");
+    t.Event("onValueChanged", &Toggle::onValueChanged).Doc("Invoked with the new value whenever isOn changes through SetIsOn (a click included)");
+    t.Property<&Toggle::isOn, &Toggle::SetIsOn>("IsOn").Doc("Whether the toggle is on; setting it invokes onValueChanged when it changes");
+    t.Operation<&Toggle::SetIsOnWithoutNotify>("SetIsOnWithoutNotify").Doc("Sets the value without invoking onValueChanged");
 }
 
 } // namespace Engine

@@ -34,8 +34,8 @@ void VerticalLayoutGroup::ApplyLayout() {
 
 void VerticalLayoutGroup::Describe(TypeBuilder<VerticalLayoutGroup>& t) {
     t.Base<LayoutGroup>();
-    t.Field("spacing", &VerticalLayoutGroup::spacing_);
-    t.Property<&VerticalLayoutGroup::spacing, &VerticalLayoutGroup::SetSpacing>("Spacing");
+    t.Field("spacing", &VerticalLayoutGroup::spacing_).Doc("Pixels between neighbours, default 0");
+    t.Property<&VerticalLayoutGroup::spacing, &VerticalLayoutGroup::SetSpacing>("Spacing").Doc("Pixels between neighbours, default 0");
 }
 
 } // namespace Engine

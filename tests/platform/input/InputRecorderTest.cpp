@@ -110,7 +110,7 @@ TEST(InputRecorderTest, ARecordedSessionReplaysFrameForFrame) {
     {
         Runtime runtime;
         InputScript script = InputScript::Parse(text, "recorded");
-        ASSERT_TRUE(script.ok()) << script.errors().front();
+        ASSERT_TRUE(script.ok()) << script.errors().front().ToString();
         runtime.SetFrameClock(std::make_unique<ScriptFrameClock>(script, 1.0 / 60.0));
         Build(runtime, replayed);
         runtime.Provide(std::make_unique<InputSystem>(runtime));

@@ -59,7 +59,7 @@ protected:
 
     void Play(std::string_view text) {
         InputScript script = InputScript::Parse(text, "run.txt");
-        ASSERT_TRUE(script.ok()) << script.errors().front();
+        ASSERT_TRUE(script.ok()) << script.errors().front().ToString();
         runtime.Provide(std::make_unique<InputScriptPlayer>(runtime, std::move(script)));
         runtime.RunFrames(100);
     }

@@ -26,7 +26,7 @@ TEST(InputScriptTest, ParsesEveryActionSkippingCommentsAndBlankLines) {
 10 quit
 1 click UI/Play Again
 )");
-    ASSERT_TRUE(s.ok()) << s.errors().front();
+    ASSERT_TRUE(s.ok()) << s.errors().front().ToString();
     const auto& a = s.actions();
     ASSERT_EQ(a.size(), 12u);
 
@@ -58,7 +58,7 @@ TEST(InputScriptTest, ParsesEveryActionSkippingCommentsAndBlankLines) {
 
 TEST(InputScriptTest, ParsesTheRawInputOfARecordedSession) {
     const InputScript s = InputScript::Parse("1 dt 0.016694\n2 press 270.5 1e3\n4 release -1 960\n5 keydown LeftArrow\n6 keyup rightarrow\n");
-    ASSERT_TRUE(s.ok()) << s.errors().front();
+    ASSERT_TRUE(s.ok()) << s.errors().front().ToString();
     const auto& a = s.actions();
     ASSERT_EQ(a.size(), 5u);
     EXPECT_EQ(a[0].kind, InputActionKind::Dt);
@@ -121,8 +121,8 @@ TEST(InputScriptTest, ReportsEachMalformedLineWithItsNumberAndKeepsTheRest) {
     ASSERT_EQ(s.errors().size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].line);
-        EXPECT_THAT(s.errors()[i], HasSubstr("run.txt:" + std::to_string(i + 2) + ": "));
-        EXPECT_THAT(s.errors()[i], HasSubstr(cases[i].message));
+        EXPECT_THAT(s.errors()[i].ToString(), HasSubstr("run.txt:" + std::to_string(i + 2) + ": "));
+        EXPECT_THAT(s.errors()[i].ToString(), HasSubstr(cases[i].message));
     }
     ASSERT_EQ(s.actions().size(), 1u);
     EXPECT_EQ(s.actions()[0].kind, InputActionKind::Quit);
@@ -130,7 +130,8 @@ TEST(InputScriptTest, ReportsEachMalformedLineWithItsNumberAndKeepsTheRest) {
 
 TEST(InputScriptTest, UnreadableFileIsOneError) {
     const InputScript s = InputScript::Load("/nonexistent/input.txt");
-    EXPECT_THAT(s.errors(), ElementsAre(HasSubstr("/nonexistent/input.txt: cannot read")));
+    ASSERT_EQ(s.errors().size(), 1u);
+    EXPECT_THAT(s.errors()[0].ToString(), HasSubstr("/nonexistent/input.txt: cannot read"));
     EXPECT_TRUE(s.actions().empty());
 }
 

@@ -150,6 +150,27 @@ TEST_F(SdlEventPumpTest, LosingFocusOrMinimisingPausesOnceAndPIsAKeyOfTheGame) {
     EXPECT_THAT(Journal(), ::testing::ElementsAre("R.Pause", "R.Resume", "R.Pause", "R.Resume"));
 }
 
+TEST_F(SdlEventPumpTest, OnePollPausesForTheLastStateOfItsEventsOnly) {
+    runtime.CreateObject("R").AddComponent<Recorder>().journalUpdates = false;
+    runtime.Frame();
+    Journal().clear();
+    const auto poll = [&](std::initializer_list<Uint8> events) {
+        for (Uint8 event : events) {
+            SDL_Event e = Window(event);
+            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        }
+        pump.Poll();
+        runtime.Frame();
+    };
+    // A browser's window is hidden and shown again as it opens: no pause.
+    poll({SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_SHOWN});
+    EXPECT_THAT(Journal(), ::testing::ElementsAre());
+    poll({SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_FOCUS_LOST});
+    poll({SDL_WINDOWEVENT_FOCUS_GAINED});
+    poll({SDL_WINDOWEVENT_SHOWN});
+    EXPECT_THAT(Journal(), ::testing::ElementsAre("R.Pause", "R.Resume"));
+}
+
 TEST_F(SdlEventPumpTest, ArrowsAndADTapTheHalvesOfTheScreen) {
     // Buttons over each half count the taps that reach them.
     int left = 0, right = 0;

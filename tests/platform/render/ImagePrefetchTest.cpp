@@ -38,7 +38,6 @@ protected:
         WritePng("sprites/b.png", 0xFF0000FF);
         WritePng("sprites/c.png", 0xFFFFFFFF);
     }
-    ~ImagePrefetchTest() override { ImagePrefetch::Stop(); }
 
     void WritePng(const std::string& path, Uint32 argb) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -59,14 +58,17 @@ protected:
     }
 
     Perch::Testing::TempDirectory game{"perch-prefetch"};
+    // A run that draws frames, whose loads adopt what its prefetch decoded.
+    Runtime runtime;
+    ImagePrefetch& prefetch = runtime.Provide(std::make_unique<ImagePrefetch>());
 };
 
 TEST_F(ImagePrefetchTest, TheFirstScenesImagesAreDecodedByTheWorkerAndAdoptedByTheirLoads) {
-    ImagePrefetch::Start(game.Path(), "");
+    prefetch.Start(game.Path(), "");
     auto a = Load("sprites/a.png");
     auto b = Load("sprites/b.png");
     // With the worker finished, both were decoded without anything drawing them.
-    ImagePrefetch::Wait();
+    prefetch.Wait();
     EXPECT_TRUE(a->image()->decoded());
     EXPECT_TRUE(b->image()->decoded());
     EXPECT_EQ(PixelAt(a->surface(), 1, 1), (Rgb{0, 255, 0}));
@@ -76,7 +78,7 @@ TEST_F(ImagePrefetchTest, TheFirstScenesImagesAreDecodedByTheWorkerAndAdoptedByT
 }
 
 TEST_F(ImagePrefetchTest, AnImageWhoseFileChangedSinceItWasReadIsNotAdopted) {
-    ImagePrefetch::Start(game.Path(), "Home");
+    prefetch.Start(game.Path(), "Home");
     WritePng("sprites/a.png", 0xFFFF0000);
     auto a = Load("sprites/a.png");
     EXPECT_FALSE(a->image()->decoded()) << "a fresh image, decoded at its first use";
@@ -84,16 +86,16 @@ TEST_F(ImagePrefetchTest, AnImageWhoseFileChangedSinceItWasReadIsNotAdopted) {
 }
 
 TEST_F(ImagePrefetchTest, TheNamedScenesImagesAreReadThroughItsTemplatesAndNoOthers) {
-    ImagePrefetch::Start(game.Path(), "1");
+    prefetch.Start(game.Path(), "1");
     auto a = Load("sprites/a.png");
     auto c = Load("sprites/c.png");
-    ImagePrefetch::Wait();
+    prefetch.Wait();
     EXPECT_FALSE(a->image()->decoded());
     EXPECT_TRUE(c->image()->decoded());
     // The next scene asked for gets its own prefetch.
-    ImagePrefetch::Start(game.Path(), "Home");
+    prefetch.Start(game.Path(), "Home");
     a = Load("sprites/a.png");
-    ImagePrefetch::Wait();
+    prefetch.Wait();
     EXPECT_TRUE(a->image()->decoded());
 }
 

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: MIT
+#include "TemplatesCommand.h"
+
+#include "core/registry/Json.h"
+#include "core/registry/ValueType.h"
+#include "core/scene/ContentLibrary.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace Perch {
+
+namespace fs = std::filesystem;
+using Engine::Json;
+
+namespace {
+
+std::vector<std::string> JsonFiles(const fs::path& game, const char* folder) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    if (!fs::is_directory(game / folder, ec)) return out;
+    for (fs::recursive_directory_iterator it(game / folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".json" && !it->is_directory(ec))
+            out.push_back(it->path().lexically_relative(game).generic_string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+/// Where each template is placed, and the keys its placements set.
+struct Placements {
+    std::map<std::string, std::set<std::string>> files;
+    std::map<std::string, std::set<std::string>> keys;
+    std::map<std::string, int> count;
+
+    void Collect(const Json& value, const std::string& file) {
+        if (value.is_array()) {
+            for (const auto& v : value) Collect(v, file);
+            return;
+        }
+        if (!value.is_object()) return;
+        for (const char* list : {"objects", "children"}) {
+            auto entries = value.find(list);
+            if (entries == value.end() || !entries->is_array()) continue;
+            for (const auto& e : *entries) {
+                if (!e.is_object()) continue;
+                if (auto t = e.find("template"); t != e.end() && t->is_string()) {
+                    const std::string path = t->get<std::string>();
+                    files[path].insert(file);
+                    ++count[path];
+                    for (auto it = e.begin(); it != e.end(); ++it)
+                        if (it.key() != "template") keys[path].insert(it.key());
+                }
+                Collect(e, file);
+            }
+        }
+        if (auto object = value.find("object"); object != value.end()) Collect(*object, file);
+    }
+};
+
+std::string Joined(const std::set<std::string>& items, size_t most) {
+    std::string out;
+    size_t n = 0;
+    for (const auto& i : items) {
+        if (n == most) return out + fmt::format(" and {} more", items.size() - most);
+        out += (n++ ? ", " : "") + i;
+    }
+    return out;
+}
+
+std::string Describe(const std::string& path, const Json& file, const Placements& placements) {
+    std::string text = path + "\n";
+    const std::string purpose = file.value("purpose", "");
+    text += "  " + (purpose.empty() ? std::string("(no \"purpose\" in the file)") : purpose) + "\n";
+    const Json& object = file["object"];
+    std::set<std::string> components;
+    if (auto list = object.find("components"); list != object.end() && list->is_array())
+        for (const auto& c : *list)
+            if (c.is_object() && c.contains("component") && c["component"].is_string()) components.insert(c["component"].get<std::string>());
+    std::set<std::string> children;
+    if (auto list = object.find("children"); list != object.end() && list->is_array())
+        for (const auto& c : *list)
+            if (c.is_object()) children.insert(c.value("name", c.contains("template") ? "(a template)" : "?"));
+    text += fmt::format("  places \"{}\"", object.value("name", "?"));
+    if (!components.empty()) text += " with " + Joined(components, 8);
+    if (!children.empty()) text += "; children " + Joined(children, 8);
+    text += "\n";
+    std::set<std::string> own;
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (it.key() != "components" && it.key() != "children") own.insert(it.key());
+    if (!own.empty()) text += "  sets " + Joined(own, 20) + "\n";
+    if (auto n = placements.count.find(path); n != placements.count.end()) {
+        text += fmt::format("  placed {} time{} in {}", n->second, n->second == 1 ? "" : "s", Joined(placements.files.at(path), 4));
+        if (auto k = placements.keys.find(path); k != placements.keys.end() && !k->second.empty())
+            text += ", setting " + Joined(k->second, 20);
+        text += "\n";
+    } else {
+        text += "  placed nowhere yet\n";
+    }
+    return text;
+}
+
+constexpr const char* kOverrides =
+    "A placement {\"template\": FILE, ...} places the template's object; its other keys replace the object's own:\n"
+    "name, tag, layer, active, position, rotation, scale and components (all of them); its children come after\n"
+    "the template's.\n";
+
+} // namespace
+
+std::optional<std::string> FindTemplate(const fs::path& game, const std::string& name) {
+    for (const auto& path : JsonFiles(game, "templates"))
+        if (path == name || fs::path(path).stem() == name) return path;
+    return std::nullopt;
+}
+
+int RunTemplatesCommand(const CommandLine& cl) {
+    if (cl.words.size() > 1) {
+        std::fprintf(stderr, "perch templates: unexpected argument \"%s\"\nusage: perch templates [options] [NAME]\n",
+                     cl.words[1].c_str());
+        return 2;
+    }
+    const fs::path game = cl.Get("game", "game");
+    std::error_code ec;
+    if (!fs::is_directory(game / "templates", ec)) {
+        std::fprintf(stderr, "perch templates: no templates folder in %s\n", fs::absolute(game).string().c_str());
+        return 1;
+    }
+    const Engine::ContentLibrary library(game);
+    Placements placements;
+    for (const char* folder : {"scenes", "templates"})
+        for (const auto& path : JsonFiles(game, folder)) {
+            std::vector<Engine::ContentProblem> ignored;
+            if (auto j = library.ReadJson(path, ignored)) placements.Collect(*j, path);
+        }
+    std::vector<std::string> paths = JsonFiles(game, "templates");
+    if (!cl.words.empty()) {
+        const auto found = FindTemplate(game, cl.words[0]);
+        if (!found) {
+            std::vector<std::string> names;
+            for (const auto& p : paths) names.push_back(fs::path(p).stem().string());
+            std::fprintf(stderr, "perch templates: no template \"%s\" in %s/templates%s\n", cl.words[0].c_str(),
+                         game.string().c_str(), Engine::DidYouMean(cl.words[0], names).c_str());
+            return 1;
+        }
+        paths = {*found};
+    }
+    std::string out = kOverrides;
+    int status = 0;
+    for (const auto& path : paths) {
+        std::vector<Engine::ContentProblem> problems;
+        const auto file = library.ReadJson(path, problems);
+        if (!file || !file->is_object() || !file->contains("object") || !(*file)["object"].is_object()) {
+            for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.ToString().c_str());
+            if (problems.empty()) std::fprintf(stderr, "%s: a template holds one object in \"object\"\n", path.c_str());
+            status = 1;
+            continue;
+        }
+        out += "\n" + Describe(path, *file, placements);
+    }
+    std::fputs(out.c_str(), stdout);
+    return status;
+}
+
+} // namespace Perch
