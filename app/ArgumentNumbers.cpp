@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ArgumentNumbers.h"
 
-#include "core/NumberText.h"
+#include "core/text/NumberText.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ContentSchema.h"
 
-#include "core/Component.h"
+#include "core/object/Component.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/registry/ValueContexts.h"
 

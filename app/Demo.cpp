@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "Demo.h"
 
-#include "core/DelayedCalls.h"
-#include "core/Log.h"
-#include "core/Routines.h"
-#include "core/Runtime.h"
+#include "core/frame/DelayedCalls.h"
+#include "core/log/Log.h"
+#include "core/frame/Routines.h"
+#include "core/frame/Runtime.h"
 #include "core/registry/TypeRegistry.h"
 
 namespace Perch {

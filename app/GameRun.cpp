@@ -6,7 +6,7 @@
 #include "GameHost.h"
 #include "GameTypes.h"
 
-#include "core/DateTime.h"
+#include "core/time/DateTime.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/registry/ValueType.h"
 #include "core/scene/AssetLoaders.h"

@@ -4,16 +4,14 @@
 #include "ads/AdsTypes.h"
 #include "analytics/AnalyticsTypes.h"
 #include "animation/AnimationTypes.h"
-#include "core/CoreTypes.h"
+#include "core/object/CoreTypes.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/AssetLoaders.h"
 #include "events/EventsTypes.h"
 #include "mechanics/MechanicsTypes.h"
 #include "platform/animation/AnimationPlayerTypes.h"
-#include "platform/application/ApplicationTypes.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioTypes.h"
-#include "platform/input/InputTypes.h"
 #include "platform/physics2d/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/render/Sprite.h"
@@ -32,12 +30,10 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::AssetLoaders& loa
     Engine::Sprite::RegisterLoader(loaders);
     Engine::AudioClip::RegisterLoader(loaders);
     Engine::RegisterUiTypes(registry);
-    Engine::RegisterInputTypes(registry);
     Engine::RegisterPhysicsTypes(registry);
     Engine::RegisterRenderTypes(registry);
     Engine::RegisterAudioTypes(registry);
     Engine::RegisterAnimationPlayerTypes(registry);
-    Engine::RegisterApplicationTypes(registry);
     Management::RegisterSessionTypes(registry);
     RegisterLevelSelectionTypes(registry);
     Store::RegisterStoreTypes(registry);

@@ -3,12 +3,12 @@
 
 #include "GameTypes.h"
 
-#include "core/Log.h"
-#include "core/PreferencesService.h"
-#include "core/Runtime.h"
-#include "core/Scene.h"
-#include "core/SceneManager.h"
-#include "core/SceneObject.h"
+#include "core/log/Log.h"
+#include "core/prefs/PreferencesService.h"
+#include "core/frame/Runtime.h"
+#include "core/scene/Scene.h"
+#include "core/scene/SceneManager.h"
+#include "core/object/SceneObject.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/ContentFile.h"

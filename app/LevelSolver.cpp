@@ -3,11 +3,11 @@
 
 #include "ArgumentNumbers.h"
 
-#include "core/Runtime.h"
-#include "core/Scene.h"
-#include "core/SceneManager.h"
-#include "core/SceneObject.h"
+#include "core/frame/Runtime.h"
+#include "core/object/SceneObject.h"
 #include "core/scene/ContentFile.h"
+#include "core/scene/Scene.h"
+#include "core/scene/SceneManager.h"
 #include "session/LevelItem.h"
 
 #include <fmt/format.h>

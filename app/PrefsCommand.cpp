@@ -3,8 +3,8 @@
 
 #include "ArgumentNumbers.h"
 
-#include "core/DataDirectory.h"
-#include "core/PreferencesStore.h"
+#include "core/prefs/DataDirectory.h"
+#include "core/prefs/PreferencesStore.h"
 #include "core/registry/Json.h"
 #include "platform/storage/PreferencesFile.h"
 #include "core/registry/JsonText.h"

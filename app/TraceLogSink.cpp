@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TraceLogSink.h"
 
-#include "core/Time.h"
+#include "core/time/Time.h"
 
 #include <fmt/format.h>
 

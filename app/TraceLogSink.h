@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Log.h"
+#include "core/log/Log.h"
 
 #include <string_view>
 

@@ -5,8 +5,8 @@
 #include "GameTypes.h"
 #include "TemplatesCommand.h"
 
-#include "core/Component.h"
-#include "core/Runtime.h"
+#include "core/object/Component.h"
+#include "core/frame/Runtime.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/AssetLoaders.h"
 #include "core/registry/JsonText.h"

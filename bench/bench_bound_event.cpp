@@ -4,8 +4,8 @@
 // configured from scene data through the registry; and a loop of direct calls, the floor under any of them.
 #include <benchmark/benchmark.h>
 
-#include "core/BoundEvent.h"
-#include "core/Component.h"
+#include "core/event/BoundEvent.h"
+#include "core/object/Component.h"
 #include "core/registry/TypeBuilder.h"
 #include "core/registry/TypeInfo.h"
 #include "core/registry/TypeRegistry.h"

@@ -2,8 +2,8 @@
 // One runtime frame over many live components with an Update, against a plain loop of virtual calls.
 #include <benchmark/benchmark.h>
 
-#include "core/Component.h"
-#include "core/Runtime.h"
+#include "core/object/Component.h"
+#include "core/frame/Runtime.h"
 
 #include <vector>
 

@@ -6,8 +6,8 @@
 #include "AllocationCount.h"
 #include "GameTypes.h"
 
-#include "core/PreferencesService.h"
-#include "core/Runtime.h"
+#include "core/prefs/PreferencesService.h"
+#include "core/frame/Runtime.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/GameContent.h"

@@ -2,7 +2,7 @@
 // Our fixed step (FixedUpdate pass, Box2D step, pose write-back, contact dispatch) against b2World::Step on an
 // identical world built directly with Box2D: alone where our side has no contact hooks, and with a hand-written
 // contact listener that hands out the same enters, stays and exits where ours has them.
-#include "core/Runtime.h"
+#include "core/frame/Runtime.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/Collision2D.h"
 #include "platform/physics2d/EdgeCollider2D.h"

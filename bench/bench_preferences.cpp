@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Durable preference writes: our store against a bare SQLite upsert with the same settings, and one frame of many
 // writes against many frames of one write, counted in file syncs through a VFS shim.
-#include "core/PreferencesStore.h"
+#include "core/prefs/PreferencesStore.h"
 #include "platform/storage/PreferencesFile.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // World drawing headless: 2,000 sprites from one atlas through a camera against a hand-written SDL_RenderCopy loop
 // over the same texture and rectangles, a whole frame of 200 sprites with a UI canvas, and UI images whose size
 // changes every frame, as under a tween.
-#include "core/Runtime.h"
+#include "core/frame/Runtime.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SdlRenderer.h"

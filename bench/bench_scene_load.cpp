@@ -2,10 +2,10 @@
 // Loading and unloading a generated scene of 5,000 objects with 3 components each (fields, a reference and a
 // listener) against reading, parsing and freeing the same file as the ordered JSON the loader reads: the loader
 // should cost little beyond the parse it cannot avoid.
-#include "core/BoundEvent.h"
-#include "core/Component.h"
-#include "core/CoreTypes.h"
-#include "core/Runtime.h"
+#include "core/event/BoundEvent.h"
+#include "core/object/Component.h"
+#include "core/object/CoreTypes.h"
+#include "core/frame/Runtime.h"
 #include "core/registry/Json.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/ContentLibrary.h"

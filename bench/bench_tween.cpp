@@ -5,7 +5,7 @@
 #include <tweeny.h>
 
 #include "AllocationCount.h"
-#include "core/Runtime.h"
+#include "core/frame/Runtime.h"
 #include "core/tween/Ease.h"
 #include "core/tween/EaseCurve.h"
 #include "core/tween/Tween.h"

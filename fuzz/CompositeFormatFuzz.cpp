@@ -3,7 +3,7 @@
 // back as written, never longer than the longest text a format answers, and its width check never crashes.
 #include "FuzzSupport.h"
 
-#include "core/CompositeFormat.h"
+#include "core/text/CompositeFormat.h"
 
 #include <cstdint>
 #include <string_view>

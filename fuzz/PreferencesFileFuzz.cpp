@@ -4,8 +4,8 @@
 // written, which keeps it readable and refuses writes.
 #include "FuzzSupport.h"
 
-#include "core/Log.h"
-#include "core/PreferencesStore.h"
+#include "core/log/Log.h"
+#include "core/prefs/PreferencesStore.h"
 #include "platform/storage/PreferencesDatabase.h"
 #include "platform/storage/PreferencesFile.h"
 

@@ -2,10 +2,10 @@
 // libFuzzer target: arbitrary bytes read as a scene file of the game under game/, through the same parse and load as
 // a scene of the build list. Any crash, sanitizer report or broken promise (a faulty scene that leaves objects, a
 // problem that names no file) aborts.
-#include "core/PreferencesService.h"
-#include "core/Runtime.h"
-#include "core/SceneManager.h"
+#include "core/frame/Runtime.h"
+#include "core/prefs/PreferencesService.h"
 #include "core/registry/Json.h"
+#include "core/scene/SceneManager.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/ContentLibrary.h"

@@ -3,9 +3,9 @@
 // writes back as compact JSON that reads as the same record.
 #include "FuzzSupport.h"
 
-#include "core/Preferences.h"
-#include "core/PreferencesService.h"
-#include "core/Runtime.h"
+#include "core/prefs/Preferences.h"
+#include "core/prefs/PreferencesService.h"
+#include "core/frame/Runtime.h"
 #include "store/StoreCounterConditionData.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 
 #include "ArgumentNumbers.h"
 
-#include "core/DateTime.h"
+#include "core/time/DateTime.h"
 
 #include <limits>
 #include <vector>

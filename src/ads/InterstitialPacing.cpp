@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ads/InterstitialPacing.h"
 
-#include "core/Log.h"
-#include "core/Preferences.h"
-#include "core/Time.h"
+#include "core/log/Log.h"
+#include "core/prefs/Preferences.h"
+#include "core/time/Time.h"
 #include "core/registry/TypeBuilder.h"
 
 namespace Management {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ads/MediationAds.h"
 
-#include "core/DelayedCalls.h"
-#include "core/Runtime.h"
+#include "core/frame/DelayedCalls.h"
+#include "core/frame/Runtime.h"
 #include "core/registry/TypeBuilder.h"
 #include "platform/application/Application.h"
 

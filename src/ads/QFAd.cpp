@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ads/QFAd.h"
 
-#include "core/Time.h"
+#include "core/time/Time.h"
 #include "core/registry/TypeBuilder.h"
 
 namespace QuillfenSDK::Ads {

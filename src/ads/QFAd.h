@@ -4,7 +4,7 @@
 #include "ads/QFAdEvents.h"
 #include "ads/QFAdSettings.h"
 #include "ads/QFAdState.h"
-#include "core/DateTime.h"
+#include "core/time/DateTime.h"
 #include "core/registry/TypeBuilderFwd.h"
 
 #include <limits>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ads/QFAdClient.h"
 
-#include "core/Log.h"
-#include "core/Runtime.h"
+#include "core/log/Log.h"
+#include "core/frame/Runtime.h"
 #include "core/registry/TypeBuilder.h"
 
 namespace QuillfenSDK::Ads {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ads/QFBaseAdManager.h"
-#include "core/Ref.h"
+#include "core/object/Ref.h"
 
 #include <string_view>
 #include <vector>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ads/QFBaseAdManager.h"
 
-#include "core/DelayedCalls.h"
+#include "core/frame/DelayedCalls.h"
 #include "core/registry/TypeBuilder.h"
 
 namespace QuillfenSDK::Ads {

@@ -4,7 +4,7 @@
 #include "ads/IQFAdManager.h"
 #include "ads/QFAd.h"
 #include "ads/QFRewardedVideoAd.h"
-#include "core/Component.h"
+#include "core/object/Component.h"
 #include "core/registry/TypeBuilderFwd.h"
 
 #include <string>

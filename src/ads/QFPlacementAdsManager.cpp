@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ads/QFPlacementAdsManager.h"
 
-#include "core/Log.h"
+#include "core/log/Log.h"
 #include "core/registry/TypeBuilder.h"
 #include "platform/sdk/AdSimulator.h"
 #include "platform/sdk/PlacementAdsSdk.h"

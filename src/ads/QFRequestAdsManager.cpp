@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ads/QFRequestAdsManager.h"
 
-#include "core/Log.h"
+#include "core/log/Log.h"
 #include "core/registry/TypeBuilder.h"
 #include "platform/application/Application.h"
 #include "platform/sdk/AdSimulator.h"

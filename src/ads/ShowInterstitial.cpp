@@ -2,8 +2,8 @@
 #include "ads/ShowInterstitial.h"
 
 #include "ads/QFAdClient.h"
-#include "core/Log.h"
-#include "core/Time.h"
+#include "core/log/Log.h"
+#include "core/time/Time.h"
 #include "core/registry/TypeBuilder.h"
 
 namespace Management {

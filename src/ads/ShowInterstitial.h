@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Component.h"
-#include "core/DateTime.h"
+#include "core/object/Component.h"
+#include "core/time/DateTime.h"
 #include "core/registry/TypeBuilderFwd.h"
 
 #include <limits>

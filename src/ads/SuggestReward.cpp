@@ -2,10 +2,10 @@
 #include "ads/SuggestReward.h"
 
 #include "ads/QFAdClient.h"
-#include "core/Log.h"
-#include "core/Preferences.h"
-#include "core/RegionalDateFormat.h"
-#include "core/Time.h"
+#include "core/log/Log.h"
+#include "core/prefs/Preferences.h"
+#include "core/text/RegionalDateFormat.h"
+#include "core/time/Time.h"
 #include "core/registry/TypeBuilder.h"
 
 namespace Management {

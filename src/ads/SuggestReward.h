@@ -2,8 +2,8 @@
 #pragma once
 
 #include "ads/ResetCoundDownMethod.h"
-#include "core/BoundEvent.h"
-#include "core/Component.h"
+#include "core/event/BoundEvent.h"
+#include "core/object/Component.h"
 #include "core/registry/TypeBuilderFwd.h"
 
 #include <cstdint>

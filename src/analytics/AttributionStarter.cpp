@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "analytics/AttributionStarter.h"
 
-#include "core/Runtime.h"
+#include "core/frame/Runtime.h"
 #include "core/registry/TypeBuilder.h"
 #include "platform/application/Application.h"
 #include "platform/sdk/AttributionSdk.h"

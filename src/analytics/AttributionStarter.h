@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Component.h"
+#include "core/object/Component.h"
 #include "core/registry/TypeBuilderFwd.h"
 
 /// Starts the attribution SDK at its first frame and tracks the login; survives scene loads. The developer key

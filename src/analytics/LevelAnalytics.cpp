@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "analytics/LevelAnalytics.h"
 
-#include "core/Scene.h"
-#include "core/SceneManager.h"
-#include "core/Time.h"
+#include "core/scene/Scene.h"
+#include "core/scene/SceneManager.h"
+#include "core/time/Time.h"
 #include "core/registry/TypeBuilder.h"
 #include "platform/sdk/AnalyticsReporter.h"
 

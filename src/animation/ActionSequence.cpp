@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "animation/ActionSequence.h"
 
-#include "core/DelayedCalls.h"
+#include "core/frame/DelayedCalls.h"
 #include "core/registry/TypeBuilder.h"
 
 #include <fmt/format.h>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "animation/DelayedAction.h"
-#include "core/Component.h"
+#include "core/object/Component.h"
 #include "core/registry/TypeBuilderFwd.h"
 
 #include <cstdint>

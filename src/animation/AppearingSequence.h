@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Component.h"
-#include "core/Ref.h"
-#include "core/SceneObject.h"
+#include "core/object/Component.h"
+#include "core/object/Ref.h"
+#include "core/object/SceneObject.h"
 #include "core/math/Vector3.h"
 #include "core/registry/TypeBuilderFwd.h"
 

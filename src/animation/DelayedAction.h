@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/BoundEvent.h"
+#include "core/event/BoundEvent.h"
 #include "core/registry/TypeBuilderFwd.h"
 
 #include <string>

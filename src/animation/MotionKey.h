@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/BoundEvent.h"
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "core/event/BoundEvent.h"
+#include "core/object/Component.h"
+#include "core/object/Ref.h"
 #include "core/tween/Ease.h"
 #include "core/tween/TweenHandle.h"
 

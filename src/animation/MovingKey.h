@@ -2,8 +2,8 @@
 #pragma once
 
 #include "animation/MotionKey.h"
-#include "core/Ref.h"
-#include "core/Transform.h"
+#include "core/object/Ref.h"
+#include "core/object/Transform.h"
 #include "core/registry/TypeBuilderFwd.h"
 
 namespace Animations {

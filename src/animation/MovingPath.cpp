@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "animation/MovingPath.h"
 
-#include "core/Log.h"
+#include "core/log/Log.h"
 #include "core/registry/TypeBuilder.h"
 #include "core/tween/Tweens.h"
 

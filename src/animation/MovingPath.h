@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Component.h"
-#include "core/Ref.h"
-#include "core/SceneObject.h"
-#include "core/Transform.h"
+#include "core/object/Component.h"
+#include "core/object/Ref.h"
+#include "core/object/SceneObject.h"
+#include "core/object/Transform.h"
 #include "core/math/Vector3.h"
 #include "core/registry/TypeBuilderFwd.h"
 #include "core/tween/TweenHandle.h"

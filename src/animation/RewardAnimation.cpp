@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "animation/RewardAnimation.h"
 
-#include "core/Scene.h"
-#include "core/SceneManager.h"
+#include "core/scene/Scene.h"
+#include "core/scene/SceneManager.h"
 #include "core/registry/TypeBuilder.h"
 
 #include <memory>

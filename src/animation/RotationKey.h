@@ -2,7 +2,7 @@
 #pragma once
 
 #include "animation/MotionKey.h"
-#include "core/Transform.h"
+#include "core/object/Transform.h"
 #include "core/registry/TypeBuilderFwd.h"
 
 namespace Animations {

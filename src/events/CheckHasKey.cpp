@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "events/CheckHasKey.h"
 
-#include "core/Preferences.h"
+#include "core/prefs/Preferences.h"
 #include "core/registry/TypeBuilder.h"
 
 namespace Events {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "events/ConditionTimerEvent.h"
 
-#include "core/Time.h"
+#include "core/time/Time.h"
 #include "core/registry/TypeBuilder.h"
 
 namespace Events {

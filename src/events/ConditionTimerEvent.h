@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/BoundEvent.h"
-#include "core/Component.h"
+#include "core/event/BoundEvent.h"
+#include "core/object/Component.h"
 #include "core/registry/TypeBuilderFwd.h"
 
 namespace Events {

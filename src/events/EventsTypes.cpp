@@ -2,9 +2,8 @@
 #include "events/EventsTypes.h"
 
 #include "core/registry/TypeRegistry.h"
-#include "events/CheckFloatValue.h"
+#include "events/CheckValue.h"
 #include "events/CheckHasKey.h"
-#include "events/CheckIntValue.h"
 #include "events/ConditionTimerEvent.h"
 #include "events/CounterConditionEvent.h"
 #include "events/CounterValueEvent.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Component.h"
+#include "core/object/Component.h"
 #include "core/registry/TypeBuilderFwd.h"
 #include "events/CollisionEvent.h"
 #include "events/TriggerEvent.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "events/UIExtension.h"
 
-#include "core/CompositeFormat.h"
+#include "core/text/CompositeFormat.h"
 #include "core/registry/TypeBuilder.h"
 
 namespace Events {

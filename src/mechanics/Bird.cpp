@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "mechanics/Bird.h"
 
-#include "core/Transform.h"
+#include "core/object/Transform.h"
 #include "core/registry/TypeBuilder.h"
 #include "core/tween/Tweens.h"
 #include "mechanics/RequiredComponent.h"

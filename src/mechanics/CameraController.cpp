@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "mechanics/CameraController.h"
 
-#include "core/SceneObject.h"
-#include "core/Time.h"
-#include "core/Transform.h"
+#include "core/object/SceneObject.h"
+#include "core/time/Time.h"
+#include "core/object/Transform.h"
 #include "core/math/Mathf.h"
 #include "core/registry/TypeBuilder.h"
 #include "mechanics/RequiredComponent.h"

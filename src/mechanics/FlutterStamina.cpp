@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "mechanics/FlutterStamina.h"
 
-#include "core/SceneObject.h"
-#include "core/Time.h"
+#include "core/object/SceneObject.h"
+#include "core/time/Time.h"
 #include "core/registry/TypeBuilder.h"
 #include "mechanics/Bird.h"
 #include "platform/physics2d/Rigidbody2D.h"

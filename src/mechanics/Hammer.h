@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/BoundEvent.h"
-#include "core/Component.h"
-#include "core/Ref.h"
-#include "core/Routines.h"
-#include "core/Transform.h"
+#include "core/event/BoundEvent.h"
+#include "core/object/Component.h"
+#include "core/object/Ref.h"
+#include "core/frame/Routines.h"
+#include "core/object/Transform.h"
 #include "core/math/Vector3.h"
 #include "core/registry/TypeBuilderFwd.h"
 #include "core/tween/Ease.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "mechanics/ParticleCollisionForce.h"
 
-#include "core/Log.h"
+#include "core/log/Log.h"
 #include "core/registry/TypeBuilder.h"
 #include "platform/physics2d/Rigidbody2D.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "mechanics/Pointer.h"
 
-#include "core/Runtime.h"
+#include "core/frame/Runtime.h"
 #include "core/registry/TypeBuilder.h"
 #include "core/tween/Tweens.h"
 #include "mechanics/PointerManager.h"

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "core/object/Component.h"
+#include "core/object/Ref.h"
 #include "core/math/Quaternion.h"
 #include "core/registry/TypeBuilderFwd.h"
-#include "platform/ui/Rect.h"
+#include "core/math/Rect.h"
 
 namespace Engine {
 class Image;

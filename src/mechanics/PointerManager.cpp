@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "mechanics/PointerManager.h"
 
-#include "core/Runtime.h"
+#include "core/frame/Runtime.h"
 #include "core/registry/TypeBuilder.h"
 #include "core/scene/Instantiate.h"
 #include "core/scene/Template.h"

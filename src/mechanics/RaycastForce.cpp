@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "mechanics/RaycastForce.h"
 
-#include "core/Time.h"
+#include "core/time/Time.h"
 #include "core/math/Color.h"
 #include "core/registry/TypeBuilder.h"
 #include "platform/physics2d/Physics2D.h"

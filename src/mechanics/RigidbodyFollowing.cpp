@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "mechanics/RigidbodyFollowing.h"
 
-#include "core/Log.h"
+#include "core/log/Log.h"
 #include "core/math/VectorFormat.h"
 #include "core/registry/TypeBuilder.h"
 #include "mechanics/RequiredComponent.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Ref.h"
-#include "core/SceneObject.h"
+#include "core/object/Ref.h"
+#include "core/object/SceneObject.h"
 #include "core/registry/ValueTraits.h"
 #include "core/scene/Template.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "mechanics/StartPlacement.h"
 
-#include "core/Transform.h"
+#include "core/object/Transform.h"
 #include "core/registry/TypeBuilder.h"
 #include "platform/physics2d/Rigidbody2D.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "mechanics/TiltBack.h"
 
-#include "core/Time.h"
-#include "core/Transform.h"
+#include "core/time/Time.h"
+#include "core/object/Transform.h"
 #include "core/registry/TypeBuilder.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 
 #include "platform/render/Sprite.h"
 
-#include "core/BoundEvent.h"
+#include "core/event/BoundEvent.h"
 #include "core/registry/TypeBuilderFwd.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Ref.h"
+#include "core/object/Ref.h"
 #include "core/math/Color.h"
 #include "core/registry/TypeBuilderFwd.h"
 #include "platform/ui/Image.h"

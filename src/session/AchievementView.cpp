@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "session/AchievementView.h"
 
-#include "core/CompositeFormat.h"
+#include "core/text/CompositeFormat.h"
 #include "core/registry/TypeBuilder.h"
 #include "session/AchievementManager.h"
 #include "session/AchievementTarget.h"

@@ -4,8 +4,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "core/object/Component.h"
+#include "core/object/Ref.h"
 #include "core/registry/TypeBuilderFwd.h"
 #include "session/Achievement.h"
 

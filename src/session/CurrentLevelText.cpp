@@ -4,7 +4,7 @@
 #include "core/registry/TypeBuilder.h"
 #include "session/LevelManager.h"
 
-#include "core/CompositeFormat.h"
+#include "core/text/CompositeFormat.h"
 
 namespace UI {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "session/GameEventsManager.h"
 
-#include "core/Log.h"
-#include "core/Preferences.h"
-#include "core/Scene.h"
-#include "core/SceneManager.h"
+#include "core/log/Log.h"
+#include "core/prefs/Preferences.h"
+#include "core/scene/Scene.h"
+#include "core/scene/SceneManager.h"
 #include "core/registry/TypeBuilder.h"
 #include "platform/sdk/StandardLevelEvents.h"
 #include "session/LevelManager.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "session/GameLock.h"
 
-#include "core/DelayedCalls.h"
-#include "core/Time.h"
+#include "core/frame/DelayedCalls.h"
+#include "core/time/Time.h"
 #include "core/registry/TypeBuilder.h"
 #include "core/tween/Tween.h"
 

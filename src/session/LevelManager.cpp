@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "session/LevelManager.h"
 
-#include "core/Preferences.h"
-#include "core/Runtime.h"
-#include "core/Scene.h"
-#include "core/SceneManager.h"
+#include "core/prefs/Preferences.h"
+#include "core/frame/Runtime.h"
+#include "core/scene/Scene.h"
+#include "core/scene/SceneManager.h"
 #include "core/registry/TypeBuilder.h"
 #include "core/scene/Instantiate.h"
 #include "session/LevelItem.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "session/LevelRules.h"
 
-#include "core/BoundEvent.h"
-#include "core/CompositeFormat.h"
-#include "core/SceneObject.h"
+#include "core/event/BoundEvent.h"
+#include "core/text/CompositeFormat.h"
+#include "core/object/SceneObject.h"
 #include "core/registry/TypeInfo.h"
 #include "core/registry/TypeRegistry.h"
 #include "events/CounterConditionEvent.h"

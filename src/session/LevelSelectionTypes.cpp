@@ -7,7 +7,6 @@
 #include "session/CurrentLevelText.h"
 #include "session/GameCompleteDialog.h"
 #include "session/LevelItem.h"
-#include "session/LevelManager.h"
 #include "session/LevelStartView.h"
 #include "session/LevelWormsManager.h"
 #include "session/NextLevelLock.h"
@@ -23,7 +22,6 @@ void RegisterLevelSelectionTypes(Engine::TypeRegistry& registry) {
     registry.Register<UI::ContinueLevel>("UI.ContinueLevel");
     registry.Register<UI::RequirementText>("UI.RequirementText");
     registry.Register<UnlockLvl>("UnlockLvl");
-    registry.Register<Management::LevelManager>("Management.LevelManager");
     registry.Register<Management::LevelWormsManager>("Management.LevelWormsManager");
     registry.Register<Management::NextLevelLock>("Management.NextLevelLock");
 }

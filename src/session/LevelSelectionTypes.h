@@ -5,5 +5,6 @@ namespace Engine {
 class TypeRegistry;
 }
 
-/// Registers the level selection screen and level grid types for scene data.
+/// Registers the level selection screen and level grid types for scene data (the level manager is a session
+/// type).
 void RegisterLevelSelectionTypes(Engine::TypeRegistry& registry);

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "session/LevelStartView.h"
 
-#include "core/Preferences.h"
+#include "core/prefs/Preferences.h"
 #include "core/registry/TypeBuilder.h"
 #include "core/scene/Resources.h"
 #include "session/LevelItem.h"
 #include "session/LevelManager.h"
 
-#include "core/CompositeFormat.h"
+#include "core/text/CompositeFormat.h"
 
 
 namespace UI {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "session/NextLevelLock.h"
 
-#include "core/CompositeFormat.h"
-#include "core/Preferences.h"
+#include "core/text/CompositeFormat.h"
+#include "core/prefs/Preferences.h"
 #include "core/registry/TypeBuilder.h"
 #include "session/LevelManager.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "session/RequirementText.h"
 
-#include "core/CompositeFormat.h"
+#include "core/text/CompositeFormat.h"
 #include "core/registry/TypeBuilder.h"
 #include "session/AchievementTarget.h"
 #include "session/LevelItem.h"

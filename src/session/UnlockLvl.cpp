@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "session/UnlockLvl.h"
 
-#include "core/Preferences.h"
-#include "core/SceneManager.h"
+#include "core/prefs/Preferences.h"
+#include "core/scene/SceneManager.h"
 #include "core/registry/TypeBuilder.h"
 #include "session/LevelManager.h"
 

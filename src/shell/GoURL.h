@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Component.h"
-#include "core/Routines.h"
+#include "core/object/Component.h"
+#include "core/frame/Routines.h"
 #include "core/registry/TypeBuilderFwd.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/LoadAdditiveScene.h"
 
-#include "core/SceneManager.h"
+#include "core/scene/SceneManager.h"
 #include "core/registry/TypeBuilder.h"
 
 namespace Management {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "sound/SoundManager.h"
 
-#include "core/Log.h"
-#include "core/Preferences.h"
-#include "core/Runtime.h"
+#include "core/log/Log.h"
+#include "core/prefs/Preferences.h"
+#include "core/frame/Runtime.h"
 #include "core/registry/TypeBuilder.h"
 
 #include <fmt/format.h>

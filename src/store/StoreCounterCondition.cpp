@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "store/StoreCounterCondition.h"
 
-#include "core/CompositeFormat.h"
-#include "core/SceneManager.h"
+#include "core/text/CompositeFormat.h"
+#include "core/scene/SceneManager.h"
 #include "core/registry/TypeBuilder.h"
 #include "store/StoreCounterConditionData.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "store/StoreCounterConditionData.h"
 
-#include "core/Preferences.h"
+#include "core/prefs/Preferences.h"
 #include "core/registry/Records.h"
 
 namespace Store {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "store/StoredBool.h"
 
-#include "core/Preferences.h"
+#include "core/prefs/Preferences.h"
 #include "core/registry/TypeBuilder.h"
 
 bool StoredBool::Value() const { return Engine::Preferences::GetInt(key) == 1; }

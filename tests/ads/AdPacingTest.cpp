@@ -7,9 +7,9 @@
 #include "ads/QFAdClient.h"
 #include "ads/ShowInterstitial.h"
 #include "ads/SuggestReward.h"
-#include "core/DelayedCalls.h"
-#include "core/Preferences.h"
-#include "core/RegionalDateFormat.h"
+#include "core/frame/DelayedCalls.h"
+#include "core/prefs/Preferences.h"
+#include "core/text/RegionalDateFormat.h"
 
 #include <gmock/gmock.h>
 

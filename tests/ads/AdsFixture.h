@@ -5,9 +5,9 @@
 #include "support/InlineScene.h"
 
 #include "GameTypes.h"
-#include "core/Log.h"
-#include "core/SceneManager.h"
-#include "core/Trace.h"
+#include "core/log/Log.h"
+#include "core/scene/SceneManager.h"
+#include "core/log/Trace.h"
 #include "core/scene/AssetLoaders.h"
 #include "platform/application/DeviceIdentity.h"
 #include "platform/sdk/AdSimulator.h"

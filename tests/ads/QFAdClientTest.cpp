@@ -3,7 +3,7 @@
 
 #include "ads/QFAdClient.h"
 #include "ads/QFRequestAdsManager.h"
-#include "core/Time.h"
+#include "core/time/Time.h"
 
 #include <gmock/gmock.h>
 

@@ -4,7 +4,7 @@
 #include "animation/MovingKeys.h"
 #include "animation/MovingPath.h"
 #include "animation/RotationKeys.h"
-#include "core/Log.h"
+#include "core/log/Log.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "support/Recorder.h"
 
-#include "core/BoundEvent.h"
+#include "core/event/BoundEvent.h"
 #include "core/registry/TypeBuilder.h"
 
 #include <memory>

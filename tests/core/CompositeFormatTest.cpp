@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/CompositeFormat.h"
+#include "core/text/CompositeFormat.h"
 
 #include <gtest/gtest.h>
 

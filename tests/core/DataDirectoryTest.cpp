@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/DataDirectory.h"
+#include "core/prefs/DataDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 
 #include "support/Recorder.h"
 
-#include "core/DelayedCalls.h"
-#include "core/Routines.h"
+#include "core/frame/DelayedCalls.h"
+#include "core/frame/Routines.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/tween/Tween.h"
 

@@ -3,7 +3,7 @@
 
 #include "support/Recorder.h"
 
-#include "core/FrameProfiler.h"
+#include "core/frame/FrameProfiler.h"
 
 #include <chrono>
 #include <sstream>

@@ -4,7 +4,7 @@
 
 #include "support/Recorder.h"
 
-#include "core/Scene.h"
+#include "core/scene/Scene.h"
 
 using namespace Engine;
 using namespace Engine::Testing;

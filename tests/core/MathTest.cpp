@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "core/DateTime.h"
-#include "core/Runtime.h"
+#include "core/time/DateTime.h"
+#include "core/frame/Runtime.h"
 #include "core/math/Quaternion.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "core/Log.h"
-#include "core/Preferences.h"
-#include "core/PreferencesService.h"
-#include "core/Runtime.h"
+#include "core/log/Log.h"
+#include "core/prefs/Preferences.h"
+#include "core/prefs/PreferencesService.h"
+#include "core/frame/Runtime.h"
 
 #include <gtest/gtest.h>
 

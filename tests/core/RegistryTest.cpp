@@ -5,7 +5,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "core/BoundEvent.h"
+#include "core/event/BoundEvent.h"
 #include "core/registry/Json.h"
 #include "core/registry/Records.h"
 #include "core/registry/TypeRegistry.h"

@@ -4,9 +4,9 @@
 
 #include "support/Recorder.h"
 
-#include "core/DelayedCalls.h"
-#include "core/Log.h"
-#include "core/Routines.h"
+#include "core/frame/DelayedCalls.h"
+#include "core/log/Log.h"
+#include "core/frame/Routines.h"
 #include "core/registry/TypeRegistry.h"
 
 #include <string>

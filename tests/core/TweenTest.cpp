@@ -3,8 +3,8 @@
 
 #include "support/Recorder.h"
 
-#include "core/SceneObject.h"
-#include "core/Time.h"
+#include "core/object/SceneObject.h"
+#include "core/time/Time.h"
 #include "core/tween/Ease.h"
 #include "core/tween/Tween.h"
 #include "core/tween/TweenEngine.h"

@@ -2,12 +2,11 @@
 #include "support/GameFixture.h"
 #include "support/InlineScene.h"
 
-#include "core/CoreTypes.h"
-#include "core/Log.h"
-#include "core/SceneObject.h"
-#include "events/CheckFloatValue.h"
+#include "core/object/CoreTypes.h"
+#include "core/log/Log.h"
+#include "core/object/SceneObject.h"
+#include "events/CheckValue.h"
 #include "events/CheckHasKey.h"
-#include "events/CheckIntValue.h"
 #include "events/EventsTypes.h"
 
 #include <gmock/gmock.h>

@@ -2,7 +2,7 @@
 #include "support/GameFixture.h"
 #include "support/InlineScene.h"
 
-#include "core/Runtime.h"
+#include "core/frame/Runtime.h"
 #include "events/CustomEventClient.h"
 #include "events/CustomEventServer.h"
 #include "events/EventInvoker.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "support/GameFixture.h"
 
-#include "core/Time.h"
+#include "core/time/Time.h"
 #include "events/WaitForRealTimeEvent.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "support/GameFixture.h"
 #include "support/StandardServices.h"
 
-#include "core/Time.h"
+#include "core/time/Time.h"
 #include "mechanics/Bird.h"
 #include "mechanics/TiltBack.h"
 #include "platform/animation/SkeletonAnimation.h"

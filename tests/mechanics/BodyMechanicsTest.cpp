@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "MechanicsFixture.h"
 
-#include "core/BoundEvent.h"
-#include "core/Log.h"
+#include "core/event/BoundEvent.h"
+#include "core/log/Log.h"
 #include "mechanics/PlatformAttaching.h"
 #include "mechanics/RigidbodyController.h"
 #include "mechanics/RigidbodyFollowing.h"

@@ -2,7 +2,7 @@
 #include "support/GameFixture.h"
 #include "support/InlineScene.h"
 
-#include "core/Time.h"
+#include "core/time/Time.h"
 #include "mechanics/CameraController.h"
 #include "mechanics/MechanicsTypes.h"
 #include "platform/render/Camera.h"

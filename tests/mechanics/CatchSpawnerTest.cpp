@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "MechanicsFixture.h"
 
-#include "core/BoundEvent.h"
-#include "core/Scene.h"
+#include "core/event/BoundEvent.h"
+#include "core/scene/Scene.h"
 #include "mechanics/Catch.h"
 #include "mechanics/Spawner.h"
 #include "platform/physics2d/Collision2D.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "MechanicsFixture.h"
 
-#include "core/Time.h"
+#include "core/time/Time.h"
 #include "mechanics/Hammer.h"
 
 #include <fmt/format.h>

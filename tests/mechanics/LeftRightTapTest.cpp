@@ -2,7 +2,7 @@
 #include "support/GameFixture.h"
 #include "support/InlineScene.h"
 
-#include "core/Runtime.h"
+#include "core/frame/Runtime.h"
 #include "mechanics/LeftRightTapEvents.h"
 #include "mechanics/LeftRightTapManager.h"
 #include "mechanics/MechanicsTypes.h"

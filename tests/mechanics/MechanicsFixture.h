@@ -8,7 +8,7 @@
 #include "support/StandardServices.h"
 
 #include "GameTypes.h"
-#include "core/Runtime.h"
+#include "core/frame/Runtime.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/ContentLibrary.h"
 #include "core/scene/SceneLoader.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "MechanicsFixture.h"
 
-#include "core/Log.h"
+#include "core/log/Log.h"
 #include "mechanics/RaycastForce.h"
 #include "platform/physics2d/Rigidbody2D.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "MechanicsFixture.h"
 
-#include "core/Component.h"
+#include "core/object/Component.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

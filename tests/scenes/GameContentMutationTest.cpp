@@ -5,8 +5,8 @@
 // in problems that name the file, with nothing of a faulty scene left behind.
 #include "support/ContentMutation.h"
 
-#include "core/Preferences.h"
-#include "core/PreferencesService.h"
+#include "core/prefs/Preferences.h"
+#include "core/prefs/PreferencesService.h"
 #include "platform/storage/PreferencesFile.h"
 #include "core/registry/Records.h"
 #include "core/registry/TypeRegistry.h"

@@ -2,9 +2,9 @@
 // One run of the game in this process, as the browser's page drives it: Start, a Step per frame, Stop.
 #include "GameHost.h"
 
-#include "core/Log.h"
-#include "core/Runtime.h"
-#include "core/Time.h"
+#include "core/log/Log.h"
+#include "core/frame/Runtime.h"
+#include "core/time/Time.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The game killed at random instants while it plays and saves progress: the store it leaves always opens as it is,
 // passes SQLite's integrity check and holds only whole values. `scripts/crash-trials` runs more trials.
-#include "core/PreferencesStore.h"
+#include "core/prefs/PreferencesStore.h"
 #include "platform/storage/PreferencesFile.h"
 #include "store/StoreCounterConditionData.h"
 #include "support/SqliteIntegrity.h"

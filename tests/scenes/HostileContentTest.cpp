@@ -6,7 +6,7 @@
 #include "support/PerchCommand.h"
 #include "support/TempDirectory.h"
 
-#include "core/PreferencesStore.h"
+#include "core/prefs/PreferencesStore.h"
 #include "platform/storage/PreferencesFile.h"
 
 #include <fmt/format.h>

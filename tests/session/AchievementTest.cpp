@@ -5,8 +5,8 @@
 #include "platform/ui/Text.h"
 #include "support/InlineScene.h"
 
-#include "core/CoreTypes.h"
-#include "core/SceneObject.h"
+#include "core/object/CoreTypes.h"
+#include "core/object/SceneObject.h"
 #include "session/AchievementManager.h"
 #include "session/AchievementTarget.h"
 #include "session/AchievementView.h"

@@ -2,8 +2,8 @@
 #include "core/registry/Json.h"
 #include "support/GameFixture.h"
 
-#include "core/Log.h"
-#include "core/Scene.h"
+#include "core/log/Log.h"
+#include "core/scene/Scene.h"
 #include "core/scene/ObjectDump.h"
 #include "platform/sdk/StandardLevelEvents.h"
 #include "session/GameEvents.h"

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/CoreTypes.h"
-#include "core/Preferences.h"
-#include "core/PreferencesService.h"
+#include "core/object/CoreTypes.h"
+#include "core/prefs/Preferences.h"
+#include "core/prefs/PreferencesService.h"
 #include "platform/storage/PreferencesFile.h"
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/GameContent.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "support/GameFixture.h"
 
-#include "core/Scene.h"
+#include "core/scene/Scene.h"
 #include "session/GetCurrentLevelID.h"
 #include "session/LevelDataCollection.h"
 #include "session/LevelManager.h"

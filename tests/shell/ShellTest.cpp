@@ -3,9 +3,9 @@
 #include "support/InlineScene.h"
 
 #include "GameTypes.h"
-#include "core/Log.h"
-#include "core/Time.h"
-#include "core/Trace.h"
+#include "core/log/Log.h"
+#include "core/time/Time.h"
+#include "core/log/Trace.h"
 #include "core/scene/AssetLoaders.h"
 #include "platform/application/Application.h"
 #include "platform/input/InputSystem.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "support/SceneTest.h"
 
-#include "core/Trace.h"
+#include "core/log/Trace.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"

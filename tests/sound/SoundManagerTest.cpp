@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "sound/SoundSceneTest.h"
 
-#include "core/Log.h"
-#include "core/Preferences.h"
+#include "core/log/Log.h"
+#include "core/prefs/Preferences.h"
 #include "sound/SoundLayer.h"
 
 #include <gtest/gtest.h>

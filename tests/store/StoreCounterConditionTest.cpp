@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "support/GameFixture.h"
 
-#include "core/Scene.h"
+#include "core/scene/Scene.h"
 #include "events/CounterConditionEvent.h"
-#include "core/PreferencesService.h"
+#include "core/prefs/PreferencesService.h"
 #include "store/StoreCounterCondition.h"
 #include "store/StoreCounterConditionData.h"
 #include "store/StoreTypes.h"

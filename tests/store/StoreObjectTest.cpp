@@ -3,8 +3,8 @@
 #include "support/GameFixture.h"
 #include "support/InlineScene.h"
 
-#include "core/CoreTypes.h"
-#include "core/Scene.h"
+#include "core/object/CoreTypes.h"
+#include "core/scene/Scene.h"
 #include "store/StoreGroup.h"
 #include "store/StoreObject.h"
 #include "store/StoreTypes.h"

@@ -5,9 +5,9 @@
 
 #include "support/Recorder.h"
 
-#include "core/Log.h"
-#include "core/SceneManager.h"
-#include "core/SceneObject.h"
+#include "core/log/Log.h"
+#include "core/scene/SceneManager.h"
+#include "core/object/SceneObject.h"
 #include "core/registry/Json.h"
 #include "core/scene/ContentLibrary.h"
 #include "core/scene/GameContent.h"

@@ -5,9 +5,9 @@
 
 #include "support/Recorder.h"
 
-#include "core/Component.h"
-#include "core/Preferences.h"
-#include "core/PreferencesService.h"
+#include "core/object/Component.h"
+#include "core/prefs/Preferences.h"
+#include "core/prefs/PreferencesService.h"
 #include "platform/storage/PreferencesFile.h"
 #include "core/registry/TypeRegistry.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Runtime.h"
-#include "core/SceneManager.h"
+#include "core/frame/Runtime.h"
+#include "core/scene/SceneManager.h"
 #include "core/registry/Json.h"
 #include "core/scene/ContentLibrary.h"
 #include "core/scene/SceneLoader.h"

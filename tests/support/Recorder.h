@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Component.h"
-#include "core/PreferencesService.h"
-#include "core/Runtime.h"
+#include "core/object/Component.h"
+#include "core/prefs/PreferencesService.h"
+#include "core/frame/Runtime.h"
 
 #include <string>
 #include <vector>

@@ -5,8 +5,8 @@
 #include "support/InlineScene.h"
 
 #include "GameTypes.h"
-#include "core/Runtime.h"
-#include "core/Time.h"
+#include "core/frame/Runtime.h"
+#include "core/time/Time.h"
 #include "core/scene/AssetLoaders.h"
 
 #include <gtest/gtest.h>

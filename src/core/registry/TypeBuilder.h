@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/registry/TypeInfo.h"
-#include "core/Component.h"
+#include "core/object/Component.h"
 #include "core/registry/ValueTraits.h"
 
 #include <functional>

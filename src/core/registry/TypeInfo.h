@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/MemberFnBytes.h"
+#include "core/event/MemberFnBytes.h"
 #include "core/registry/ValueType.h"
 #include "core/scene/ContentProblem.h"
 

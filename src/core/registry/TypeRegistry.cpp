@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/registry/TypeRegistry.h"
 
-#include "core/Object.h"
+#include "core/object/Object.h"
 
 #include <fmt/format.h>
 

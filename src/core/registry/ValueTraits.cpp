@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/registry/ValueTraits.h"
 
-#include "core/BoundEvent.h"
+#include "core/event/BoundEvent.h"
 #include "core/math/Color.h"
 #include "core/math/Quaternion.h"
 #include "core/math/Vector2.h"

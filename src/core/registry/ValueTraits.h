@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Object.h"
-#include "core/Ref.h"
+#include "core/object/Object.h"
+#include "core/object/Ref.h"
 #include "core/math/Color.h"
 #include "core/math/Quaternion.h"
 #include "core/math/Vector2.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/scene/ContentLibrary.h"
 
-#include "core/SceneManager.h"
-#include "core/SceneObject.h"
+#include "core/scene/SceneManager.h"
+#include "core/object/SceneObject.h"
 #include "core/registry/Json.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/ContentFile.h"

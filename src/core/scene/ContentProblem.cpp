@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/scene/ContentProblem.h"
 
-#include "core/Log.h"
+#include "core/log/Log.h"
 
 #include <algorithm>
 #include <map>

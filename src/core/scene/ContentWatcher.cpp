@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/scene/ContentWatcher.h"
 
-#include "core/Log.h"
-#include "core/SceneManager.h"
+#include "core/log/Log.h"
+#include "core/scene/SceneManager.h"
 #include "core/scene/GameContent.h"
 
 #include <vector>

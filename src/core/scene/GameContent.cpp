@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/scene/GameContent.h"
 
-#include "core/Log.h"
+#include "core/log/Log.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/registry/ValueType.h"
 #include "core/scene/ContentFile.h"

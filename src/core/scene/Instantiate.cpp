@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/scene/Instantiate.h"
 
-#include "core/Runtime.h"
-#include "core/SceneObject.h"
+#include "core/frame/Runtime.h"
+#include "core/object/SceneObject.h"
 #include "core/scene/ObjectCopier.h"
 #include "core/scene/Template.h"
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "core/scene/ObjectCopier.h"
 
-#include "core/BoundEvent.h"
-#include "core/Component.h"
-#include "core/Log.h"
-#include "core/SceneManager.h"
-#include "core/SceneObject.h"
+#include "core/event/BoundEvent.h"
+#include "core/object/Component.h"
+#include "core/log/Log.h"
+#include "core/scene/SceneManager.h"
+#include "core/object/SceneObject.h"
 #include "core/registry/TypeRegistry.h"
 
 namespace Engine {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "core/scene/ObjectDump.h"
 
-#include "core/BoundEvent.h"
-#include "core/Component.h"
-#include "core/SceneManager.h"
-#include "core/SceneObject.h"
+#include "core/event/BoundEvent.h"
+#include "core/object/Component.h"
+#include "core/scene/SceneManager.h"
+#include "core/object/SceneObject.h"
 #include "core/registry/Json.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/ContentWriteContext.h"

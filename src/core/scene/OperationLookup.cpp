@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/scene/OperationLookup.h"
 
-#include "core/Component.h"
-#include "core/SceneObject.h"
+#include "core/object/Component.h"
+#include "core/object/SceneObject.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/SceneReadContext.h"
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "core/scene/SceneReadContext.h"
 
-#include "core/BoundEvent.h"
-#include "core/Component.h"
-#include "core/SceneObject.h"
-#include "core/Transform.h"
+#include "core/event/BoundEvent.h"
+#include "core/object/Component.h"
+#include "core/object/SceneObject.h"
+#include "core/object/Transform.h"
 #include "core/registry/Json.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/ContentLibrary.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/scene/Template.h"
 
-#include "core/SceneObject.h"
+#include "core/object/SceneObject.h"
 
 namespace Engine {
 

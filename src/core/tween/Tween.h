@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Runtime.h"
+#include "core/frame/Runtime.h"
 #include "core/tween/TweenEngine.h"
 #include "core/tween/TweenHandle.h"
 #include "core/tween/TweenValue.h"

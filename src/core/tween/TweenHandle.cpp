@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/tween/TweenHandle.h"
 
-#include "core/Runtime.h"
-#include "core/SceneObject.h"
+#include "core/frame/Runtime.h"
+#include "core/object/SceneObject.h"
 #include "core/tween/TweenEngine.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Object.h"
+#include "core/object/Object.h"
 #include "core/tween/Ease.h"
 #include "core/tween/InlineFunction.h"
 #include "core/tween/TweenOptions.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/tween/Tweens.h"
 
-#include "core/SceneObject.h"
+#include "core/object/SceneObject.h"
 #include "core/tween/LinearPath.h"
 
 namespace Engine::Tweens {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Transform.h"
+#include "core/object/Transform.h"
 #include "core/math/Color.h"
 #include "core/tween/Tween.h"
 #include "core/tween/TweenHandle.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/animation/Animation.h"
 
-#include "core/Log.h"
-#include "core/Time.h"
-#include "core/Transform.h"
+#include "core/log/Log.h"
+#include "core/time/Time.h"
+#include "core/object/Transform.h"
 #include "core/registry/TypeBuilder.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/SkeletonAnimation.h"

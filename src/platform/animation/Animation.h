@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "core/object/Component.h"
+#include "core/object/Ref.h"
 #include "core/registry/ValueType.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/animation/SkeletonAnimation.h"
 
-#include "core/Log.h"
-#include "core/Time.h"
+#include "core/log/Log.h"
+#include "core/time/Time.h"
 #include "core/registry/TypeBuilder.h"
 #include "platform/animation/SkeletonData.h"
 #include "platform/render/Affine2D.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/application/Application.h"
 
-#include "core/Log.h"
-#include "core/Runtime.h"
-#include "core/Trace.h"
+#include "core/log/Log.h"
+#include "core/frame/Runtime.h"
+#include "core/log/Trace.h"
 #include "core/scene/GameContent.h"
 #include "platform/application/DeviceIdentity.h"
 #include "platform/application/UrlOpener.h"

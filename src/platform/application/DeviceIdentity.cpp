@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/application/DeviceIdentity.h"
 
-#include "core/Log.h"
+#include "core/log/Log.h"
 #include "core/scene/ContentFile.h"
 
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/application/StopSignals.h"
 
-#include "core/StopRequest.h"
+#include "core/frame/StopRequest.h"
 
 #include <SDL.h>
 

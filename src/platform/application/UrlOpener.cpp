@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/application/UrlOpener.h"
 
-#include "core/Log.h"
+#include "core/log/Log.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

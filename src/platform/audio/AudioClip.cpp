@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/audio/AudioClip.h"
 
-#include "core/Log.h"
+#include "core/log/Log.h"
 #include "core/registry/TypeBuilder.h"
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/ContentFile.h"

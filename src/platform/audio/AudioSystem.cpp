@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/audio/AudioSystem.h"
 
-#include "core/Time.h"
-#include "core/Trace.h"
+#include "core/time/Time.h"
+#include "core/log/Trace.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/MixMeter.h"

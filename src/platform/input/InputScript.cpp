@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/input/InputScript.h"
 
-#include "core/NumberText.h"
+#include "core/text/NumberText.h"
 #include "core/scene/ContentFile.h"
 #include "platform/sdk/AdSimulation.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/input/InputScriptPlayer.h"
 
-#include "core/Log.h"
-#include "core/SceneManager.h"
+#include "core/log/Log.h"
+#include "core/scene/SceneManager.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/OperationLookup.h"
 #include "platform/input/InputSystem.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Ref.h"
-#include "core/Runtime.h"
+#include "core/object/Ref.h"
+#include "core/frame/Runtime.h"
 #include "core/math/Vector2.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/TapSide.h"

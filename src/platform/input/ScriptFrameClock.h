@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Time.h"
+#include "core/time/Time.h"
 #include "platform/input/InputScript.h"
 
 #include <utility>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/input/SdlEventPump.h"
 
-#include "core/Runtime.h"
+#include "core/frame/Runtime.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/SdlRenderer.h"
 

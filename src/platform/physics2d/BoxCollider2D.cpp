@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/physics2d/BoxCollider2D.h"
 
-#include "core/Log.h"
+#include "core/log/Log.h"
 #include "core/registry/TypeBuilder.h"
 #include "platform/physics2d/PolygonPoints.h"
 

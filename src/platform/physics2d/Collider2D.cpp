@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/physics2d/Collider2D.h"
 
-#include "core/Log.h"
-#include "core/SceneObject.h"
+#include "core/log/Log.h"
+#include "core/object/SceneObject.h"
 #include "core/registry/TypeBuilder.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/ContentLimits.h"

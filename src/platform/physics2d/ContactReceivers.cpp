@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/physics2d/ContactReceivers.h"
 
-#include "core/Component.h"
+#include "core/object/Component.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
 

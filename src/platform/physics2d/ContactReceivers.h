@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Ref.h"
+#include "core/object/Ref.h"
 
 #include <cstdint>
 #include <vector>

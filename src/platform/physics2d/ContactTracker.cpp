@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/physics2d/ContactTracker.h"
 
-#include "core/Sequence.h"
+#include "core/object/Sequence.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics2d/Collision2D.h"
 #include "platform/physics2d/Rigidbody2D.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Ref.h"
+#include "core/object/Ref.h"
 #include "core/math/Vector2.h"
 #include "platform/physics2d/Collision2D.h"
 #include "platform/physics2d/ContactPairPool.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/physics2d/ParticleEmitter2D.h"
 
-#include "core/Time.h"
+#include "core/time/Time.h"
 #include "core/math/Mathf.h"
 #include "core/registry/TypeBuilder.h"
 #include "core/scene/ContentLimits.h"

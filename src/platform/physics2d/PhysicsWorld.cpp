@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/physics2d/PhysicsWorld.h"
 
-#include "core/Log.h"
+#include "core/log/Log.h"
 #include "core/math/Mathf.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics2d/Rigidbody2D.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Runtime.h"
+#include "core/frame/Runtime.h"
 #include "core/math/Vector2.h"
 #include "platform/physics2d/ContactTracker.h"
 #include "platform/physics2d/LayerFilter.h"

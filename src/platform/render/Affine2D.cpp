@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/render/Affine2D.h"
 
-#include "core/Transform.h"
+#include "core/object/Transform.h"
 
 namespace Engine {
 

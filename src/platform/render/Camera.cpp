@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/render/Camera.h"
 
-#include "core/Runtime.h"
-#include "core/Transform.h"
+#include "core/frame/Runtime.h"
+#include "core/object/Transform.h"
 #include "core/registry/TypeBuilder.h"
 #include "platform/render/Material.h"
 #include "platform/render/Screen.h"

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Component.h"
+#include "core/object/Component.h"
 #include "core/math/Color.h"
 #include "core/math/Vector2.h"
 #include "core/math/Vector3.h"
-#include "platform/ui/Rect.h"
+#include "core/math/Rect.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/render/Debug.h"
 
-#include "core/Time.h"
+#include "core/time/Time.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Runtime.h"
+#include "core/frame/Runtime.h"
 
 #include <atomic>
 #include <filesystem>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/math/Vector2.h"
-#include "platform/ui/Rect.h"
+#include "core/math/Rect.h"
 
 namespace Engine {
 

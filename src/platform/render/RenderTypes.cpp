@@ -9,7 +9,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderer2D.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/Rect.h"
+#include "core/math/Rect.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/render/Renderer2D.h"
 
-#include "core/Runtime.h"
+#include "core/frame/Runtime.h"
 #include "core/registry/TypeBuilder.h"
 
 #include <algorithm>

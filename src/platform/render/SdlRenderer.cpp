@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/render/SdlRenderer.h"
 
-#include "core/SceneObject.h"
+#include "core/object/SceneObject.h"
 #include "platform/render/ScaledSprites.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"

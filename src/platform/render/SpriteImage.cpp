@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/render/SpriteImage.h"
 
-#include "core/Log.h"
+#include "core/log/Log.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/render/TextCache.h"
 
-#include "core/Log.h"
+#include "core/log/Log.h"
 #include "core/scene/ContentLimits.h"
-
 #include <algorithm>
 
 #include <SDL.h>

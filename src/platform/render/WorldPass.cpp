@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/render/WorldPass.h"
 
-#include "core/SceneObject.h"
-#include "core/SortInPlace.h"
-#include "core/Transform.h"
+#include "core/object/SceneObject.h"
+#include "core/math/SortInPlace.h"
+#include "core/object/Transform.h"
+#include "platform/physics2d/ColliderOutlines.h"
 #include "platform/physics2d/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Debug.h"
@@ -13,10 +14,10 @@
 #include "platform/render/SdlWorldCanvas.h"
 
 #include <SDL.h>
-#include <box2d/box2d.h>
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace Engine {
 
@@ -160,67 +161,15 @@ void WorldPass::DrawDebug(const Affine2D& view) {
     }
     PhysicsWorld* physics = Service<PhysicsWorld>();
     if (!physics) return;
-    b2World& world = physics->box2d();
-    std::vector<Vector2> points;
-    for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
-        const b2Transform& xf = body->GetTransform();
-        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
-            const Color color = f->IsSensor() ? kTriggerColor : kColliderColor;
-            points.clear();
-            const b2Shape* shape = f->GetShape();
-            switch (shape->GetType()) {
-            case b2Shape::e_circle: {
-                const auto* c = static_cast<const b2CircleShape*>(shape);
-                const b2Vec2 centre = b2Mul(xf, c->m_p);
-                for (int i = 0; i < 24; ++i) {
-                    const float t = float(i) * 6.2831853f / 24;
-                    points.push_back({centre.x + c->m_radius * std::cos(t), centre.y + c->m_radius * std::sin(t)});
-                }
-                canvas.DrawPolyline(points, true, stroke, color);
-                break;
-            }
-            case b2Shape::e_polygon: {
-                const auto* p = static_cast<const b2PolygonShape*>(shape);
-                for (int i = 0; i < p->m_count; ++i) {
-                    const b2Vec2 v = b2Mul(xf, p->m_vertices[i]);
-                    points.push_back({v.x, v.y});
-                }
-                canvas.DrawPolyline(points, true, stroke, color);
-                break;
-            }
-            case b2Shape::e_edge: {
-                const auto* e = static_cast<const b2EdgeShape*>(shape);
-                const b2Vec2 a = b2Mul(xf, e->m_vertex1), b = b2Mul(xf, e->m_vertex2);
-                points = {{a.x, a.y}, {b.x, b.y}};
-                canvas.DrawPolyline(points, false, stroke, color);
-                break;
-            }
-            case b2Shape::e_chain: {
-                const auto* ch = static_cast<const b2ChainShape*>(shape);
-                for (int i = 0; i < ch->m_count; ++i) {
-                    const b2Vec2 v = b2Mul(xf, ch->m_vertices[i]);
-                    points.push_back({v.x, v.y});
-                }
-                canvas.DrawPolyline(points, false, stroke, color);
-                break;
-            }
-            default:
-                break;
-            }
-        }
+    OutlineColliders(*physics, outlines_);
+    for (const ColliderOutlines::Outline& o : outlines_.outlines) {
+        const std::span<const Vector2> points(outlines_.points.data() + o.first, o.count);
+        canvas.DrawPolyline(points, o.closed, stroke, o.trigger ? kTriggerColor : kColliderColor);
     }
-    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
-        if (!c->IsTouching()) continue;
-        b2WorldManifold m;
-        c->GetWorldManifold(&m);
-        for (int i = 0; i < c->GetManifold()->pointCount; ++i) {
-            const float s = stroke * 2;
-            const Vector2 q[4] = {{m.points[i].x - s, m.points[i].y - s},
-                                  {m.points[i].x + s, m.points[i].y - s},
-                                  {m.points[i].x + s, m.points[i].y + s},
-                                  {m.points[i].x - s, m.points[i].y + s}};
-            canvas.FillPolygon(q, kContactColor);
-        }
+    const float s = stroke * 2;
+    for (const Vector2 p : outlines_.contacts) {
+        const Vector2 q[4] = {{p.x - s, p.y - s}, {p.x + s, p.y - s}, {p.x + s, p.y + s}, {p.x - s, p.y + s}};
+        canvas.FillPolygon(q, kContactColor);
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/math/Vector2.h"
+#include "platform/physics2d/ColliderOutlines.h"
 #include "platform/render/Affine2D.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/SdlWorldCanvas.h"
@@ -62,6 +63,7 @@ private:
     std::vector<Component*> passes_;
     RenderTexture source_;
     RenderTexture destination_;
+    ColliderOutlines outlines_;
     SDL_Texture* upload_ = nullptr;
     int uploadWidth_ = 0;
     int uploadHeight_ = 0;

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/sdk/AdSimulation.h"
 
-#include "core/Log.h"
+#include "core/log/Log.h"
 #include "core/registry/Json.h"
 #include "core/scene/GameContent.h"
+#include "platform/application/Application.h"
 
 #include <cmath>
 

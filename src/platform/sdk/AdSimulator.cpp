@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/sdk/AdSimulator.h"
 
-#include "core/Time.h"
-#include "core/Trace.h"
+#include "core/time/Time.h"
+#include "core/log/Trace.h"
 #include "platform/sdk/PlacementAdsSdk.h"
 #include "platform/sdk/RequestAdsSdk.h"
 #include "platform/sdk/SdkTrace.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/sdk/AnalyticsJournal.h"
 
-#include "core/Log.h"
-#include "core/Trace.h"
+#include "core/log/Log.h"
+#include "core/log/Trace.h"
 #include "core/registry/Json.h"
 #include "core/registry/JsonText.h"
 #include "core/scene/ContentFile.h"

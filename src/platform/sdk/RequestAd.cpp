@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/sdk/RequestAd.h"
 
-#include "core/Trace.h"
+#include "core/log/Trace.h"
 #include "platform/sdk/AdSimulator.h"
 #include "platform/sdk/RequestAdsSdk.h"
 #include "platform/sdk/SdkTrace.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/sdk/TestAdCard.h"
 
-#include "core/Runtime.h"
+#include "core/frame/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/PreferencesBackend.h"
+#include "core/prefs/PreferencesBackend.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/storage/PreferencesFile.h"
 
-#include "core/Log.h"
-#include "core/PreferencesStore.h"
+#include "core/log/Log.h"
+#include "core/prefs/PreferencesStore.h"
 #include "platform/storage/PreferencesDatabase.h"
 
 #include <system_error>

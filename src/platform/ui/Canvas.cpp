@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/Canvas.h"
 
-#include "core/SortInPlace.h"
+#include "core/math/SortInPlace.h"
 
-#include "core/Scene.h"
-#include "core/SceneManager.h"
+#include "core/scene/Scene.h"
+#include "core/scene/SceneManager.h"
 #include "core/registry/TypeBuilder.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/LayoutGroup.h"

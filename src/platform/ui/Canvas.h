@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Component.h"
+#include "core/object/Component.h"
 #include "core/math/Vector2.h"
-#include "platform/ui/Rect.h"
+#include "core/math/Rect.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Component.h"
+#include "core/object/Component.h"
 #include "core/math/Color.h"
-#include "platform/ui/Rect.h"
+#include "core/math/Rect.h"
 
 namespace Engine {
 

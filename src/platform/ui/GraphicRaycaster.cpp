@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/GraphicRaycaster.h"
 
-#include "core/SceneManager.h"
+#include "core/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Component.h"
-#include "platform/ui/Rect.h"
+#include "core/object/Component.h"
+#include "core/math/Rect.h"
 #include "platform/ui/TextAnchor.h"
 
 #include <vector>

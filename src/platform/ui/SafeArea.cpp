@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/SafeArea.h"
 
-#include "core/SceneObject.h"
+#include "core/object/SceneObject.h"
 #include "core/registry/TypeBuilder.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"

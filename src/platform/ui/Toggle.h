@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/BoundEvent.h"
-#include "core/Ref.h"
+#include "core/event/BoundEvent.h"
+#include "core/object/Ref.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 

@@ -3,8 +3,8 @@
 
 #include "support/Recorder.h"
 
-#include "core/Log.h"
-#include "core/SceneManager.h"
+#include "core/log/Log.h"
+#include "core/scene/SceneManager.h"
 #include "core/scene/ContentWatcher.h"
 #include "core/scene/GameContent.h"
 

@@ -4,8 +4,8 @@
 
 #include "core/scene/SceneTestTypes.h"
 
-#include "core/SceneManager.h"
-#include "core/SceneObject.h"
+#include "core/scene/SceneManager.h"
+#include "core/object/SceneObject.h"
 #include "core/scene/ContentLibrary.h"
 #include "core/scene/Instantiate.h"
 #include "core/scene/ObjectDump.h"

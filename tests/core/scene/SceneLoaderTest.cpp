@@ -3,9 +3,9 @@
 
 #include "core/scene/SceneTestTypes.h"
 
-#include "core/Log.h"
-#include "core/SceneManager.h"
-#include "core/SceneObject.h"
+#include "core/log/Log.h"
+#include "core/scene/SceneManager.h"
+#include "core/object/SceneObject.h"
 #include "core/scene/ContentLibrary.h"
 #include "core/scene/GameContent.h"
 #include "core/scene/Instantiate.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/BoundEvent.h"
-#include "core/Component.h"
-#include "core/CoreTypes.h"
-#include "core/Runtime.h"
+#include "core/event/BoundEvent.h"
+#include "core/object/Component.h"
+#include "core/object/CoreTypes.h"
+#include "core/frame/Runtime.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/Template.h"
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The application module: links open as one argument of the opener and only for the allowed schemes; the device
 // identifier is made once and kept; build settings are read by key.
-#include "core/Trace.h"
+#include "core/log/Trace.h"
 #include "platform/application/Application.h"
 #include "platform/application/DeviceIdentity.h"
 #include "platform/application/UrlOpener.h"
 
-#include "core/Log.h"
+#include "core/log/Log.h"
 #include "core/scene/GameContent.h"
 
 #include <fmt/format.h>

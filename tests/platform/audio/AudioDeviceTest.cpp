@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Sources on a real sound device: SDL's disk driver writes what the device plays to a file, which shows when a voice
 // began, at what volume, and that the audio clock counts what was played.
-#include "core/Trace.h"
+#include "core/log/Trace.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Sources on the silent mixer: what a headless run hears is what its trace says, on a clock that follows the frames.
-#include "core/Trace.h"
+#include "core/log/Trace.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"

@@ -5,7 +5,7 @@
 
 #include "support/UiBuilder.h"
 
-#include "core/CoreTypes.h"
+#include "core/object/CoreTypes.h"
 #include "core/registry/TypeRegistry.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputRecorder.h"

@@ -3,7 +3,7 @@
 
 #include "PhysicsFixture.h"
 
-#include "core/Time.h"
+#include "core/time/Time.h"
 #include "core/math/Mathf.h"
 
 #include <box2d/b2_body.h>

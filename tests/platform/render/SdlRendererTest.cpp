@@ -2,7 +2,7 @@
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/Screen.h"
 
-#include "core/Log.h"
+#include "core/log/Log.h"
 #include "platform/render/ScaledSprites.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteImage.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/render/Sprite.h"
 
-#include "core/Component.h"
-#include "core/SceneManager.h"
+#include "core/object/Component.h"
+#include "core/scene/SceneManager.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/ContentLibrary.h"
 #include "core/scene/GameContent.h"

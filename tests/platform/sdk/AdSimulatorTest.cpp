@@ -3,9 +3,9 @@
 
 #include "support/GameFixture.h"
 
-#include "core/Log.h"
-#include "core/Runtime.h"
-#include "core/SceneManager.h"
+#include "core/log/Log.h"
+#include "core/frame/Runtime.h"
+#include "core/scene/SceneManager.h"
 #include "core/scene/GameContent.h"
 #include "platform/ui/Button.h"
 

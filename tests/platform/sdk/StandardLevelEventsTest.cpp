@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "core/Trace.h"
+#include "core/log/Trace.h"
 #include "platform/application/DeviceIdentity.h"
 #include "platform/sdk/AnalyticsJournal.h"
 #include "platform/sdk/JournalLevelEvents.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "core/Log.h"
-#include "core/PreferencesStore.h"
+#include "core/log/Log.h"
+#include "core/prefs/PreferencesStore.h"
 #include "platform/storage/PreferencesFile.h"
 
 #include <fmt/format.h>

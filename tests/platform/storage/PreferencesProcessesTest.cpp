@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Several processes on one store, and processes killed at any instant: every write a process was told is saved is
 // there afterwards, and the file passes SQLite's integrity check.
-#include "core/PreferencesStore.h"
+#include "core/prefs/PreferencesStore.h"
 #include "platform/storage/PreferencesFile.h"
 #include "support/SqliteIntegrity.h"
 #include "support/TempDirectory.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "core/Preferences.h"
-#include "core/PreferencesService.h"
+#include "core/prefs/Preferences.h"
+#include "core/prefs/PreferencesService.h"
 #include "platform/storage/PreferencesFile.h"
-#include "core/Runtime.h"
+#include "core/frame/Runtime.h"
 
 #include <fmt/format.h>
 
