@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto problems = content.ReadBuildSettings();
     for (const auto& p : problems) PerchFuzz::Require(p.file == "build.json");
     if (!problems.empty()) return 0;
-    std::vector<std::string> physics;
+    std::vector<Engine::ContentProblem> physics;
     Engine::PhysicsSettings::FromBuildSettings(content.settings(), physics);
     return 0;
 }

@@ -11,6 +11,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Engine::InputScript script =
         Engine::InputScript::Parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.input");
-    for (const auto& e : script.errors()) PerchFuzz::Require(e.rfind("fuzz.input:", 0) == 0);
+    for (const auto& e : script.errors()) PerchFuzz::Require(e.ToString().rfind("fuzz.input:", 0) == 0);
     return 0;
 }

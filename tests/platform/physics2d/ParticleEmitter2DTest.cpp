@@ -19,7 +19,7 @@ public:
 class ParticleEmitter2DTest : public PhysicsTest {
 protected:
     // An emitter at the origin shooting a burst straight up without gravity, and a ceiling at y = 3.
-    ParticleEmitter2D& Setup(uint32_t mask) {
+    ParticleEmitter2D& MakeEmitter(uint32_t mask) {
         ceiling = &Box("Ceiling", {0, 3}, {4, 0.5f}, false);
         ceiling->SetLayer(6);
         SceneObject& o = runtime.CreateObject("Emitter");
@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(ParticleEmitter2DTest, ParticlesThatHitAColliderReportItAndDie) {
-    auto& e = Setup(1u << 6);
+    auto& e = MakeEmitter(1u << 6);
     EXPECT_EQ(e.particleCount(), 5);
     runtime.RunFrames(20);
     EXPECT_EQ(hits->hits, std::vector<std::string>(5, "Ceiling"));
@@ -48,7 +48,7 @@ TEST_F(ParticleEmitter2DTest, ParticlesThatHitAColliderReportItAndDie) {
 }
 
 TEST_F(ParticleEmitter2DTest, ParticlesPassLayersOffTheMaskAndDieOfAge) {
-    auto& e = Setup(1u << 7);
+    auto& e = MakeEmitter(1u << 7);
     runtime.RunFrames(20);
     EXPECT_EQ(e.particleCount(), 5);
     EXPECT_GT(e.particles().front().position.y, 3);
