@@ -201,19 +201,21 @@ for (const [device, viewport] of [['phone', phone], ['tablet', tablet]]) {
 // A screen point (reference pixels, y up) of the game as a CSS pixel of a page of this viewport: the game's
 // 1080 x 1920 screen is letterboxed into the canvas.
 function toPage(point, viewport) {
+  // The canvas covers the viewport: its 1080x1920 reference is widened or heightened to the screen's proportions
+  // and scaled to fit, origin bottom-left.
   const W = viewport.width * viewport.deviceScaleFactor;
   const H = viewport.height * viewport.deviceScaleFactor;
   const scale = Math.min(W / 1080, H / 1920);
-  const ox = (W - 1080 * scale) / 2;
-  const oy = (H - 1920 * scale) / 2;
-  return {x: (ox + point[0] * scale) / viewport.deviceScaleFactor,
-          y: (oy + (1920 - point[1]) * scale) / viewport.deviceScaleFactor};
+  return {x: point[0] * scale / viewport.deviceScaleFactor, y: (H - point[1] * scale) / viewport.deviceScaleFactor};
 }
 
 // Where an object of a native run's last frame is on the screen, by its path.
-function positionOf(objectPath, args) {
+function positionOf(objectPath, args, viewport = phone) {
   const dump = path.join(temp, 'dump.json');
-  native(['run', '--game', game, '--data', path.join(temp, 'dump-data-' + Math.random()), '--dump-objects', dump, ...args]);
+  const screen = `${viewport.width * viewport.deviceScaleFactor}x${viewport.height * viewport.deviceScaleFactor}`;
+  // A drawn frame lays the UI out, so the run takes a screenshot.
+  native(['run', '--game', game, '--data', path.join(temp, 'dump-data-' + Math.random()), '--screen', screen,
+          '--screenshot', path.join(temp, 'layout.png'), '--dump-objects', dump, ...args]);
   const found = JSON.parse(fs.readFileSync(dump, 'utf8')).objects.find((o) => o.path === objectPath);
   assert.ok(found, `no ${objectPath} in the native dump`);
   return found.position;
