@@ -4,6 +4,7 @@
 #include "core/registry/Json.h"
 #include "core/registry/ValueType.h"
 #include "core/scene/ContentLibrary.h"
+#include "core/scene/GameContent.h"
 
 #include <fmt/format.h>
 
@@ -38,27 +39,12 @@ struct Placements {
     std::map<std::string, int> count;
 
     void Collect(const Json& value, const std::string& file) {
-        if (value.is_array()) {
-            for (const auto& v : value) Collect(v, file);
-            return;
-        }
-        if (!value.is_object()) return;
-        for (const char* list : {"objects", "children"}) {
-            auto entries = value.find(list);
-            if (entries == value.end() || !entries->is_array()) continue;
-            for (const auto& e : *entries) {
-                if (!e.is_object()) continue;
-                if (auto t = e.find("template"); t != e.end() && t->is_string()) {
-                    const std::string path = t->get<std::string>();
-                    files[path].insert(file);
-                    ++count[path];
-                    for (auto it = e.begin(); it != e.end(); ++it)
-                        if (it.key() != "template") keys[path].insert(it.key());
-                }
-                Collect(e, file);
-            }
-        }
-        if (auto object = value.find("object"); object != value.end()) Collect(*object, file);
+        Engine::ForEachPlacement(value, [&](const Json& entry, const std::string& path) {
+            files[path].insert(file);
+            ++count[path];
+            for (auto it = entry.begin(); it != entry.end(); ++it)
+                if (it.key() != "template") keys[path].insert(it.key());
+        });
     }
 };
 

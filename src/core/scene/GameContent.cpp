@@ -105,24 +105,9 @@ std::vector<std::string> FilesIn(const std::filesystem::path& root, const std::s
     return out;
 }
 
-// Every template path placed by an object entry ({"template": path, ...} in "objects" or "children") in value;
-// a field's template reference, which Instantiate copies, holds the same key elsewhere and is left out.
+// Every template path placed by an object entry in value.
 void CollectPlacements(const Json& value, std::set<std::string>& out) {
-    if (value.is_array()) {
-        for (const auto& v : value) CollectPlacements(v, out);
-        return;
-    }
-    if (!value.is_object()) return;
-    for (const char* list : {"objects", "children"}) {
-        auto entries = value.find(list);
-        if (entries == value.end() || !entries->is_array()) continue;
-        for (const auto& e : *entries) {
-            if (!e.is_object()) continue;
-            if (auto t = e.find("template"); t != e.end() && t->is_string()) out.insert(t->get<std::string>());
-            CollectPlacements(e, out);
-        }
-    }
-    if (auto object = value.find("object"); object != value.end()) CollectPlacements(*object, out);
+    ForEachPlacement(value, [&out](const Json&, const std::string& path) { out.insert(path); });
 }
 
 // Runs the types' own checks over a loaded tree; pointer is the object's place in its file.
@@ -255,6 +240,24 @@ std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir, SceneLis
     MergeRepeatedProblems(all);
     LocateProblems(all, dir);
     return all;
+}
+
+void ForEachPlacement(const Json& value, const std::function<void(const Json& entry, const std::string& path)>& visit) {
+    if (value.is_array()) {
+        for (const auto& v : value) ForEachPlacement(v, visit);
+        return;
+    }
+    if (!value.is_object()) return;
+    for (const char* list : {"objects", "children"}) {
+        auto entries = value.find(list);
+        if (entries == value.end() || !entries->is_array()) continue;
+        for (const auto& e : *entries) {
+            if (!e.is_object()) continue;
+            if (auto t = e.find("template"); t != e.end() && t->is_string()) visit(e, t->get<std::string>());
+            ForEachPlacement(e, visit);
+        }
+    }
+    if (auto object = value.find("object"); object != value.end()) ForEachPlacement(*object, visit);
 }
 
 } // namespace Engine

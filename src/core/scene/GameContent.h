@@ -78,4 +78,9 @@ public:
 std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir, SceneListRules* rules = nullptr,
                                       const std::vector<GameCheck>& checks = {});
 
+/// Calls visit with every object entry of value that places a template ({"template": path, ...} in "objects" or
+/// "children", at any depth, templates' own "object" included) and its template path. A field's template
+/// reference, which Instantiate copies, holds the same key elsewhere and is left out.
+void ForEachPlacement(const Json& value, const std::function<void(const Json& entry, const std::string& path)>& visit);
+
 } // namespace Engine
