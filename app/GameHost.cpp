@@ -164,11 +164,13 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<
 
     // 6. Sound, heard in a window only: the device opens before clips are decoded, in the format they keep. Links
     // open only where someone can see them; every open is traced either way.
+    std::unique_ptr<Mixer> device;
     if (windowed) {
         std::string why;
-        if (!Mixer::OpenDevice(why)) Log::Errorf("perch: no sound device ({}); playing silently", why);
+        device = Mixer::OpenDevice(why);
+        if (!device) Log::Errorf("perch: no sound device ({}); playing silently", why);
     }
-    AudioSystem& audio = runtime.Provide(std::make_unique<AudioSystem>(windowed));
+    AudioSystem& audio = runtime.Provide(std::make_unique<AudioSystem>(std::move(device)));
     if (o.profile) audio.StartMeter();
     if (windowed) runtime.Provide(std::make_unique<UrlOpener>(o.urlOpener));
 

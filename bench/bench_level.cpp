@@ -43,7 +43,7 @@ struct Game {
         runtime.Provide(std::make_unique<Screen>(kWidth, kHeight));
         dataDir = std::filesystem::temp_directory_path() / ("perch-bench-level-" + std::to_string(getpid()));
         runtime.Provide(std::make_unique<DeviceIdentity>(dataDir));
-        runtime.Provide(std::make_unique<AudioSystem>(false));
+        runtime.Provide(std::make_unique<AudioSystem>());
         content = LoadGame(dir, runtime);
         std::vector<ContentProblem> problems;
         runtime.Provide(std::make_unique<PhysicsWorld>())

@@ -5,10 +5,14 @@
 #include "core/log/Log.h"
 #include "core/frame/Runtime.h"
 #include "core/time/Time.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/Mixer.h"
+#include "platform/render/SdlRenderer.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -85,6 +89,29 @@ TEST(GameHostTest, StopIsSafeAfterAFailedStart) {
         EXPECT_EQ(Engine::Runtime::Current(), nullptr);
         EXPECT_FALSE(host.Start(o)) << "a host runs once";
     }
+}
+
+TEST(GameHostTest, AWindowedRunHoldsTheSoundDeviceUntilItStops) {
+    const TempDirectory dir("perch-host");
+    // A window nobody sees, and a sound device that plays into a file.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (dir / "played.raw").c_str(), 1);
+    std::string error;
+    auto window = Engine::SdlRenderer::OpenWindow("test", 270, 480, error);
+    ASSERT_TRUE(window) << error;
+    RunOptions o = Options(dir);
+    o.frames = 3;
+    {
+        GameHost host;
+        ASSERT_TRUE(host.Start(o, std::move(window)));
+        if (!host.runtime().Service<Engine::AudioSystem>()->heard()) GTEST_SKIP() << "no disk audio driver";
+        EXPECT_FALSE(Engine::Mixer::OpenDevice(error)) << "one run at a time holds the device";
+        while (host.Step()) {}
+        EXPECT_EQ(host.Stop(), 0);
+    }
+    EXPECT_TRUE(Engine::Mixer::OpenDevice(error)) << "the device goes with the run's audio: " << error;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
 } // namespace
