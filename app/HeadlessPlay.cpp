@@ -3,6 +3,7 @@
 
 #include "GameHost.h"
 
+#include "core/frame/StopRequest.h"
 #include "core/log/Log.h"
 #include "core/frame/Runtime.h"
 #include "core/scene/Scene.h"
@@ -71,7 +72,11 @@ HeadlessPlay::~HeadlessPlay() { impl_->host.Stop(); }
 Runtime& HeadlessPlay::runtime() { return impl_->host.runtime(); }
 
 bool HeadlessPlay::Step() {
-    if (!ok() || !impl_->host.running()) return false;
+    if (!ok() || !impl_->host.running()) {
+        // A stop asked from outside (SIGINT, SIGTERM) ends the play as a failure, and so the search it is part of.
+        if (ok() && StopRequest::requested()) error_ = fmt::format("stopped by signal {}", StopRequest::cause());
+        return false;
+    }
     impl_->host.Step();
     ++state_.frame;
     Observe();

@@ -46,7 +46,8 @@ public:
 
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
-    /// Runs one frame; false when the game has quit (or never started).
+    /// Runs one frame; false when the game has quit (or never started), or when a stop was asked from outside, which
+    /// makes ok() false.
     bool Step();
     const PlayState& state() const { return state_; }
     /// The play's runtime, for looking at its objects between frames.
