@@ -27,7 +27,8 @@ class SdlEventPump;
 namespace Perch {
 
 /// Owns one run of the game: its runtime and every service in it, from the first scene to the last frame. The
-/// `perch` command, the whole-game tests and the browser's page drive it the same way:
+/// `perch` command (its runs, and each play of a search), the whole-game tests, the level benchmark and the
+/// browser's page drive it the same way:
 ///
 ///     GameHost host;
 ///     if (host.Start(options, std::move(window))) while (host.Step()) {}
