@@ -348,8 +348,8 @@ int GameHost::Stop() {
 }
 
 void GameHost::TearDown() {
-    // In the reverse order of Start's phases. The runtime's destruction undoes every service it was given (its
-    // scenes go first, logged but no longer traced, and its log last); then what those services pointed at.
+    // The runtime first, though made first: its destruction undoes every service it was given (its scenes go
+    // first, logged but no longer traced, and its log last); then what those services pointed at.
     events_.reset();
     profiler_.reset();
     runtime_.reset();

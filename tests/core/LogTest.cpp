@@ -59,7 +59,8 @@ TEST(LogTest, TheCurrentRunsSinkHasItsLinesToTheLastOfItsServices) {
         Log::Debug("three");
     }
     EXPECT_EQ(outer, (std::vector<std::string>{"debug one", "debug three"}));
-    EXPECT_EQ(inner, (std::vector<std::string>{"error two", "debug goodbye"})) << "the log goes after the other services";
+    EXPECT_EQ(inner, (std::vector<std::string>{"error two", "debug goodbye"}))
+        << "the log goes after the other services";
 }
 
 } // namespace

@@ -82,7 +82,7 @@ TEST(GameHostTest, StopIsSafeAfterAFailedStart) {
         const Engine::CaptureLogSink& log = *owned;
         GameHost host(std::move(owned));
         EXPECT_FALSE(host.Start(o));
-        EXPECT_FALSE(log.Texts(Engine::LogKind::Error).empty()) << "the reason is logged to the sink the host was given";
+        EXPECT_FALSE(log.Texts(Engine::LogKind::Error).empty()) << "the reason goes to the sink the host was given";
         EXPECT_FALSE(host.Step());
         EXPECT_EQ(host.Stop(), 1);
         EXPECT_EQ(host.Stop(), 1);

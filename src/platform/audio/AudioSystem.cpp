@@ -80,7 +80,8 @@ void AudioSystem::Stop(AudioSource& source) {
 bool AudioSystem::IsPlaying(const AudioSource& source) const { return Find(source) != nullptr; }
 
 void AudioSystem::Refresh(const AudioSource& source) {
-    if (const Voice* v = Find(source); v && v->channel >= 0 && device_) device_->SetChannelVolume(v->channel, MixVolume(source));
+    if (const Voice* v = Find(source); v && v->channel >= 0 && device_)
+        device_->SetChannelVolume(v->channel, MixVolume(source));
 }
 
 void AudioSystem::StartMeter() {

@@ -14,13 +14,12 @@ namespace Engine {
 
 class AudioClip;
 class AudioSource;
-class MixLimiter;
 class MixMeter;
 
 /// The voices of the audio sources and the audio clock. Given the sound device's mix (Mixer::OpenDevice), which it
 /// then owns, voices sound on it and the clock counts what it played; otherwise the run is silent and its clock
-/// advances with the frame clock, so headless runs are reproducible. Either way a voice lasts its clip's length (or until stopped, when it
-/// loops), and a scheduled one starts at the first frame whose clock has reached its time.
+/// advances with the frame clock, so headless runs are reproducible. Either way a voice lasts its clip's length (or
+/// until stopped, when it loops), and a scheduled one starts at the first frame whose clock has reached its time.
 /// Each start and stop is a trace line ("audio play Bird tap volume 0.50", kind "audio").
 class AudioSystem : public RuntimeService {
 public:
