@@ -121,7 +121,7 @@ TEST_F(SolveCommandTest, ASignalStopsTheSearch) {
         fs::create_directories(dir / "tmp");
         // A search of thousands of plays; its scratch folder in TMPDIR shows that it has begun.
         const std::string command = fmt::format("TMPDIR={} exec {} solve --game {} --level 8 2>{}", Quote(dir / "tmp"),
-                                                Quote(PERCH_COMMAND), Quote(kGame), Quote(dir / "errors.txt"));
+                                                Quote(PERCH_COMMAND), Quote(kShippedGame), Quote(dir / "errors.txt"));
         const pid_t pid = fork();
         if (pid == 0) {
             execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
