@@ -44,11 +44,11 @@ protected:
     ~GameFlowTest() override { store_.reset(); }
 
     /// Plays the game from the home scene with the input script, tracing, and dumps the objects at the end.
-    RunResult Play(const std::string& script) {
+    RunResult Play(const std::string& script, const std::string& options = "") {
         store_.reset();
         std::ofstream(work_ / "script.input") << script;
-        RunResult run = RunPerch(fmt::format("run --game {} --data {} --input {} --trace --dump-objects {}", Quote(kShippedGame),
-                                             Quote(data_), Quote(work_ / "script.input"), Quote(work_ / "dump.json")),
+        RunResult run = RunPerch(fmt::format("run --game {} --data {} --input {} --trace --dump-objects {} {}", Quote(kShippedGame),
+                                             Quote(data_), Quote(work_ / "script.input"), Quote(work_ / "dump.json"), options),
                                  work_ / "stderr.txt");
         dump_ = Json::parse(std::ifstream(work_ / "dump.json"), nullptr, false);
         return run;
@@ -290,6 +290,34 @@ TEST_F(GameFlowTest, UnlockEnablesPlayAndSurvivesARestart) {
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.Count("load Level6 (build index 6)"), 1);
     EXPECT_EQ(LevelReports().back(), "start 6");
+}
+
+TEST_F(GameFlowTest, AnUnlockWithNoVideoToWatchSaysSoInsteadOfDoingNothing) {
+    // No ad network fills (a phone offline): each unlock button, pressed, tells the player why nothing plays.
+    RunResult run = Play("5 click Canvas/PlayButton\n"
+                         "10 call Managers GameEventsManager CompleteGame\n"
+                         "15 click UI/CompleteDialog/Next\n"
+                         "20 call Managers GameEventsManager CompleteGame\n"
+                         "25 click UI/CompleteDialog/Next\n"
+                         "30 call Managers GameEventsManager CompleteGame\n"
+                         "35 click UI/CompleteDialog/Next\n"
+                         "40 call Managers GameEventsManager CompleteGame\n"
+                         "100 click UI/CompleteDialog/UnlockNext\n"
+                         "110 quit\n",
+                         "--ads nofill");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_TRUE(Active("UI/CompleteDialog/UnlockNext"));
+    EXPECT_TRUE(Active("UI/CompleteDialog/LockHint"));
+    EXPECT_EQ(Component(Object("UI/CompleteDialog/LockHint"), "Text")["fields"]["text"], "No video yet, try again soon");
+    EXPECT_EQ(run.Count("load Level5 (build index 5)"), 0);
+
+    // Level 6 on the home grid, locked.
+    run = Play("5 click Canvas/Levels/Content/Triple/Item[3]\n10 click Canvas/StartView/Unlock\n15 quit\n", "--ads nofill");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_TRUE(Active("Canvas/StartView/Unlock"));
+    EXPECT_TRUE(Active("Canvas/StartView/LockedHint"));
+    EXPECT_EQ(Component(Object("Canvas/StartView/LockedHint"), "Text")["fields"]["text"], "No video yet, try again soon");
+    EXPECT_FALSE(Interactable("Canvas/StartView/Play"));
 }
 
 TEST_F(GameFlowTest, GameOverReviveAndGameOverAgainGiveTwoFailReports) {

@@ -112,6 +112,10 @@ float SeenOverlap(const std::vector<Drawn>& all, const Drawn& a, const Drawn& b,
     return Covered(all, std::min(a.index, b.index), boxA.Intersection(boxB)) ? 0 : area;
 }
 
+/// The share of a button's height its label keeps clear at each end: the pill's rounded end, where the outline curves
+/// in, takes about a quarter of the height, and a label into it looks cramped.
+constexpr float kLabelMarginOfHeight = 0.15f;
+
 struct Screen {
     int width;
     int height;
@@ -132,6 +136,8 @@ const Shot kShots[] = {
     // Eight levels completed in a save older than stored progress: 24 worms, the count two digits long.
     {"home-progress", "", "30 quit\n", "set LastCompletedLevel int 8"},
     {"home-locked", "", "5 click Canvas/Levels/Content/Triple/Item[3]\n10 quit\n"},
+    // Offline: the unlock button, pressed, says there is no video to watch.
+    {"home-no-video", "--ads nofill", "5 click Canvas/Levels/Content/Triple/Item[3]\n10 click Canvas/StartView/Unlock\n15 quit\n"},
     {"level", "--scene Level1 --level 1", "10 quit\n"},
     {"pause", "--scene Level1 --level 1", "5 click UI/HUD/Pause\n60 quit\n"},
     {"game-over", "", "5 click Canvas/PlayButton\n40 call Managers GameEventsManager GameOver\n150 quit\n"},
@@ -204,6 +210,21 @@ TEST_P(LayoutScreenshotTest, EveryScreenFitsReadsAndKeepsItsControlsApart) {
                     EXPECT_LE(Covered(all, j, t->lines.Intersection(all[j].rect)) ? 0 : t->lines.Overlap(all[j].rect), 4.0f)
                         << all[j].path << " covers part of \"" << t->text << "\" (" << t->path << ")";
                 }
+        }
+        // A button's label keeps clear of the button's rounded ends: a label that runs into them reads as spilling
+        // out of the button even when its box holds it.
+        for (const Drawn* t : texts) {
+            const std::string button = t->path.substr(0, t->path.rfind('/'));
+            // Items of a grid share their paths: the button is the last one of the path drawn before its label.
+            const Drawn* owner = nullptr;
+            for (size_t j = t->index; j-- > 0 && !owner;)
+                if (all[j].control && all[j].path == button) owner = &all[j];
+            if (!owner) continue;
+            const Box& b = owner->rect;
+            const float margin = b.h * kLabelMarginOfHeight;
+            EXPECT_TRUE(t->lines.x >= b.x + margin && t->lines.x + t->lines.w <= b.x + b.w - margin)
+                << t->path << " \"" << t->text << "\" runs into its button's ends: " << t->lines.w << " of "
+                << b.w << " px wide, " << margin << " px kept clear at each end";
         }
         for (size_t i = 0; i < texts.size(); ++i)
             for (size_t j = i + 1; j < texts.size(); ++j)
