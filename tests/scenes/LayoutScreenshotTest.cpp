@@ -114,7 +114,7 @@ float SeenOverlap(const std::vector<Drawn>& all, const Drawn& a, const Drawn& b,
 
 /// The share of a button's height its label keeps clear at each end: the pill's rounded end, where the outline curves
 /// in, takes about a quarter of the height, and a label into it looks cramped.
-constexpr float kLabelMarginOfHeight = 0.15f;
+constexpr float kLabelMarginOfHeight = 0.2f;
 
 struct Screen {
     int width;
