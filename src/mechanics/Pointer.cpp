@@ -8,6 +8,7 @@
 #include "mechanics/PointerTarget.h"
 #include "mechanics/PointerUser.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
@@ -23,9 +24,11 @@ using Engine::Vector3;
 namespace {
 constexpr float kMinDirectionLength = 0.00001f;
 
-Vector2 ScreenXY(const Engine::Camera& camera, const Engine::Component& c) {
+/// Where the camera shows the component, in the layout units of the pointer's canvas: the camera answers output
+/// pixels, which differ from the canvas's wherever the output is not the canvas's reference size.
+Vector2 ScreenXY(const Engine::Camera& camera, const Engine::Component& c, float layoutPerPixel) {
     const Vector3 p = camera.WorldToScreenPoint(c.transform().position());
-    return {p.x, p.y};
+    return Vector2{p.x, p.y} * layoutPerPixel;
 }
 } // namespace
 
@@ -61,8 +64,9 @@ void Pointer::OnDestroy() {
 void Pointer::Place() {
     const Engine::Camera* camera = Engine::Camera::main();
     if (!target || !user || !camera) return;
-    const Vector2 to = ScreenXY(*camera, *target);
-    const Vector2 from = ScreenXY(*camera, *user);
+    const float layoutPerPixel = Engine::Canvas::LayoutPixelsPerOutputPixel(gameObject());
+    const Vector2 to = ScreenXY(*camera, *target, layoutPerPixel);
+    const Vector2 from = ScreenXY(*camera, *user, layoutPerPixel);
     const Vector2 towards = to - from;
     const float length = towards.Magnitude();
     // With both on one screen point there is no direction: the arrow keeps the way it points.

@@ -6,6 +6,7 @@
 #include "mechanics/PointerManager.h"
 #include "mechanics/PointerTarget.h"
 #include "mechanics/PointerUser.h"
+#include "platform/render/Screen.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -99,6 +100,33 @@ TEST_F(PointerTest, APlaceInsideOrOnTheBorderRemovesThePointerAtItsFirstFrame) {
         runtime.Frame();
         EXPECT_EQ(LivePointers(), 0);
         EXPECT_TRUE(manager->pointers.empty());
+    }
+}
+
+// The canvas lays out in the reference's pixels while the camera answers the output's: on a half-size phone and on
+// a taller one with more pixels, a target in view gets no pointer and one above the screen a pointer on the top edge.
+TEST_F(PointerTest, ThePlaceIsInTheCanvasUnitsWhateverTheOutputsSize) {
+    struct Case {
+        Vector2 output;
+        /// Canvas pixels per world unit: the camera shows 10 units of the canvas screen's height.
+        float perUnit;
+        float topEdge;
+    };
+    for (const Case c : {Case{{540, 960}, 192, 960}, Case{{1440, 3200}, 240, 1200}, Case{{1080, 1920}, 192, 960}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", c.output.x, c.output.y));
+        runtime.Provide(std::make_unique<Screen>(int(c.output.x), int(c.output.y)));
+        // Make places targets by the reference's 192 pixels a unit.
+        Make({0, 0.9f * c.topEdge / c.perUnit * kPixelsPerUnit});
+        Create();
+        runtime.Frame();
+        EXPECT_EQ(LivePointers(), 0) << "the target is in view";
+
+        Make({0, 1.5f * c.topEdge / c.perUnit * kPixelsPerUnit});
+        Pointer& p = Create();
+        runtime.Frame();
+        ASSERT_EQ(LivePointers(), 1);
+        EXPECT_NEAR(p.transform().localPosition().x, 0, 0.05);
+        EXPECT_NEAR(p.transform().localPosition().y, c.topEdge, 0.05);
     }
 }
 

@@ -46,6 +46,12 @@ Vector2 Canvas::screenSize() const {
     return FitScreen(referenceResolution_, {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
 }
 
+float Canvas::LayoutPixelsPerOutputPixel(const SceneObject& element) {
+    for (const SceneObject* o = &element; o; o = o->parent())
+        if (const auto* c = o->GetComponent<Canvas>()) return Screen::width() > 0 ? c->screenSize().x / static_cast<float>(Screen::width()) : 1;
+    return 1;
+}
+
 void Canvas::SetReferenceResolution(Vector2 r) {
     referenceResolution_ = r;
     RefreshLayout();

@@ -10,6 +10,7 @@
 namespace Engine {
 
 class SceneManager;
+class SceneObject;
 template <class T>
 class TypeBuilder;
 
@@ -36,6 +37,10 @@ public:
     /// to the output's proportions: a taller phone gets more height, a tablet more width, at the same scale of
     /// output pixels per screen pixel as a letterbox would draw. An empty size answers the reference.
     static Vector2 FitScreen(Vector2 reference, Vector2 output);
+    /// The canvas's screen pixels per output pixel for an element below a canvas (the nearest one above it): what
+    /// turns an output point (a camera's screen point, a safe-area inset) into the element's layout units. 1 with
+    /// no canvas above.
+    static float LayoutPixelsPerOutputPixel(const SceneObject& element);
 
     /// Applies the layout groups below this canvas and brings every element's transform in line with its rect,
     /// parents before children.

@@ -41,12 +41,7 @@ void SafeArea::Apply() {
         float top, bottom, left, right;
     } in{area.y, output.y - area.y - area.height, area.x, output.x - area.x - area.width};
     // Insets are output pixels; the layout is in the canvas's screen pixels, FitScreen's scale apart.
-    float perPixel = 1;
-    for (const SceneObject* o = &gameObject(); o; o = o->parent())
-        if (const auto* c = o->GetComponent<Canvas>()) {
-            if (Screen::width() > 0) perPixel = c->screenSize().x / static_cast<float>(Screen::width());
-            break;
-        }
+    const float perPixel = Canvas::LayoutPixelsPerOutputPixel(gameObject());
     Vector2 shift, grow;
     Axis(rt->anchorMin().x, rt->anchorMax().x, float(in.left) * perPixel, float(in.right) * perPixel, shift.x, grow.x);
     Axis(rt->anchorMin().y, rt->anchorMax().y, float(in.bottom) * perPixel, float(in.top) * perPixel, shift.y, grow.y);
