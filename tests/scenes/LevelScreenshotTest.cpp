@@ -72,4 +72,38 @@ TEST(LevelScreenshotTest, EveryLevelDrawsSomethingDifferentFromEveryOther) {
                 << "level " << i + 1 << " looks like level " << j + 1;
 }
 
+/// Pixels of the sparks' gold (what a collected worm bursts into): strong red, fairly strong green, little blue.
+int GoldPixels(SDL_Surface* s) {
+    int count = 0;
+    const auto* p = static_cast<const Uint32*>(s->pixels);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            Uint8 r, g, b;
+            SDL_GetRGB(p[y * s->pitch / 4 + x], s->format, &r, &g, &b);
+            if (r > 220 && g > 170 && b < 110) ++count;
+        }
+    return count;
+}
+
+// Level 1 shows its three worms from the start: in its first frames they must not burst into the sparks of a
+// collected worm, so the gold on the screen (the nest's star, the HUD's icon) is the same as a second later.
+TEST(LevelScreenshotTest, WormsSparkleWhenCollectedNotWhenTheLevelStarts) {
+    const TempDirectory base("perch-sparkles");
+    std::vector<int> gold;
+    for (const int frames : {3, 40}) {
+        const fs::path file = base / fmt::format("{}.png", frames);
+        const RunResult run = RunPerch(fmt::format("run --game {} --scene 1 --frames {} --screen {}x{} --data {} --screenshot {}",
+                                                   Quote(kShippedGame), frames, kWidth, kHeight, Quote(base / "data"), Quote(file)),
+                                       base / "stderr.txt");
+        ASSERT_EQ(run.status, 0) << run.errors;
+        SDL_Surface* png = IMG_Load(file.c_str());
+        ASSERT_TRUE(png) << IMG_GetError();
+        const Surface shot(SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0), &SDL_FreeSurface);
+        SDL_FreeSurface(png);
+        gold.push_back(GoldPixels(shot.get()));
+    }
+    EXPECT_GT(gold[1], 0) << "the star and the icon are gold";
+    EXPECT_LE(gold[0], gold[1] + gold[1] / 5) << "frame 3 has " << gold[0] << " gold pixels, frame 40 " << gold[1];
+}
+
 } // namespace
