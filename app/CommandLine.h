@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/scene/ContentProblem.h"
+
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,10 @@ struct CommandLine {
     bool version = false;
 
     /// Parses argv against the commands; without a command word it is `fallback`. Unknown commands and options,
-    /// a missing value or a value given to a switch answer a message (with a did-you-mean where one is close).
-    static std::optional<std::string> Parse(int argc, const char* const* argv, const std::vector<CommandSpec>& commands,
-                                            const std::string& fallback, CommandLine& out);
+    /// a missing value or a value given to a switch answer false with a problem naming no file (with a
+    /// did-you-mean where one is close).
+    static bool Parse(int argc, const char* const* argv, const std::vector<CommandSpec>& commands,
+                      const std::string& fallback, CommandLine& out, std::vector<Engine::ContentProblem>& problems);
     bool Has(const std::string& name) const { return options.count(name) > 0; }
     std::string Get(const std::string& name, const std::string& fallback = "") const;
 };

@@ -78,7 +78,7 @@ HeadlessPlay::HeadlessPlay(const std::filesystem::path& game, const std::filesys
     RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
     i.script = InputScript::Parse(text, "replay");
     if (!i.script->ok()) {
-        error_ = i.script->errors().front().ToString();
+        problems_ = i.script->errors();
         return;
     }
     Runtime& runtime = i.runtime.emplace();
@@ -90,7 +90,8 @@ HeadlessPlay::HeadlessPlay(const std::filesystem::path& game, const std::filesys
     runtime.Provide(std::make_unique<AudioSystem>(false));
     GameContent* content = LoadGame(game, runtime);
     if (!content) {
-        error_ = i.sink.firstError.empty() ? "cannot load the game in " + game.string() : i.sink.firstError;
+        // The load reported its problems to the log; the first of them says why.
+        problems_.push_back({"", "", i.sink.firstError.empty() ? "cannot load the game in " + game.string() : i.sink.firstError});
         return;
     }
     std::vector<ContentProblem> problems;
@@ -104,7 +105,7 @@ HeadlessPlay::HeadlessPlay(const std::filesystem::path& game, const std::filesys
     AdSimulation ads = AdSimulation::FromBuildSettings();
     ads.interactive = false;
     runtime.Provide(std::make_unique<AdSimulator>(ads));
-    if (!runtime.scenes().LoadSceneNow(0)) error_ = "cannot start the home scene of " + game.string();
+    if (!runtime.scenes().LoadSceneNow(0)) problems_.push_back({"", "", "cannot start the home scene of " + game.string()});
 }
 
 HeadlessPlay::~HeadlessPlay() {
@@ -172,8 +173,8 @@ std::string ReplayScript::Text() const {
 }
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& file) {
-    std::string error;
-    return Engine::ContentFile::ReadNamed(file, Engine::ContentFile::kMaxScriptBytes, error);
+    std::vector<Engine::ContentProblem> problems;
+    return Engine::ContentFile::ReadNamed(file, Engine::ContentFile::kMaxScriptBytes, problems);
 }
 
 ScratchFolder::ScratchFolder(const std::string& stem) {

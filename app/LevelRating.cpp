@@ -18,10 +18,11 @@ namespace Perch {
 namespace {
 
 // Whether the script, played from a fresh game to its quit, completes a level without dying.
-bool Wins(const std::filesystem::path& game, const std::filesystem::path& scratch, const ReplayScript& r, std::string& error) {
+bool Wins(const std::filesystem::path& game, const std::filesystem::path& scratch, const ReplayScript& r,
+          std::vector<Engine::ContentProblem>& problems) {
     HeadlessPlay play(game, scratch, r.Text());
     if (!play.ok()) {
-        error = play.error();
+        problems.insert(problems.end(), play.problems().begin(), play.problems().end());
         return false;
     }
     const int end = r.quit.value_or(r.taps.empty() ? 600 : r.taps.back().frame + 600);
@@ -57,20 +58,20 @@ std::vector<int> LevelsWithReplays(const std::filesystem::path& game) {
 
 } // namespace
 
-std::vector<LevelRate> RateLevels(const RateOptions& o, std::string& error) {
+std::vector<LevelRate> RateLevels(const RateOptions& o, std::vector<Engine::ContentProblem>& problems) {
     std::vector<LevelRate> rates;
     ScratchFolder scratch("perch-rate");
     if (!scratch.ok()) {
-        error = "cannot make a temporary folder";
+        problems.push_back({"", "", "cannot make a temporary folder"});
         return rates;
     }
     const std::vector<int> levels = o.level ? std::vector<int>{*o.level} : LevelsWithReplays(o.game);
-    if (levels.empty()) error = fmt::format("no replays in {}", (o.game / "replays").string());
+    if (levels.empty()) problems.push_back({"", "", fmt::format("no replays in {}", (o.game / "replays").string())});
     for (int level : levels) {
         const auto file = o.game / "replays" / fmt::format("Level{}.input", level);
         const auto text = ReadTextFile(file);
         if (!text) {
-            error = fmt::format("cannot read {}", file.string());
+            problems.push_back({"", "", fmt::format("cannot read {}", file.string())});
             return rates;
         }
         const ReplayScript replay = ReplayScript::Parse(*text);
@@ -80,8 +81,8 @@ std::vector<LevelRate> RateLevels(const RateOptions& o, std::string& error) {
             std::mt19937 random(o.seed * 7919u + static_cast<uint32_t>(level) * 131u + static_cast<uint32_t>(k));
             int wins = 0;
             for (int t = 0; t < o.trials; ++t) {
-                wins += Wins(o.game, scratch.path(), Shifted(replay, k, random), error) ? 1 : 0;
-                if (!error.empty()) return rates;
+                wins += Wins(o.game, scratch.path(), Shifted(replay, k, random), problems) ? 1 : 0;
+                if (!problems.empty()) return rates;
                 // Unshifted, every trial is the same play.
                 if (k == 0) {
                     wins *= o.trials;
@@ -147,10 +148,10 @@ int RunRateCommand(const CommandLine& cl) {
         fmt::print(stderr, "perch rate: no game in {} (no {} there)\n", o.game.string(), (o.game / "build.json").string());
         return 1;
     }
-    std::string error;
-    const auto rates = RateLevels(o, error);
-    if (!error.empty()) {
-        fmt::print(stderr, "perch rate: {}\n", error);
+    std::vector<Engine::ContentProblem> problems;
+    const auto rates = RateLevels(o, problems);
+    if (!problems.empty()) {
+        std::fputs(Engine::ProblemLines(problems, "perch rate: ").c_str(), stderr);
         return 1;
     }
     fmt::print("{}", RateTable(o, rates));

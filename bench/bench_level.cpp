@@ -54,8 +54,7 @@ struct Game {
         runtime.Provide(std::make_unique<AnalyticsReporter>(journal));
         runtime.Provide(std::make_unique<AttributionSdk>(journal));
         runtime.Provide(std::make_unique<AdSimulator>(AdSimulation::FromBuildSettings()));
-        std::string error;
-        if (auto image = SdlRenderer::CreateHeadless(kWidth, kHeight, error)) runtime.Provide(std::move(image));
+        if (auto image = SdlRenderer::CreateHeadless(kWidth, kHeight, problems)) runtime.Provide(std::move(image));
     }
     ~Game() {
         runtime.Shutdown();

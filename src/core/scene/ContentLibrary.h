@@ -78,6 +78,10 @@ private:
     };
 
     std::optional<std::filesystem::path> Resolve(const std::string& path, std::vector<ContentProblem>& problems) const;
+    /// Names the problems from `from` on by content paths: the file read as path, others inside the game folder by
+    /// their paths in it.
+    void NameByContentPaths(std::vector<ContentProblem>& problems, size_t from, const std::filesystem::path& file,
+                            const std::string& path) const;
     Entry LoadEntry(const std::string& path, const TypeInfo* wanted);
     Entry LoadDataAsset(const std::string& path, const TypeInfo* wanted);
     Entry LoadTemplateEntry(const std::string& path);

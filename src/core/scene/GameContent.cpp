@@ -137,8 +137,9 @@ void LocateProblems(std::vector<ContentProblem>& problems, const std::filesystem
     const auto text = [&](const std::string& file) -> const std::string& {
         auto it = texts.find(file);
         if (it == texts.end()) {
-            std::string error;
-            std::optional<std::string> text = ContentFile::ReadIn(dir, file, ContentFile::kMaxJsonBytes, error);
+            // A file that cannot be read was reported where it was loaded; here it only goes unlocated.
+            std::vector<ContentProblem> unread;
+            std::optional<std::string> text = ContentFile::ReadIn(dir, file, ContentFile::kMaxJsonBytes, unread);
             it = texts.emplace(file, text ? std::move(*text) : std::string()).first;
         }
         return it->second;

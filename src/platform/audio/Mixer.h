@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/scene/ContentProblem.h"
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct Mix_Chunk;
 
@@ -20,11 +23,12 @@ public:
     /// Voices that can sound at once; a play beyond them is dropped quietly.
     static constexpr int kVoices = 32;
 
-    /// Opens the sound device SDL picks (SDL_AUDIODRIVER chooses one) for playing; answers false, with error set,
-    /// when there is none, and the mixer stays a decoder only.
-    static bool OpenDevice(std::string& error);
-    /// Opens the decoder if nothing is open yet; answers false, with error set, when SDL cannot start at all.
-    static bool EnsureOpen(std::string& error);
+    /// Opens the sound device SDL picks (SDL_AUDIODRIVER chooses one) for playing; answers false, with a problem
+    /// naming no file, when there is none, and the mixer stays a decoder only.
+    static bool OpenDevice(std::vector<ContentProblem>& problems);
+    /// Opens the decoder if nothing is open yet; answers false, with a problem naming no file, when SDL cannot start
+    /// at all.
+    static bool EnsureOpen(std::vector<ContentProblem>& problems);
     /// Whether the open mixer plays on a device someone can hear.
     static bool playing();
     /// Sets the volume (0 to 1) of a playing channel, mixed at the limiter's headroom.
@@ -37,13 +41,13 @@ public:
     /// Seconds of sound the device has played since it opened; 0 without a device.
     static double playedSeconds();
 
-    /// Decodes the bytes of a WAV or OGG file; null, with error set, when it cannot, or when its header asks for
-    /// more than the sound limits allow (CheckHeader).
-    static Mix_Chunk* Decode(const std::string& bytes, std::string& error);
+    /// Decodes the bytes of a WAV or OGG file; null, with a problem naming file, when it cannot, or when its header
+    /// asks for more than the sound limits allow (CheckHeader).
+    static Mix_Chunk* Decode(const std::string& bytes, const std::string& file, std::vector<ContentProblem>& problems);
     /// Whether a sound file's header stays inside the sound limits (a sample rate in the range the limits name, no
-    /// longer than their seconds once decoded), read before any decoding; false with error set otherwise, or when
-    /// the bytes are neither a plain WAV file nor an Ogg Vorbis stream.
-    static bool CheckHeader(std::string_view bytes, std::string& error);
+    /// longer than their seconds once decoded), read before any decoding; false with a problem naming file
+    /// otherwise, or when the bytes are neither a plain WAV file nor an Ogg Vorbis stream.
+    static bool CheckHeader(std::string_view bytes, const std::string& file, std::vector<ContentProblem>& problems);
     /// Seconds of sound in a decoded chunk.
     static double Length(const Mix_Chunk& chunk);
 };

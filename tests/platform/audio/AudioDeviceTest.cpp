@@ -92,15 +92,15 @@ protected:
 };
 
 TEST_F(AudioDeviceTest, AScheduledVoiceSoundsFromItsTimeAtItsVolumeAndTheClockCountsWhatWasPlayed) {
-    std::string error;
-    if (!Mixer::OpenDevice(error)) GTEST_SKIP() << "no disk audio driver: " << error;
+    std::vector<ContentProblem> problems;
+    if (!Mixer::OpenDevice(problems)) GTEST_SKIP() << "no disk audio driver: " << ProblemLines(problems);
     audio = &runtime.Provide(std::make_unique<AudioSystem>(true));
     ASSERT_TRUE(audio->heard());
 
     const fs::path wav = dir / "level.wav";
     WriteLevelWav(wav, 0.2);
-    auto clip = AudioClip::Load(wav.string(), error);
-    ASSERT_TRUE(clip) << error;
+    auto clip = AudioClip::Load(wav.string(), problems);
+    ASSERT_TRUE(clip) << ProblemLines(problems);
     // Its samples are decoded when it first sounds, and it still sounds from its first sample.
     EXPECT_FALSE(clip->decoded());
     double startedAt = -1;
