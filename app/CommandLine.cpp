@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <optional>
 
 namespace Perch {
@@ -111,6 +112,15 @@ bool CommandLine::Parse(int argc, const char* const* argv, const std::vector<Com
         out.options[name] = *value;
     }
     return true;
+}
+
+int CommandFailed(const std::string& command, const std::vector<Engine::ContentProblem>& problems, int status) {
+    std::fputs(Engine::ProblemLines(problems, "perch " + command + ": ").c_str(), stderr);
+    return status;
+}
+
+int CommandFailed(const std::string& command, std::string message, int status) {
+    return CommandFailed(command, {{"", "", std::move(message)}}, status);
 }
 
 std::string CommandLine::Get(const std::string& name, const std::string& fallback) const {

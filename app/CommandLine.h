@@ -52,6 +52,12 @@ struct CommandLine {
     std::string Get(const std::string& name, const std::string& fallback = "") const;
 };
 
+/// Prints a command's problems on the error stream, each after "perch NAME: " (ProblemLines), and answers status:
+/// the one way a command says what went wrong.
+int CommandFailed(const std::string& command, const std::vector<Engine::ContentProblem>& problems, int status);
+/// The same for one fault of the command itself, naming no file.
+int CommandFailed(const std::string& command, std::string message, int status);
+
 /// The command of that name in the table, or null.
 const CommandSpec* FindCommand(const std::vector<CommandSpec>& commands, const std::string& name);
 

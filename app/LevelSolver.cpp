@@ -371,44 +371,31 @@ int RunSolveCommand(const CommandLine& cl) {
     SolveOptions o;
     if (cl.Has("game")) o.game = cl.Get("game");
     const auto level = ParseWholeNumber(cl.Get("level"), 1, std::numeric_limits<int>::max());
-    if (!level) {
-        fmt::print(stderr, "perch solve: --level needs a level number from 1, got \"{}\"\n", cl.Get("level"));
-        return 2;
-    }
+    if (!level) return CommandFailed("solve", fmt::format("--level needs a level number from 1, got \"{}\"", cl.Get("level")), 2);
     o.level = static_cast<int>(*level);
     if (cl.Has("attempts")) {
         const auto n = ParseWholeNumber(cl.Get("attempts"), 1, 100000000);
-        if (!n) {
-            fmt::print(stderr, "perch solve: --attempts needs a whole number from 1, got \"{}\"\n", cl.Get("attempts"));
-            return 2;
-        }
+        if (!n)
+            return CommandFailed("solve", fmt::format("--attempts needs a whole number from 1, got \"{}\"", cl.Get("attempts")), 2);
         o.attempts = static_cast<int>(*n);
     }
     if (cl.Has("seed")) {
         const auto n = ParseWholeNumber(cl.Get("seed"), 0, std::numeric_limits<uint32_t>::max());
-        if (!n) {
-            fmt::print(stderr, "perch solve: --seed needs a whole number, got \"{}\"\n", cl.Get("seed"));
-            return 2;
-        }
+        if (!n) return CommandFailed("solve", fmt::format("--seed needs a whole number, got \"{}\"", cl.Get("seed")), 2);
         o.seed = static_cast<uint32_t>(*n);
     }
     if (cl.Has("strategy")) {
         const std::string s = cl.Get("strategy");
         if (s == "climb") o.strategy = TapStrategy::Climb;
-        else if (s != "any") {
-            fmt::print(stderr, "perch solve: --strategy needs any or climb, got \"{}\"\n", s);
-            return 2;
-        }
+        else if (s != "any") return CommandFailed("solve", fmt::format("--strategy needs any or climb, got \"{}\"", s), 2);
     }
     if (cl.Has("without")) {
         std::istringstream paths(cl.Get("without"));
         for (std::string path; std::getline(paths, path, ',');)
             if (!path.empty()) o.without.push_back(path);
     }
-    if (!std::filesystem::exists(o.game / "build.json")) {
-        fmt::print(stderr, "perch solve: no game in {} (no {} there)\n", o.game.string(), (o.game / "build.json").string());
-        return 1;
-    }
+    if (!std::filesystem::exists(o.game / "build.json"))
+        return CommandFailed("solve", fmt::format("no game in {} (no {} there)", o.game.string(), (o.game / "build.json").string()), 1);
     const SolveResult r = SolveLevel(o);
     if (!r.problems.empty()) {
         std::fputs(ProblemLines(r.problems, fmt::format("perch solve: level {}: ", o.level)).c_str(), stderr);
