@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/scene/ContentProblem.h"
-
 #include "core/scene/ContentLimits.h"
+#include "core/scene/ContentProblem.h"
 
 #include <cstddef>
 #include <initializer_list>

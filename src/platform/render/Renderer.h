@@ -6,7 +6,6 @@
 #include "core/scene/ContentProblem.h"
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 namespace Engine {
