@@ -165,7 +165,9 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<
     if (windowed) runtime.Provide(std::make_unique<UrlOpener>(o.urlOpener));
 
     // 7. The game and the services that read its settings or its data directory.
-    game_ = LoadGame(o.game, runtime);
+    std::vector<ContentProblem> gameProblems;
+    game_ = LoadGame(o.game, runtime, gameProblems);
+    ReportProblems(gameProblems);
     if (!game_) return false;
     // The scene to start is known before anything is written into the data directory: a mistyped one leaves
     // nothing behind.

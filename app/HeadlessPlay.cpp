@@ -42,13 +42,11 @@ using namespace Engine;
 
 namespace {
 
-// A search plays thousands of games; their log lines would drown what it reports. The first error is kept.
+// A search plays thousands of games; their log lines would drown what it reports, which comes from the play's
+// problems instead.
 class QuietLogSink : public LogSink {
 public:
-    void Write(LogKind kind, std::string_view line) override {
-        if (kind == LogKind::Error && firstError.empty()) firstError = line;
-    }
-    std::string firstError;
+    void Write(LogKind, std::string_view) override {}
 };
 
 Vector2 XY(const SceneObject* o) {
@@ -88,12 +86,7 @@ HeadlessPlay::HeadlessPlay(const std::filesystem::path& game, const std::filesys
     i.journal = std::make_shared<AnalyticsJournal>(scratch);
     runtime.Provide(std::make_unique<JournalLevelEvents>(*i.journal));
     runtime.Provide(std::make_unique<AudioSystem>(false));
-    GameContent* content = LoadGame(game, runtime);
-    if (!content) {
-        // The load reported its problems to the log; the first of them says why.
-        problems_.push_back({"", "", i.sink.firstError.empty() ? "cannot load the game in " + game.string() : i.sink.firstError});
-        return;
-    }
+    if (!LoadGame(game, runtime, problems_)) return;
     std::vector<ContentProblem> problems;
     runtime.Provide(std::make_unique<PhysicsWorld>()).SetSettings(PhysicsSettings::FromBuildSettings(GameContent::Settings(), problems));
     runtime.Provide(std::make_unique<InputSystem>(runtime));

@@ -44,8 +44,8 @@ struct Game {
         dataDir = std::filesystem::temp_directory_path() / ("perch-bench-level-" + std::to_string(getpid()));
         runtime.Provide(std::make_unique<DeviceIdentity>(dataDir));
         runtime.Provide(std::make_unique<AudioSystem>(false));
-        content = LoadGame(dir, runtime);
         std::vector<ContentProblem> problems;
+        content = LoadGame(dir, runtime, problems);
         runtime.Provide(std::make_unique<PhysicsWorld>())
             .SetSettings(PhysicsSettings::FromBuildSettings(GameContent::Settings(), problems));
         runtime.Provide(std::make_unique<InputSystem>(runtime));

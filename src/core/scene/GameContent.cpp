@@ -73,12 +73,12 @@ void GameContent::RegisterScenes(SceneManager& scenes) {
     }
 }
 
-GameContent* LoadGame(const std::filesystem::path& dir, Runtime& runtime) {
+GameContent* LoadGame(const std::filesystem::path& dir, Runtime& runtime, std::vector<ContentProblem>& problems) {
     auto content = std::make_unique<GameContent>(dir);
-    std::vector<ContentProblem> problems = content->ReadBuildSettings();
-    LocateProblems(problems, dir);
-    if (!problems.empty()) {
-        ReportProblems(problems);
+    std::vector<ContentProblem> read = content->ReadBuildSettings();
+    LocateProblems(read, dir);
+    if (!read.empty()) {
+        problems.insert(problems.end(), read.begin(), read.end());
         return nullptr;
     }
     GameContent& added = runtime.Provide(std::move(content));
