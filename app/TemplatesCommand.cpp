@@ -105,8 +105,8 @@ std::optional<std::string> FindTemplate(const fs::path& game, const std::string&
 
 int RunTemplatesCommand(const CommandLine& cl) {
     if (cl.words.size() > 1) {
-        std::fprintf(stderr, "perch templates: unexpected argument \"%s\"\nusage: perch templates [options] [NAME]\n",
-                     cl.words[1].c_str());
+        CommandFailed("templates", "unexpected argument \"" + cl.words[1] + "\"", 2);
+        std::fputs("usage: perch templates [options] [NAME]\n", stderr);
         return 2;
     }
     const fs::path game = cl.Get("game", "game");

@@ -79,7 +79,8 @@ std::string DescribeType(const TypeInfo& type) {
 
 int RunTypesCommand(const CommandLine& cl) {
     if (cl.words.size() > 1) {
-        std::fprintf(stderr, "perch types: unexpected argument \"%s\"\nusage: perch types [NAME]\n", cl.words[1].c_str());
+        CommandFailed("types", "unexpected argument \"" + cl.words[1] + "\"", 2);
+        std::fputs("usage: perch types [NAME]\n", stderr);
         return 2;
     }
     RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());

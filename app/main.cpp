@@ -62,7 +62,7 @@ int Play(const Perch::CommandLine& cl) {
     std::error_code ec;
     const bool hasGame = fs::exists(o.game / "build.json", ec);
     if (ec && ec != std::errc::no_such_file_or_directory) {
-        std::fprintf(stderr, "perch: %s: %s\n", (o.game / "build.json").c_str(), ec.message().c_str());
+        std::fputs(Engine::ProblemLines({{(o.game / "build.json").string(), "", ec.message()}}, "perch: ").c_str(), stderr);
         return 1;
     }
     if (!hasGame) return Perch::RunDemo();
@@ -92,7 +92,7 @@ int Play(const Perch::CommandLine& cl) {
     if (!window) prefetch.reset();
     if (window) return Perch::RunGame(o, std::move(window), std::move(prefetch));
     if (o.record) {
-        std::fprintf(stderr, "perch: --record needs a window (%s)\n", why.c_str());
+        std::fputs(Engine::ProblemLines({{"", "", "--record needs a window (" + why + ")"}}, "perch: ").c_str(), stderr);
         return 1;
     }
     Perch::FreshDataDirectory fresh;
