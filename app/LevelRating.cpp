@@ -4,6 +4,8 @@
 #include "ArgumentNumbers.h"
 #include "HeadlessPlay.h"
 
+#include "core/frame/StopRequest.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -28,6 +30,7 @@ bool Wins(const std::filesystem::path& game, const std::filesystem::path& scratc
     const int end = r.quit.value_or(r.taps.empty() ? 600 : r.taps.back().frame + 600);
     while (play.state().frame < end && play.Step())
         if (play.state().inLevel && play.state().lost) return false;
+    if (!play.ok()) problems.insert(problems.end(), play.problems().begin(), play.problems().end());
     return play.state().inLevel && play.state().won;
 }
 
@@ -147,7 +150,9 @@ int RunRateCommand(const CommandLine& cl) {
         return CommandFailed("rate", fmt::format("no game in {} (no {} there)", o.game.string(), (o.game / "build.json").string()), 1);
     std::vector<Engine::ContentProblem> problems;
     const auto rates = RateLevels(o, problems);
-    if (!problems.empty()) return CommandFailed("rate", problems, 1);
+    if (!problems.empty())
+        return CommandFailed("rate", problems,
+                             Engine::StopRequest::requested() ? 128 + std::max(Engine::StopRequest::cause(), 0) : 1);
     fmt::print("{}", RateTable(o, rates));
     return 0;
 }

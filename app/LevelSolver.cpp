@@ -4,6 +4,7 @@
 #include "ArgumentNumbers.h"
 
 #include "core/frame/Runtime.h"
+#include "core/frame/StopRequest.h"
 #include "core/object/SceneObject.h"
 #include "core/scene/ContentFile.h"
 #include "core/scene/Scene.h"
@@ -81,6 +82,7 @@ Play RunScript(const SolveOptions& o, const std::filesystem::path& scratch, cons
         out = {s.inLevel && s.won, s.inLevel && s.lost, s.frame, s.worms, s.wormsInLevel};
         if (!watch(play)) break;
     }
+    if (!play.ok()) problems.insert(problems.end(), play.problems().begin(), play.problems().end());
     return out;
 }
 
@@ -399,7 +401,7 @@ int RunSolveCommand(const CommandLine& cl) {
     const SolveResult r = SolveLevel(o);
     if (!r.problems.empty()) {
         std::fputs(ProblemLines(r.problems, fmt::format("perch solve: level {}: ", o.level)).c_str(), stderr);
-        return 1;
+        return StopRequest::requested() ? 128 + std::max(StopRequest::cause(), 0) : 1;
     }
     if (!r.won) {
         fmt::print("perch solve: level {}: no win found in {} attempts\n", o.level, r.attempts);
