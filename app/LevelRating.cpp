@@ -116,7 +116,8 @@ int RunRateCommand(const CommandLine& cl) {
     if (cl.Has("game")) o.game = cl.Get("game");
     auto whole = [&](const char* name, int64_t min, int64_t max) -> std::optional<int64_t> {
         const auto n = ParseWholeNumber(cl.Get(name), min, max);
-        if (!n) CommandFailed("rate", fmt::format("--{} needs a whole number from {}, got \"{}\"", name, min, cl.Get(name)), 2);
+        if (!n)
+            CommandFailed("rate", fmt::format("--{} needs a whole number from {}, got \"{}\"", name, min, cl.Get(name)), 2);
         return n;
     };
     if (cl.Has("level")) {
@@ -140,14 +141,16 @@ int RunRateCommand(const CommandLine& cl) {
         for (std::string k; std::getline(in, k, ',');) {
             const auto n = ParseWholeNumber(k, 0, 600);
             if (!n)
-                return CommandFailed(
-                    "rate", fmt::format("--jitter needs frame counts from 0 to 600 separated by commas, got \"{}\"", cl.Get("jitter")),
-                    2);
+                return CommandFailed("rate",
+                                     fmt::format("--jitter needs frame counts from 0 to 600 separated by commas, got \"{}\"",
+                                                 cl.Get("jitter")),
+                                     2);
             o.jitter.push_back(static_cast<int>(*n));
         }
     }
     if (!std::filesystem::exists(o.game / "build.json"))
-        return CommandFailed("rate", fmt::format("no game in {} (no {} there)", o.game.string(), (o.game / "build.json").string()), 1);
+        return CommandFailed(
+            "rate", fmt::format("no game in {} (no {} there)", o.game.string(), (o.game / "build.json").string()), 1);
     std::vector<Engine::ContentProblem> problems;
     const auto rates = RateLevels(o, problems);
     if (!problems.empty())

@@ -397,7 +397,8 @@ int RunSolveCommand(const CommandLine& cl) {
             if (!path.empty()) o.without.push_back(path);
     }
     if (!std::filesystem::exists(o.game / "build.json"))
-        return CommandFailed("solve", fmt::format("no game in {} (no {} there)", o.game.string(), (o.game / "build.json").string()), 1);
+        return CommandFailed(
+            "solve", fmt::format("no game in {} (no {} there)", o.game.string(), (o.game / "build.json").string()), 1);
     const SolveResult r = SolveLevel(o);
     if (!r.problems.empty()) {
         std::fputs(ProblemLines(r.problems, fmt::format("perch solve: level {}: ", o.level)).c_str(), stderr);

@@ -46,9 +46,10 @@ struct ContentProblem : ProblemPlace {
     /// ("templates/Flock.json" placing the template, then the scene placing that).
     std::vector<std::vector<ProblemPlace>> placements;
 
-    /// Without a file (a command-line fault) the message alone; otherwise "scenes/Level1.json:12:9: Canvas/Dialog/Next (/objects/0/children/1/components/0/condition): expected an
-    /// integer, got the string \"3\""; a warning's message starts with "warning: "; a template's fault ends with
-    /// " (placed by scenes/Level1.json:14:5, ...)", a nested placement as "templates/Flock.json:3:7 in ...".
+    /// Without a file (a command-line fault) the message alone; otherwise "scenes/Level1.json:12:9:
+    /// Canvas/Dialog/Next (/objects/0/children/1/components/0/condition): expected an integer, got the string
+    /// \"3\""; a warning's message starts with "warning: "; a template's fault ends with " (placed by
+    /// scenes/Level1.json:14:5, ...)", a nested placement as "templates/Flock.json:3:7 in ...".
     std::string ToString() const;
 };
 
