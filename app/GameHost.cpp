@@ -80,7 +80,7 @@ std::vector<std::string> RecordingHeader(const RunOptions& o, DateTime now) {
 
 } // namespace
 
-GameHost::GameHost() = default;
+GameHost::GameHost(std::unique_ptr<LogSink> log) : givenLog_(std::move(log)) {}
 
 GameHost::~GameHost() { Stop(); }
 
@@ -97,14 +97,24 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<
     const RunOptions& o = options_;
     const bool windowed = window != nullptr;
 
-    // 1. The log.
-    sink_ = std::make_unique<TraceLogSink>(o.trace);
-    previousSink_ = Log::SetSink(sink_.get());
+    // 1. The runtime and its log.
+    runtime_ = std::make_unique<Runtime>();
+    Runtime& runtime = *runtime_;
+    // What is traced goes to the console's sink, or is a debug line of a sink the host was given.
+    Trace::Writer traceTo;
+    if (givenLog_) {
+        LogSink& log = runtime.Provide(std::move(givenLog_));
+        traceTo = [&log](std::string_view, std::string_view line) { log.Write(LogKind::Debug, line); };
+    } else {
+        TraceLogSink& console = runtime.Provide(std::make_unique<TraceLogSink>(o.trace));
+        traceTo = [&console](std::string_view kind, std::string_view line) { console.Trace(kind, line); };
+    }
 
     // 2. Types, loaders and the input script.
     RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
-    if (o.input) {
-        script_ = std::make_unique<InputScript>(InputScript::Load(o.input->string()));
+    if (o.input || o.inputText) {
+        script_ = std::make_unique<InputScript>(o.inputText ? InputScript::Parse(*o.inputText, "replay")
+                                                            : InputScript::Load(o.input->string()));
         ReportProblems(script_->errors());
         if (!script_->ok()) return false;
     }
@@ -123,17 +133,14 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<
     // 3. The data directory.
     dataDir_ = DataDirectory::Resolve(o.data);
 
-    // 4. The runtime, its screen, debug lines, trace and clocks.
-    runtime_ = std::make_unique<Runtime>();
-    Runtime& runtime = *runtime_;
-    TraceLogSink& sink = *sink_;
+    // 4. The runtime's screen, debug lines, trace and clocks.
     // The window's size is the screen's; headless, the one asked for.
     const Vector2 windowSize = windowed ? window->outputSize() : Vector2{};
     runtime.Provide(windowed ? std::make_unique<Screen>(int(windowSize.x), int(windowSize.y))
                              : std::make_unique<Screen>(o.screenWidth, o.screenHeight));
     runtime.Service<Screen>()->SetInsets({o.safeLeft, o.safeTop, o.safeRight, o.safeBottom});
     runtime.Provide(std::make_unique<Debug>(o.debugDraw));
-    if (o.trace) runtime.Provide(std::make_unique<Trace>([&sink](std::string_view kind, std::string_view line) { sink.Trace(kind, line); }));
+    if (o.trace) runtime.Provide(std::make_unique<Trace>(std::move(traceTo)));
     std::optional<DateTime> now;
     if (o.now) now = DateTime::ParseIso(*o.now);
     if (windowed && o.record) {
@@ -157,11 +164,13 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<
 
     // 6. Sound, heard in a window only: the device opens before clips are decoded, in the format they keep. Links
     // open only where someone can see them; every open is traced either way.
+    std::unique_ptr<Mixer> device;
     if (windowed) {
         std::string why;
-        if (!Mixer::OpenDevice(why)) Log::Errorf("perch: no sound device ({}); playing silently", why);
+        device = Mixer::OpenDevice(why);
+        if (!device) Log::Errorf("perch: no sound device ({}); playing silently", why);
     }
-    AudioSystem& audio = runtime.Provide(std::make_unique<AudioSystem>(windowed));
+    AudioSystem& audio = runtime.Provide(std::make_unique<AudioSystem>(std::move(device)));
     if (o.profile) audio.StartMeter();
     if (windowed) runtime.Provide(std::make_unique<UrlOpener>(o.urlOpener));
 
@@ -189,7 +198,7 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<
     if (script_) scriptPlayer_ = &runtime.Provide(std::make_unique<InputScriptPlayer>(runtime, *script_));
     if (recorder_) input_->SetRecorder(recorder_.get());
     store_ = &runtime.Provide(std::make_unique<PreferencesService>()).store();
-    PreferencesFile::Open(*store_, dataDir_);
+    if (!o.memoryPreferences) PreferencesFile::Open(*store_, dataDir_);
     runtime.Provide(std::make_unique<AnalyticsReporter>(journal_));
     runtime.Provide(std::make_unique<AttributionSdk>(journal_));
     AdSimulation ads = AdSimulation::FromBuildSettings();
@@ -201,7 +210,7 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<
     if (window) {
         renderer_ = &runtime.Provide(std::move(window));
         events_ = std::make_unique<SdlEventPump>(runtime, *input_, *renderer_);
-    } else if (o.screenshot || o.dumpLayout) {
+    } else if (o.screenshot || o.dumpLayout || o.drawHeadless) {
         std::string error;
         auto image = SdlRenderer::CreateHeadless(Screen::width(), Screen::height(), error);
         if (!image) {
@@ -235,7 +244,7 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<
     if (o.profile) runtime.SetProfiler(profiler_.get());
 
     frameLimit_ = o.frames;
-    if (!windowed && frameLimit_ < 0)
+    if (!windowed && !o.untilQuit && frameLimit_ < 0)
         frameLimit_ = script_ && !script_->actions().empty() ? script_->actions().back().frame + kFramesAfterScript
                                                              : kDefaultFrames;
     return true;
@@ -243,16 +252,18 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<
 
 bool GameHost::NeedsPacing() const { return renderer_ && renderer_->window() && !renderer_->vsync(); }
 
-bool GameHost::Step() {
-    if (state_ != State::Running) return false;
-    Runtime& runtime = *runtime_;
+bool GameHost::running() const {
     // A stop asked from outside (SIGINT, SIGTERM) ends the run at a frame's end, as a quit does.
-    if (runtime.quitRequested() || StopRequest::requested() || (frameLimit_ >= 0 && framesRun_ >= frameLimit_))
-        return false;
+    return state_ == State::Running && !runtime_->quitRequested() && !StopRequest::requested() &&
+           (frameLimit_ < 0 || framesRun_ < frameLimit_);
+}
+
+bool GameHost::Step() {
+    if (!running()) return false;
     if (events_) events_->Poll();
-    runtime.Frame();
+    runtime_->Frame();
     ++framesRun_;
-    return !runtime.quitRequested() && !StopRequest::requested() && (frameLimit_ < 0 || framesRun_ < frameLimit_);
+    return running();
 }
 
 int GameHost::WriteOutputs() {
@@ -337,16 +348,14 @@ int GameHost::Stop() {
 }
 
 void GameHost::TearDown() {
-    // In the reverse order of Start's phases. The runtime's destruction undoes every service it was given (its
-    // scenes go first, logged but no longer traced); then what those services pointed at, and last the log.
+    // The runtime first, though made first: its destruction undoes every service it was given (its scenes go
+    // first, logged but no longer traced, and its log last); then what those services pointed at.
     events_.reset();
     profiler_.reset();
     runtime_.reset();
     journal_.reset();
     recorder_.reset();
     script_.reset();
-    if (sink_) Log::SetSink(previousSink_);
-    sink_.reset();
     game_ = nullptr;
     input_ = nullptr;
     scriptPlayer_ = nullptr;

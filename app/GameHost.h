@@ -3,6 +3,7 @@
 
 #include "RunOptions.h"
 
+#include "core/log/Log.h"
 #include "platform/render/ImagePrefetch.h"
 #include "platform/render/SdlRenderer.h"
 
@@ -18,7 +19,6 @@ class InputRecorder;
 class InputScript;
 class InputScriptPlayer;
 class InputSystem;
-class LogSink;
 class PreferencesStore;
 class Runtime;
 class SdlEventPump;
@@ -26,33 +26,35 @@ class SdlEventPump;
 
 namespace Perch {
 
-class TraceLogSink;
-
 /// Owns one run of the game: its runtime and every service in it, from the first scene to the last frame. The
-/// `perch` command, the whole-game tests and the browser's page drive it the same way:
+/// `perch` command (its runs, and each play of a search), the whole-game tests, the level benchmark and the
+/// browser's page drive it the same way:
 ///
 ///     GameHost host;
 ///     if (host.Start(options, std::move(window))) while (host.Step()) {}
 ///     return host.Stop();
 ///
 /// Start provides the services in this order, each phase able to use the ones before it:
-///   1. the log: every line goes to the run's console sink, traced with --trace;
+///   1. the runtime and its log: from here on every line goes to the sink the host was given, or to the console,
+///      traced with --trace;
 ///   2. content types and asset loaders are registered, the input script is read;
 ///   3. the data directory is chosen;
-///   4. the runtime, with its screen (the window's size, or the one asked for), its debug lines (drawn with
-///      --debug-draw), its trace (--trace), its frame clock (the window's real time, a recording's, the script's or a manual one)
+///   4. the runtime's screen (the window's size, or the one asked for), its debug lines (drawn with --debug-draw),
+///      its trace (--trace), its frame clock (the window's real time, a recording's, the script's or a manual one)
 ///      and its date-time clock;
 ///   5. what is kept in the data directory: the device's identity, the analytics journal and its level events;
 ///   6. sound (the device opens in a window, before clips decode) and, in a window, the link opener;
 ///   7. the game content (build.json, the scenes), then physics with its build settings, input, the content
-///      watcher, the input script's player, preferences from the data directory, the analytics reporter, the
-///      attribution SDK and the ad simulator;
-///   8. the renderer: the window, or an image for a screenshot, and with it image prefetching for scene loads;
+///      watcher, the input script's player, preferences from the data directory (or in memory only), the analytics
+///      reporter, the attribution SDK and the ad simulator;
+///   8. the renderer: the window, or an image for a screenshot or a headless drawing, and with it image
+///      prefetching for scene loads;
 ///   9. the first scene, with the level set first, then the profiler from the first frame on.
 /// The frame's services run in the order they were provided. Stop undoes the phases in reverse.
 class GameHost {
 public:
-    GameHost();
+    /// The run logs to log when one is given (a search keeps its plays quiet), else to the console.
+    explicit GameHost(std::unique_ptr<Engine::LogSink> log = nullptr);
     ~GameHost();
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
@@ -65,6 +67,8 @@ public:
     /// Runs one frame (a window's events first); answers whether another should follow: false once the game quit
     /// or the frame count is reached. Never waits: a caller in real time paces the frames itself.
     bool Step();
+    /// Whether Step would run a frame: started, and neither quit, stopped nor at the frame count.
+    bool running() const;
     /// Writes what the run was asked to write (recording, object dump, screenshot, profile), tears the run down
     /// and answers the exit status: 1 when Start failed, an input script action failed or an output could not be
     /// written. Safe after a failed Start, and more than once.
@@ -85,8 +89,7 @@ private:
     State state_ = State::Idle;
     int status_ = 0;
     RunOptions options_;
-    std::unique_ptr<TraceLogSink> sink_;
-    Engine::LogSink* previousSink_ = nullptr;
+    std::unique_ptr<Engine::LogSink> givenLog_;
     std::unique_ptr<Engine::InputScript> script_;
     std::filesystem::path dataDir_;
     std::unique_ptr<Engine::Runtime> runtime_;

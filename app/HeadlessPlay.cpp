@@ -1,33 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "HeadlessPlay.h"
 
-#include "GameTypes.h"
+#include "GameHost.h"
 
+#include "core/frame/StopRequest.h"
 #include "core/log/Log.h"
-#include "core/prefs/PreferencesService.h"
 #include "core/frame/Runtime.h"
 #include "core/scene/Scene.h"
 #include "core/scene/SceneManager.h"
 #include "core/object/SceneObject.h"
-#include "core/registry/TypeRegistry.h"
-#include "core/scene/AssetLoaders.h"
 #include "core/scene/ContentFile.h"
-#include "core/scene/GameContent.h"
 #include "events/CounterConditionEvent.h"
-#include "platform/application/DeviceIdentity.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/input/InputScript.h"
-#include "platform/input/InputScriptPlayer.h"
-#include "platform/input/InputSystem.h"
-#include "platform/input/ScriptFrameClock.h"
-#include "platform/physics2d/PhysicsSettings.h"
-#include "platform/physics2d/PhysicsWorld.h"
-#include "platform/render/Screen.h"
-#include "platform/sdk/AdSimulator.h"
-#include "platform/sdk/AnalyticsJournal.h"
-#include "platform/sdk/AnalyticsReporter.h"
-#include "platform/sdk/AttributionSdk.h"
-#include "platform/sdk/JournalLevelEvents.h"
 #include "session/GameEventsManager.h"
 
 #include <fmt/format.h>
@@ -60,10 +43,10 @@ Vector2 XY(const SceneObject* o) {
 } // namespace
 
 struct HeadlessPlay::Impl {
-    QuietLogSink sink;
-    std::optional<InputScript> script;
-    std::shared_ptr<AnalyticsJournal> journal;
-    std::optional<Runtime> runtime;
+    explicit Impl(std::unique_ptr<QuietLogSink> quiet) : log(*quiet), host(std::move(quiet)) {}
+    // The run's own log, which goes with its runtime.
+    QuietLogSink& log;
+    GameHost host;
     // The level's objects, looked up once per loaded scene.
     int sceneSeen = -1;
     SceneObject* bird = nullptr;
@@ -72,52 +55,29 @@ struct HeadlessPlay::Impl {
 };
 
 HeadlessPlay::HeadlessPlay(const std::filesystem::path& game, const std::filesystem::path& scratch, const std::string& text)
-    : impl_(std::make_unique<Impl>()) {
-    Impl& i = *impl_;
-    Log::SetSink(&i.sink);
-    RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
-    i.script = InputScript::Parse(text, "replay");
-    if (!i.script->ok()) {
-        error_ = i.script->errors().front().ToString();
-        return;
-    }
-    Runtime& runtime = i.runtime.emplace();
-    runtime.Provide(std::make_unique<Screen>(1080, 1920));
-    runtime.SetFrameClock(std::make_unique<ScriptFrameClock>(*i.script, 1.0 / 60.0));
-    runtime.Provide(std::make_unique<DeviceIdentity>(scratch));
-    i.journal = std::make_shared<AnalyticsJournal>(scratch);
-    runtime.Provide(std::make_unique<JournalLevelEvents>(*i.journal));
-    runtime.Provide(std::make_unique<AudioSystem>(false));
-    GameContent* content = LoadGame(game, runtime);
-    if (!content) {
-        error_ = i.sink.firstError.empty() ? "cannot load the game in " + game.string() : i.sink.firstError;
-        return;
-    }
-    std::vector<ContentProblem> problems;
-    runtime.Provide(std::make_unique<PhysicsWorld>()).SetSettings(PhysicsSettings::FromBuildSettings(GameContent::Settings(), problems));
-    runtime.Provide(std::make_unique<InputSystem>(runtime));
-    runtime.Provide(std::make_unique<InputScriptPlayer>(runtime, *i.script));
+    : impl_(std::make_unique<Impl>(std::make_unique<QuietLogSink>())) {
+    RunOptions o;
+    o.game = game;
+    o.data = scratch;
+    o.inputText = text;
+    o.untilQuit = true;
     // In memory only: every play starts from a fresh game and leaves nothing behind.
-    runtime.Provide(std::make_unique<PreferencesService>());
-    runtime.Provide(std::make_unique<AnalyticsReporter>(i.journal));
-    runtime.Provide(std::make_unique<AttributionSdk>(i.journal));
-    AdSimulation ads = AdSimulation::FromBuildSettings();
-    ads.interactive = false;
-    runtime.Provide(std::make_unique<AdSimulator>(ads));
-    if (!runtime.scenes().LoadSceneNow(0)) error_ = "cannot start the home scene of " + game.string();
+    o.memoryPreferences = true;
+    if (!impl_->host.Start(o))
+        error_ = impl_->log.firstError.empty() ? "cannot load the game in " + game.string() : impl_->log.firstError;
 }
 
-HeadlessPlay::~HeadlessPlay() {
-    if (impl_->runtime) impl_->runtime->Shutdown();
-    impl_->runtime.reset();
-    Log::SetSink(nullptr);
-}
+HeadlessPlay::~HeadlessPlay() { impl_->host.Stop(); }
 
-Runtime& HeadlessPlay::runtime() { return *impl_->runtime; }
+Runtime& HeadlessPlay::runtime() { return impl_->host.runtime(); }
 
 bool HeadlessPlay::Step() {
-    if (!ok() || impl_->runtime->quitRequested()) return false;
-    impl_->runtime->Frame();
+    if (!ok() || !impl_->host.running()) {
+        // A stop asked from outside (SIGINT, SIGTERM) ends the play as a failure, and so the search it is part of.
+        if (ok() && StopRequest::requested()) error_ = fmt::format("stopped by signal {}", StopRequest::cause());
+        return false;
+    }
+    impl_->host.Step();
     ++state_.frame;
     Observe();
     return true;
@@ -125,7 +85,7 @@ bool HeadlessPlay::Step() {
 
 void HeadlessPlay::Observe() {
     Impl& i = *impl_;
-    SceneManager& scenes = i.runtime->scenes();
+    SceneManager& scenes = i.host.runtime().scenes();
     state_.scene = scenes.GetActiveScene().buildIndex();
     auto* session = Events::Game::GameEventsManager::current();
     state_.inLevel = session != nullptr && state_.scene > 0;

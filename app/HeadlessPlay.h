@@ -32,10 +32,10 @@ struct PlayState {
     Engine::Vector2 goal;
 };
 
-/// One headless play of a game from a fresh game on its home screen, driven by an input script: the runtime set up
-/// as `perch run` sets it up, with the preferences kept in memory (nothing is saved) and the data directory's other
-/// files in scratch. Plays follow each other in one process, one at a time; each is bit-exact as the same script
-/// played by `perch run` from a fresh data directory.
+/// One headless play of a game from a fresh game on its home screen, driven by an input script: a GameHost run as
+/// `perch run --input` runs it, with its log kept quiet, the preferences kept in memory (nothing is saved), the
+/// data directory's other files in scratch and no frame count of its own. Plays follow each other in one process,
+/// one at a time; each is bit-exact as the same script played by `perch run` from a fresh data directory.
 class HeadlessPlay {
 public:
     /// Loads the game and its home scene; on failure ok() is false and error() says why.
@@ -46,7 +46,8 @@ public:
 
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
-    /// Runs one frame; false when the game has quit (or never started).
+    /// Runs one frame; false when the game has quit (or never started), or when a stop was asked from outside, which
+    /// makes ok() false.
     bool Step();
     const PlayState& state() const { return state_; }
     /// The play's runtime, for looking at its objects between frames.

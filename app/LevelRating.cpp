@@ -4,6 +4,8 @@
 #include "ArgumentNumbers.h"
 #include "HeadlessPlay.h"
 
+#include "core/frame/StopRequest.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -27,6 +29,7 @@ bool Wins(const std::filesystem::path& game, const std::filesystem::path& scratc
     const int end = r.quit.value_or(r.taps.empty() ? 600 : r.taps.back().frame + 600);
     while (play.state().frame < end && play.Step())
         if (play.state().inLevel && play.state().lost) return false;
+    if (!play.ok()) error = play.error();
     return play.state().inLevel && play.state().won;
 }
 
@@ -151,7 +154,7 @@ int RunRateCommand(const CommandLine& cl) {
     const auto rates = RateLevels(o, error);
     if (!error.empty()) {
         fmt::print(stderr, "perch rate: {}\n", error);
-        return 1;
+        return Engine::StopRequest::requested() ? 128 + std::max(Engine::StopRequest::cause(), 0) : 1;
     }
     fmt::print("{}", RateTable(o, rates));
     return 0;

@@ -4,6 +4,7 @@
 #include "ArgumentNumbers.h"
 
 #include "core/frame/Runtime.h"
+#include "core/frame/StopRequest.h"
 #include "core/object/SceneObject.h"
 #include "core/scene/ContentFile.h"
 #include "core/scene/Scene.h"
@@ -81,6 +82,7 @@ Play RunScript(const SolveOptions& o, const std::filesystem::path& scratch, cons
         out = {s.inLevel && s.won, s.inLevel && s.lost, s.frame, s.worms, s.wormsInLevel};
         if (!watch(play)) break;
     }
+    if (!play.ok()) error = play.error();
     return out;
 }
 
@@ -410,7 +412,7 @@ int RunSolveCommand(const CommandLine& cl) {
     const SolveResult r = SolveLevel(o);
     if (!r.error.empty()) {
         fmt::print(stderr, "perch solve: level {}: {}\n", o.level, r.error);
-        return 1;
+        return StopRequest::requested() ? 128 + std::max(StopRequest::cause(), 0) : 1;
     }
     if (!r.won) {
         fmt::print("perch solve: level {}: no win found in {} attempts\n", o.level, r.attempts);

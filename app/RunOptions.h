@@ -15,12 +15,22 @@ struct RunOptions {
     std::string scene;
     /// The current level set before the first scene loads, as the home screen sets it when a level is started.
     std::optional<int> level;
-    /// Frames to run; -1: until quit, or (headless) a little past the input script's last action, or 600 frames.
+    /// Frames to run; -1: until quit, or (headless, unless untilQuit) a little past the input script's last action, or
+    /// 600 frames.
     int frames = -1;
     double dt = 1.0 / 60.0;
     std::optional<std::string> now;
     std::optional<std::filesystem::path> data;
     std::optional<std::filesystem::path> input;
+    /// An input script given as text instead of a file (a search's replays); its problems name it "replay".
+    std::optional<std::string> inputText;
+    /// Headless too: frames run until the game quits or the caller stops stepping, with no count of their own.
+    bool untilQuit = false;
+    /// Preferences in memory only: nothing is read from the data directory or saved there (a search's plays, each
+    /// from a fresh game).
+    bool memoryPreferences = false;
+    /// Headless: every frame is drawn into an image of the screen's size, as for a screenshot (a benchmark's frames).
+    bool drawHeadless = false;
     bool trace = false;
     bool watch = false;
     std::optional<std::filesystem::path> dumpObjects;

@@ -7,8 +7,8 @@
 
 namespace Perch {
 
-/// The console sink of `perch run`: debug lines to stdout, error lines to stderr, one line each as logged; with
-/// tracing on, each line is prefixed with the frame number and its kind ("[12 debug] Game Started!").
+/// The log of a `perch run` run, its runtime's LogSink: debug lines to stdout, error lines to stderr, one line each
+/// as logged; with tracing on, each line is prefixed with the frame number and its kind ("[12 debug] Game Started!").
 class TraceLogSink : public Engine::LogSink {
 public:
     explicit TraceLogSink(bool trace) : trace_(trace) {}

@@ -4,6 +4,7 @@
 // written, which keeps it readable and refuses writes.
 #include "FuzzSupport.h"
 
+#include "core/frame/Runtime.h"
 #include "core/log/Log.h"
 #include "core/prefs/PreferencesStore.h"
 #include "platform/storage/PreferencesDatabase.h"
@@ -23,7 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     std::ofstream(dir / Engine::PreferencesFile::kFileName, std::ios::binary) << bytes;
 
-    Engine::ScopedLogCapture quiet;
+    // A run of its own keeps what the store logs.
+    Engine::Runtime run;
+    run.Provide(std::make_unique<Engine::CaptureLogSink>());
     bool saved = false;
     {
         Engine::PreferencesStore store;

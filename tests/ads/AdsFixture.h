@@ -62,7 +62,6 @@ protected:
 
     AdSimulator* ads = nullptr;
     std::vector<std::string> trace;
-    ScopedLogCapture log;
 };
 
 /// A request-based manager object named name with the given interstitial and rewarded slot settings.

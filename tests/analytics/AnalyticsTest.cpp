@@ -66,7 +66,6 @@ protected:
     std::shared_ptr<AnalyticsJournal> journal;
     AnalyticsReporter* reporter = nullptr;
     AttributionSdk* attribution = nullptr;
-    ScopedLogCapture log;
 };
 
 TEST_F(AnalyticsTest, ALevelReportsItsStartAndItsFinishWithTheSecondsPartOfThePlayTime) {

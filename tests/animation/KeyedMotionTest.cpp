@@ -45,7 +45,7 @@ TEST_F(KeyedMotionTest, PathPointsAreNumberedAmongThoseBeforeThem) {
             children += fmt::format(R"({}{{"name": "{}", "position": [{}, 0, 0]}})", i ? ", " : "", c.children[i], i + 1);
         Load(fmt::format(R"({{"objects": [{{"name": "Bird"}}, {{"name": "Path", "children": [{}],
             "components": [{{"component": "Animations.MovingPath", "target": {{"ref": "Bird"}}}}]}}]}})", children));
-        ScopedLogCapture log;
+        log.Clear();
         runtime.Frame();
         std::vector<float> xs;
         for (const Vector3& p : Get<Animations::MovingPath>("Path").positions()) xs.push_back(p.x);

@@ -65,7 +65,8 @@ TEST(PreferencesStoreTest, AFailedSaveIsSavedAgainAtTheNextFlush) {
     PreferencesStore store;
     store.Attach(std::move(owned), {{"Old", PreferenceType::Int, 1}, {"Gone", PreferenceType::Int, 2}});
 
-    ScopedLogCapture log;
+    Runtime runtime;
+    CaptureLogSink& log = runtime.Provide(std::make_unique<CaptureLogSink>());
     store.SetInt("LastCompletedLevel", 8);
     store.DeleteKey("Gone");
     EXPECT_FALSE(store.Flush());

@@ -81,10 +81,10 @@ TEST_F(SchedulingTest, InvokeByNameKeepsEveryPendingCallAndCancelDropsOnlyThatNa
 
 TEST_F(SchedulingTest, InvokeOfAnUnknownOperationIsRefusedLoudly) {
     Ticker& a = Make();
-    ScopedLogCapture capture;
+    log.Clear();
     Invoke(&a, "Stepp", 0);
     EXPECT_FALSE(IsInvoking(&a, "Stepp"));
-    EXPECT_FALSE(capture.Texts(LogKind::Error).empty());
+    EXPECT_FALSE(log.Texts(LogKind::Error).empty());
 }
 
 TEST_F(SchedulingTest, ScaledClocksStandStillAtTimeScaleZeroWhileRealTimeGoesOn) {

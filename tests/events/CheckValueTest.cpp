@@ -47,7 +47,7 @@ TEST_F(CheckValueTest, IntComparisonsStopAtTheFirstMismatch) {
     Arm<CheckIntValue, int32_t>(check, {{ValueComparingOperation::Longer, 0},
                                         {ValueComparingOperation::Less, 10},
                                         {ValueComparingOperation::Equal, 5}});
-    ScopedLogCapture log;
+    log.Clear();
     check.Check(7);
     EXPECT_THAT(journal, ElementsAre("0+", "1+", "2-", "no match"));
     journal.clear();
@@ -62,7 +62,7 @@ TEST_F(CheckValueTest, IntComparisonsStopAtTheFirstMismatch) {
 TEST_F(CheckValueTest, AnEmptyListMatches) {
     auto& ints = runtime.CreateObject("Ints").AddComponent<CheckIntValue>();
     Arm<CheckIntValue, int32_t>(ints, {});
-    ScopedLogCapture log;
+    log.Clear();
     ints.Check(3);
     EXPECT_THAT(log.Texts(LogKind::Debug), ElementsAre("match 3 - True"));
     auto& floats = runtime.CreateObject("Floats").AddComponent<CheckFloatValue>();

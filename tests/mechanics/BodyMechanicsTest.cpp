@@ -126,7 +126,7 @@ TEST_F(BodyMechanicsTest, TheControllerSetsOrAddsToItsOwnBody) {
 }
 
 TEST_F(BodyMechanicsTest, ParticlesPushWhatTheyHitIfItHasABodyAndNameItEitherWay) {
-    ScopedLogCapture log;
+    log.Clear();
     Load(R"({"objects": [
       { "name": "Hose", "components": [
           { "component": "ParticleEmitter2D", "rate": 0, "speed": 20, "spreadAngle": 0, "gravityScale": 0 },
@@ -146,7 +146,7 @@ TEST_F(BodyMechanicsTest, ParticlesPushWhatTheyHitIfItHasABodyAndNameItEitherWay
 }
 
 TEST_F(BodyMechanicsTest, AFollowingBodyArrivesAtTheTargetAtTheNextStepAndLogsItsVelocity) {
-    ScopedLogCapture log;
+    log.Clear();
     Load(R"({"objects": [
       { "name": "Target", "position": [1, 0] },
       { "name": "Follower", "components": [ { "component": "Rigidbody2D", "bodyType": "Kinematic" },

@@ -5,10 +5,14 @@
 #include "core/log/Log.h"
 #include "core/frame/Runtime.h"
 #include "core/time/Time.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/Mixer.h"
+#include "platform/render/SdlRenderer.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -29,11 +33,11 @@ TEST(GameHostTest, StepsUntilTheFrameCountAndStopsCleanly) {
     RunOptions o = Options(dir);
     o.frames = 5;
     o.dumpObjects = dir / "objects.json";
-    Engine::LogSink& console = Engine::Log::Sink();
     {
         GameHost host;
         ASSERT_TRUE(host.Start(o));
         EXPECT_EQ(Engine::Runtime::Current(), &host.runtime());
+        EXPECT_NE(host.runtime().Service<Engine::LogSink>(), nullptr) << "the run logs to its own console sink";
         int steps = 1;
         while (host.Step()) ++steps;
         EXPECT_EQ(steps, 5);
@@ -41,9 +45,8 @@ TEST(GameHostTest, StepsUntilTheFrameCountAndStopsCleanly) {
         EXPECT_FALSE(host.Step()) << "no frame runs past the count";
         EXPECT_EQ(host.Stop(), 0);
         EXPECT_EQ(host.Stop(), 0) << "a second Stop changes nothing";
-        EXPECT_EQ(Engine::Runtime::Current(), nullptr);
+        EXPECT_EQ(Engine::Runtime::Current(), nullptr) << "the run, and its log, go with Stop";
     }
-    EXPECT_EQ(&Engine::Log::Sink(), &console) << "the run's log sink goes with it";
     EXPECT_TRUE(std::filesystem::file_size(dir / "objects.json") > 0) << "Stop writes the outputs asked for";
 }
 
@@ -71,20 +74,44 @@ TEST(GameHostTest, StopIsSafeAfterAFailedStart) {
         {"no such scene", [](RunOptions& o, const TempDirectory&) { o.scene = "NoSuchScene"; }},
         {"an unreadable input script", [](RunOptions& o, const TempDirectory& d) { o.input = d / "missing.input"; }},
     };
-    Engine::LogSink& console = Engine::Log::Sink();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         RunOptions o = Options(dir);
         c.change(o, dir);
-        GameHost host;
+        auto owned = std::make_unique<Engine::CaptureLogSink>();
+        const Engine::CaptureLogSink& log = *owned;
+        GameHost host(std::move(owned));
         EXPECT_FALSE(host.Start(o));
+        EXPECT_FALSE(log.Texts(Engine::LogKind::Error).empty()) << "the reason goes to the sink the host was given";
         EXPECT_FALSE(host.Step());
         EXPECT_EQ(host.Stop(), 1);
         EXPECT_EQ(host.Stop(), 1);
         EXPECT_EQ(Engine::Runtime::Current(), nullptr);
         EXPECT_FALSE(host.Start(o)) << "a host runs once";
     }
-    EXPECT_EQ(&Engine::Log::Sink(), &console);
+}
+
+TEST(GameHostTest, AWindowedRunHoldsTheSoundDeviceUntilItStops) {
+    const TempDirectory dir("perch-host");
+    // A window nobody sees, and a sound device that plays into a file.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (dir / "played.raw").c_str(), 1);
+    std::string error;
+    auto window = Engine::SdlRenderer::OpenWindow("test", 270, 480, error);
+    ASSERT_TRUE(window) << error;
+    RunOptions o = Options(dir);
+    o.frames = 3;
+    {
+        GameHost host;
+        ASSERT_TRUE(host.Start(o, std::move(window)));
+        if (!host.runtime().Service<Engine::AudioSystem>()->heard()) GTEST_SKIP() << "no disk audio driver";
+        EXPECT_FALSE(Engine::Mixer::OpenDevice(error)) << "one run at a time holds the device";
+        while (host.Step()) {}
+        EXPECT_EQ(host.Stop(), 0);
+    }
+    EXPECT_TRUE(Engine::Mixer::OpenDevice(error)) << "the device goes with the run's audio: " << error;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
 } // namespace

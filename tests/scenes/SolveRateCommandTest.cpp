@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -18,6 +19,7 @@
 #include <string>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -110,6 +112,38 @@ TEST_F(SolveCommandTest, RefusesWhatItCannotSolve) {
         const RunResult r = RunPerch(fmt::format("solve --game {} {}", Quote(kGame), c.arguments), base_ / "errors.txt");
         EXPECT_EQ(WEXITSTATUS(r.status), c.status);
         EXPECT_EQ(r.errors, c.error);
+    }
+}
+
+// SIGINT and SIGTERM end a search at the play they interrupt, saying so, rather than being swallowed while the
+// search goes on to its end.
+TEST_F(SolveCommandTest, ASignalStopsTheSearch) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const fs::path dir = base_ / std::to_string(signal);
+        fs::create_directories(dir / "tmp");
+        // A search of thousands of plays; its scratch folder in TMPDIR shows that it has begun.
+        const std::string command = fmt::format("TMPDIR={} exec {} solve --game {} --level 8 2>{}", Quote(dir / "tmp"),
+                                                Quote(PERCH_COMMAND), Quote(kGame), Quote(dir / "errors.txt"));
+        const pid_t pid = fork();
+        if (pid == 0) {
+            execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        for (int waited = 0; waited < 200 && fs::is_empty(dir / "tmp"); ++waited) usleep(20000);
+        usleep(100000);
+        kill(pid, signal);
+        int status = 0;
+        for (int waited = 0; waited < 600 && waitpid(pid, &status, WNOHANG) == 0; ++waited) usleep(50000);
+        if (waitpid(pid, &status, WNOHANG) == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            ADD_FAILURE() << "signal " << signal << " did not stop the search";
+            continue;
+        }
+        ASSERT_TRUE(WIFEXITED(status)) << "signal " << signal;
+        EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+        EXPECT_EQ(Read(dir / "errors.txt"), fmt::format("perch solve: level 8: stopped by signal {}\n", signal));
+        EXPECT_TRUE(fs::is_empty(dir / "tmp")) << "the scratch folder goes with the search";
     }
 }
 

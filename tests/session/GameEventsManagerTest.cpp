@@ -66,7 +66,6 @@ protected:
 
     RecordingAnalytics& analytics = runtime.Provide(std::make_unique<RecordingAnalytics>());
     std::shared_ptr<LevelDataCollection> levels;
-    ScopedLogCapture log;
 };
 
 TEST_F(GameEventsManagerTest, GameOverCountsOnceUntilReviveAndReviveNeedsNoGameOver) {

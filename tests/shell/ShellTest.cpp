@@ -128,7 +128,7 @@ TEST_F(ShellTest, ALinkFallsBackToTheWebUnlessTheApplicationWasLeft) {
 TEST_F(ShellTest, AnAppLinkWithoutAWebLinkOpensNothingMoreAndStaysQuiet) {
     Load(R"({"name": "Store", "components": [{"component": "GoURL", "apiURL": "market://details?id=x"}]})");
     runtime.Frame();
-    ScopedLogCapture log;
+    log.Clear();
     Get<GoURL>("Store").OpenURL();
     runtime.RunFrames(90);
     EXPECT_THAT(Opened(), ElementsAre("market://details?id=x"));

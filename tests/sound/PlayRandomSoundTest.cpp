@@ -23,7 +23,7 @@ namespace {
 class PlayRandomSoundTest : public SceneTest {
 protected:
     PlayRandomSoundTest() {
-        runtime.Provide(std::make_unique<AudioSystem>(false));
+        runtime.Provide(std::make_unique<AudioSystem>());
         SceneObject& o = runtime.CreateObject("Speaker");
         source = &o.AddComponent<AudioSource>();
         player = &o.AddComponent<PlayRandomSound>();
@@ -47,7 +47,7 @@ TEST_F(PlayRandomSoundTest, PlaysAtOnceOrWhenTheAudioClockReachesTheFixedTime) {
         SCOPED_TRACE(c.fixedTime);
         Runtime run;  // a fresh audio clock from 0
         run.SetFrameClock(std::make_unique<ManualFrameClock>(0.25));
-        run.Provide(std::make_unique<AudioSystem>(false));
+        run.Provide(std::make_unique<AudioSystem>());
         SceneObject& o = run.CreateObject("Speaker");
         auto& speaker = o.AddComponent<AudioSource>();
         auto& random = o.AddComponent<PlayRandomSound>();

@@ -29,7 +29,7 @@ TEST_F(SoundManagerTest, TheStoredVolumeSetsTheBasicLayerAndTheToggle) {
         SCOPED_TRACE(c.stored.value_or(-1));
         Preferences::DeleteAll();
         if (c.stored) Preferences::SetFloat("AudioVolume", *c.stored);
-        ScopedLogCapture log;
+        log.Clear();
         LoadHome();
         EXPECT_EQ(log.Texts(LogKind::Debug), c.log);
         EXPECT_FLOAT_EQ(Basic().Volume(), c.stored.value_or(1));

@@ -286,8 +286,8 @@ protected:
     /// The scene file through the runtime's build list: a faulty one makes no scene at all, a sound one (however odd
     /// its values) runs a few frames without crashing.
     void CheckBuildListLoad(const fs::path& dir, const std::string& file, const std::string& where) {
-        ScopedLogCapture quiet;
         Runtime run;
+        run.Provide(std::make_unique<CaptureLogSink>());
         run.Provide(std::make_unique<PreferencesService>());
         if (!LoadGame(dir, run)) return;
         const int index = run.scenes().BuildIndexOf(fs::path(file).stem().string());

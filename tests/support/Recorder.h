@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/log/Log.h"
 #include "core/object/Component.h"
 #include "core/prefs/PreferencesService.h"
 #include "core/frame/Runtime.h"
@@ -41,7 +42,7 @@ private:
     std::string label_;
 };
 
-/// A runtime made current for one test, with a 1/60 s manual clock and preferences in memory.
+/// A runtime made current for one test, with a 1/60 s manual clock, preferences in memory and its own log.
 class RuntimeTest : public ::testing::Test {
 protected:
     RuntimeTest() {
@@ -49,6 +50,8 @@ protected:
         runtime.Provide(std::make_unique<PreferencesService>());
     }
     Runtime runtime;
+    /// Every line the test's run logs, for the test to read.
+    CaptureLogSink& log = runtime.Provide(std::make_unique<CaptureLogSink>());
 };
 
 } // namespace Engine::Testing

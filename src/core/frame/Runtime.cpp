@@ -53,8 +53,19 @@ Runtime::~Runtime() {
     for (auto& scene : scenes_.loadedScenes()) DestroyAllRoots(*scene);
     DestroyAllRoots(scenes_.survivors());
     tweens_->KillAll();
-    slots_.clear();
+    // The services go, and the log last: what they say as they go is still this run's.
+    RuntimeService* log = Service<LogSink>();
+    std::unique_ptr<RuntimeService> keptLog;
+    if (auto it = std::find_if(services_.begin(), services_.end(), [log](const auto& s) { return s.get() == log; });
+        log && it != services_.end()) {
+        keptLog = std::move(*it);
+        services_.erase(it);
+    }
+    for (RuntimeService*& slot : slots_)
+        if (slot != log) slot = nullptr;
     services_.clear();
+    slots_.clear();
+    keptLog.reset();
     current = previous_;
 }
 

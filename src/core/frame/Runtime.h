@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/frame/ComponentList.h"
+#include "core/frame/RuntimeService.h"
 #include "core/object/Component.h"
 #include "core/time/DateTime.h"
 #include "core/object/Ref.h"
@@ -20,24 +21,6 @@ class DelayedCalls;
 class FrameProfiler;
 class Routines;
 class TweenEngine;
-
-/// A backend the frame loop calls at its fixed points: input, physics, rendering and the like.
-class RuntimeService {
-public:
-    virtual ~RuntimeService() = default;
-    /// Step 1: dispatch queued input.
-    virtual void OnInput() {}
-    /// Step 3, after the FixedUpdates of one fixed step: advance the simulation by dt and dispatch its contacts.
-    virtual void OnFixedStep(float dt) {}
-    /// Step 6.
-    virtual void OnRender() {}
-    /// Step 7, after destroys and scene loads: what the frame wrote becomes durable here.
-    virtual void OnEndOfFrame() {}
-    /// The run ends (quit or the runtime's destruction).
-    virtual void OnShutdown() {}
-    /// A component is about to be destroyed (after its OnDestroy).
-    virtual void OnComponentDestroyed(Component&) {}
-};
 
 /// The frame loop and everything it drives: scenes, the component lifecycle, time, delayed calls, routines,
 /// tweens, destroys and the services. One is current at a time; components reach it, and its services, through Runtime::Current() and Service<S>().

@@ -1,27 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "core/log/Log.h"
 
+#include "core/frame/Runtime.h"
+
 #include <cstdio>
 
 namespace Engine {
 
 namespace {
-ConsoleLogSink consoleSink;
-LogSink* currentSink = &consoleSink;
+void Write(LogKind kind, std::string_view line) {
+    if (LogSink* sink = Service<LogSink>()) sink->Write(kind, line);
+    else Log::Console(kind, line);
+}
 } // namespace
 
-void Log::Debug(std::string_view line) { currentSink->Write(LogKind::Debug, line); }
-void Log::Error(std::string_view line) { currentSink->Write(LogKind::Error, line); }
+void Log::Debug(std::string_view line) { Write(LogKind::Debug, line); }
+void Log::Error(std::string_view line) { Write(LogKind::Error, line); }
 
-LogSink* Log::SetSink(LogSink* sink) {
-    LogSink* previous = currentSink;
-    currentSink = sink ? sink : &consoleSink;
-    return previous;
-}
-
-LogSink& Log::Sink() { return *currentSink; }
-
-void ConsoleLogSink::Write(LogKind kind, std::string_view line) {
+void Log::Console(LogKind kind, std::string_view line) {
     std::FILE* out = kind == LogKind::Debug ? stdout : stderr;
     std::fwrite(line.data(), 1, line.size(), out);
     std::fputc('\n', out);

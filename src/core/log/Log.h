@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/frame/RuntimeService.h"
+
 #include <fmt/format.h>
 
 #include <string>
@@ -12,14 +14,18 @@ namespace Engine {
 /// Which of the two logs a line belongs to.
 enum class LogKind { Debug, Error };
 
-/// Receives every logged line, one call per line, on the main thread.
-class LogSink {
+/// Where a run's logged lines go: a service of its runtime (`runtime.Provide(std::make_unique<CaptureLogSink>())`),
+/// called once per line, on the main thread. A test that makes a runtime and gives it a sink reads its own lines
+/// and no one else's.
+class LogSink : public RuntimeService {
 public:
-    virtual ~LogSink() = default;
+    /// Every kind of sink is found as the run's LogSink.
+    using ServiceKey = LogSink;
     virtual void Write(LogKind kind, std::string_view line) = 0;
 };
 
-/// The debug log and the error log. Lines go to the installed sink (stdout/stderr by default).
+/// The debug log and the error log. Lines go to the current runtime's LogSink; with no runtime (the command line
+/// being read) or one without a sink, to the console: debug lines to stdout, error lines to stderr.
 class Log {
 public:
     static void Debug(std::string_view line);
@@ -30,15 +36,8 @@ public:
     template <class... A>
     static void Errorf(fmt::format_string<A...> f, A&&... args) { Error(fmt::format(f, std::forward<A>(args)...)); }
 
-    /// Installs a sink and answers the previous one; null restores the console sink. The sink is not owned.
-    static LogSink* SetSink(LogSink* sink);
-    static LogSink& Sink();
-};
-
-/// Writes debug lines to stdout and error lines to stderr.
-class ConsoleLogSink : public LogSink {
-public:
-    void Write(LogKind kind, std::string_view line) override;
+    /// Writes a line as a run without a sink does: to stdout or stderr, one line each, error lines flushed at once.
+    static void Console(LogKind kind, std::string_view line);
 };
 
 /// Keeps every line in memory; tests read them back.
@@ -54,18 +53,6 @@ public:
     void Clear() { lines.clear(); }
 
     std::vector<Line> lines;
-};
-
-/// Installs a capture sink for the lifetime of the scope.
-class ScopedLogCapture : public CaptureLogSink {
-public:
-    ScopedLogCapture() : previous_(Log::SetSink(this)) {}
-    ~ScopedLogCapture() override { Log::SetSink(previous_); }
-    ScopedLogCapture(const ScopedLogCapture&) = delete;
-    ScopedLogCapture& operator=(const ScopedLogCapture&) = delete;
-
-private:
-    LogSink* previous_;
 };
 
 } // namespace Engine

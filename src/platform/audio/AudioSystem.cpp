@@ -20,13 +20,14 @@ namespace {
 float MixVolume(const AudioSource& s) { return s.mute() ? 0 : s.volume(); }
 } // namespace
 
-AudioSystem::AudioSystem(bool heard) : heard_(heard && Mixer::playing()), deviceStart_(Mixer::playedSeconds()) {}
+AudioSystem::AudioSystem(std::unique_ptr<Mixer> device)
+    : device_(std::move(device)), deviceStart_(device_ ? device_->playedSeconds() : 0) {}
 
 AudioSystem::~AudioSystem() {
     for (Voice& v : voices_) Halt(v);
 }
 
-double AudioSystem::dspTime() const { return heard_ ? Mixer::playedSeconds() - deviceStart_ : silentClock_; }
+double AudioSystem::dspTime() const { return device_ ? device_->playedSeconds() - deviceStart_ : silentClock_; }
 
 AudioSystem::Voice* AudioSystem::Find(const AudioSource& source) {
     for (Voice& v : voices_)
@@ -41,9 +42,9 @@ const AudioSystem::Voice* AudioSystem::Find(const AudioSource& source) const {
 void AudioSystem::Start(Voice& v) {
     AudioSource* s = v.source.Get();
     v.started = true;
-    if (heard_ && v.clip->chunk()) {
+    if (device_ && v.clip->chunk()) {
         v.channel = Mix_PlayChannel(-1, v.clip->chunk(), v.loop ? -1 : 0);
-        if (v.channel >= 0 && s) Mixer::SetChannelVolume(v.channel, MixVolume(*s));
+        if (v.channel >= 0 && s) device_->SetChannelVolume(v.channel, MixVolume(*s));
     }
     if (Trace* trace = s ? Service<Trace>() : nullptr) trace->Write("audio", fmt::format("audio play {} {} volume {:.2f}", s->gameObject().Path(), v.clip->name(), s->mute() ? 0.0f : s->volume()));
 }
@@ -79,14 +80,18 @@ void AudioSystem::Stop(AudioSource& source) {
 bool AudioSystem::IsPlaying(const AudioSource& source) const { return Find(source) != nullptr; }
 
 void AudioSystem::Refresh(const AudioSource& source) {
-    if (const Voice* v = Find(source); v && v->channel >= 0) Mixer::SetChannelVolume(v->channel, MixVolume(source));
+    if (const Voice* v = Find(source); v && v->channel >= 0 && device_)
+        device_->SetChannelVolume(v->channel, MixVolume(source));
 }
 
 void AudioSystem::StartMeter() {
-    if (!heard_ && !meter_) meter_ = std::make_unique<MixMeter>();
+    if (!device_ && !meter_) meter_ = std::make_unique<MixMeter>();
 }
 
-const MixLimiter* AudioSystem::limiter() const { return meter_ ? &meter_->limiter() : Mixer::limiter(); }
+const MixLimiter* AudioSystem::limiter() const {
+    if (meter_) return &meter_->limiter();
+    return device_ ? &device_->limiter() : nullptr;
+}
 
 void AudioSystem::RenderMeter(double until) {
     std::vector<MixMeter::Voice> heard;

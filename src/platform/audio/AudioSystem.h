@@ -3,6 +3,7 @@
 
 #include "core/object/Ref.h"
 #include "core/frame/Runtime.h"
+#include "platform/audio/Mixer.h"
 
 #include <functional>
 #include <memory>
@@ -13,23 +14,22 @@ namespace Engine {
 
 class AudioClip;
 class AudioSource;
-class MixLimiter;
 class MixMeter;
 
-/// The voices of the audio sources and the audio clock. With a sound device open (Mixer::OpenDevice) voices sound
-/// on it and the clock counts what it played; otherwise the mixer is silent and its clock advances with the frame
-/// clock, so headless runs are reproducible. Either way a voice lasts its clip's length (or until stopped, when it
-/// loops), and a scheduled one starts at the first frame whose clock has reached its time.
+/// The voices of the audio sources and the audio clock. Given the sound device's mix (Mixer::OpenDevice), which it
+/// then owns, voices sound on it and the clock counts what it played; otherwise the run is silent and its clock
+/// advances with the frame clock, so headless runs are reproducible. Either way a voice lasts its clip's length (or
+/// until stopped, when it loops), and a scheduled one starts at the first frame whose clock has reached its time.
 /// Each start and stop is a trace line ("audio play Bird tap volume 0.50", kind "audio").
 class AudioSystem : public RuntimeService {
 public:
-    /// Heard: voices go to the open sound device; else silent.
-    explicit AudioSystem(bool heard);
+    /// Heard when given the sound device's mix: voices go to the device, which closes with this system; else silent.
+    explicit AudioSystem(std::unique_ptr<Mixer> device = nullptr);
     ~AudioSystem() override;
 
     /// Seconds of audio played since this system started.
     double dspTime() const;
-    bool heard() const { return heard_; }
+    bool heard() const { return device_ != nullptr; }
 
     void Play(AudioSource& source);
     void PlayScheduled(AudioSource& source, double time);
@@ -67,7 +67,7 @@ private:
 
     void RenderMeter(double until);
 
-    bool heard_;
+    std::unique_ptr<Mixer> device_;
     std::unique_ptr<MixMeter> meter_;
     double silentClock_ = 0;
     double deviceStart_ = 0;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/audio/Mixer.h"
 
-#include "platform/audio/MixLimiter.h"
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -13,7 +11,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <optional>
 
@@ -21,24 +18,22 @@ namespace Engine {
 
 namespace {
 
-enum class State { Closed, Decoder, Device };
-State state = State::Closed;
-// Bytes the device has consumed, counted on the audio thread.
-std::atomic<uint64_t> playedBytes{0};
-
 constexpr int kBytesPerFrame = Mixer::kChannels * 2;
 
-// Lives while the device is open; only the audio thread touches it then.
-std::optional<MixLimiter> deviceLimiter;
+enum class State { Closed, Decoder, Device };
 
-// On the audio thread, after the voices are mixed: the limiter brings them to their volume, and the bytes count.
-void AfterMix(void*, Uint8* stream, int length) {
-    deviceLimiter->Process(reinterpret_cast<int16_t*>(stream), size_t(length) / sizeof(int16_t));
-    playedBytes.fetch_add(uint64_t(length), std::memory_order_relaxed);
+// What SDL has open, asked of SDL itself: the process keeps no state of its own beside it.
+State Opened() {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return State::Closed;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return driver && SDL_strcmp(driver, "dummy") == 0 ? State::Decoder : State::Device;
 }
 
 bool Open(const char* driver, std::string& error) {
-    if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+    // Over SDL_AUDIODRIVER too: a decoder never takes a real device, which would play to someone (or write a file).
+    if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     else SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
@@ -54,50 +49,61 @@ bool Open(const char* driver, std::string& error) {
     return true;
 }
 
+void CloseAudio() {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 } // namespace
 
-bool Mixer::OpenDevice(std::string& error) {
-    if (state == State::Device) return true;
+Mixer::Mixer() = default;
+
+Mixer::~Mixer() {
+    if (Opened() != State::Device) return;
+    Mix_SetPostMix(nullptr, nullptr);
+    CloseAudio();
+}
+
+void Mixer::AfterMix(void* mixer, Uint8* stream, int length) {
+    auto& self = *static_cast<Mixer*>(mixer);
+    self.limiter_.Process(reinterpret_cast<int16_t*>(stream), size_t(length) / sizeof(int16_t));
+    self.playedBytes_.fetch_add(uint64_t(length), std::memory_order_relaxed);
+}
+
+std::unique_ptr<Mixer> Mixer::OpenDevice(std::string& error) {
+    if (Opened() == State::Device) {
+        error = "another run holds the sound device";
+        return nullptr;
+    }
     Close();
     const char* chosen = SDL_getenv("SDL_AUDIODRIVER");
     if (chosen && SDL_strcmp(chosen, "dummy") == 0) {
         std::string ignored;
         EnsureOpen(ignored);
         error = "the dummy audio driver plays nothing";
-        return false;
+        return nullptr;
     }
     if (!Open(nullptr, error)) {
         std::string ignored;
         EnsureOpen(ignored);
-        return false;
+        return nullptr;
     }
-    playedBytes = 0;
-    deviceLimiter.emplace(kFrequency, kChannels);
-    Mix_SetPostMix(AfterMix, nullptr);
-    state = State::Device;
-    return true;
+    std::unique_ptr<Mixer> mixer(new Mixer());
+    Mix_SetPostMix(AfterMix, mixer.get());
+    return mixer;
 }
 
 bool Mixer::EnsureOpen(std::string& error) {
-    if (state != State::Closed) return true;
-    if (!Open("dummy", error)) return false;
-    state = State::Decoder;
-    return true;
+    if (Opened() != State::Closed) return true;
+    return Open("dummy", error);
 }
-
-bool Mixer::playing() { return state == State::Device; }
 
 void Mixer::Close() {
-    if (state == State::Closed) return;
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_CloseAudio();
-    deviceLimiter.reset();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    state = State::Closed;
+    if (Opened() == State::Decoder) CloseAudio();
 }
 
-double Mixer::playedSeconds() {
-    return state == State::Device ? double(playedBytes.load(std::memory_order_relaxed)) / kBytesPerFrame / kFrequency : 0;
+double Mixer::playedSeconds() const {
+    return double(playedBytes_.load(std::memory_order_relaxed)) / kBytesPerFrame / kFrequency;
 }
 
 bool Mixer::CheckHeader(std::string_view bytes, std::string& error) {
@@ -155,9 +161,7 @@ Mix_Chunk* Mixer::Decode(const std::string& bytes, std::string& error) {
     return chunk;
 }
 
-const MixLimiter* Mixer::limiter() { return deviceLimiter ? &*deviceLimiter : nullptr; }
-
-void Mixer::SetChannelVolume(int channel, float volume) {
+void Mixer::SetChannelVolume(int channel, float volume) const {
     Mix_Volume(channel, int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MixLimiter::kHeadroom * MIX_MAX_VOLUME)));
 }
 

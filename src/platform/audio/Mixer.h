@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/audio/MixLimiter.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -8,11 +13,11 @@ struct Mix_Chunk;
 
 namespace Engine {
 
-class MixLimiter;
-
 /// SDL_mixer, opened once for the process in one fixed sample format, so that clips decoded before a sound device
 /// opens play on it unchanged. Clips are decoded through it whether or not anything is heard: without a device
-/// (headless, `perch check`) it runs on SDL's dummy audio driver, which only decodes.
+/// (headless, `perch check`) it runs on SDL's dummy audio driver, which only decodes. What SDL has open is the only
+/// process-wide state; a run that is heard owns a Mixer object, the device's mix (its limiter, the count of what
+/// it played), through its audio service.
 class Mixer {
 public:
     static constexpr int kFrequency = 44100;
@@ -20,22 +25,25 @@ public:
     /// Voices that can sound at once; a play beyond them is dropped quietly.
     static constexpr int kVoices = 32;
 
-    /// Opens the sound device SDL picks (SDL_AUDIODRIVER chooses one) for playing; answers false, with error set,
-    /// when there is none, and the mixer stays a decoder only.
-    static bool OpenDevice(std::string& error);
+    /// Opens the sound device SDL picks (SDL_AUDIODRIVER chooses one) for playing, and answers its mix, which
+    /// closes it when it goes; null, with error set, when there is none (or another run holds it), and the mixer
+    /// stays a decoder only.
+    static std::unique_ptr<Mixer> OpenDevice(std::string& error);
     /// Opens the decoder if nothing is open yet; answers false, with error set, when SDL cannot start at all.
     static bool EnsureOpen(std::string& error);
-    /// Whether the open mixer plays on a device someone can hear.
-    static bool playing();
-    /// Sets the volume (0 to 1) of a playing channel, mixed at the limiter's headroom.
-    static void SetChannelVolume(int channel, float volume);
-    /// The sound device's limiter while one is open, else null. Read its figures only when the device is idle.
-    static const MixLimiter* limiter();
-    /// Closes the mixer; clips decoded so far stay valid.
+    /// Closes the decoder; clips decoded so far stay valid. A device closes with its Mixer.
     static void Close();
 
-    /// Seconds of sound the device has played since it opened; 0 without a device.
-    static double playedSeconds();
+    ~Mixer();
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+
+    /// Sets the volume (0 to 1) of a playing channel, mixed at the limiter's headroom.
+    void SetChannelVolume(int channel, float volume) const;
+    /// The device's limiter. Read its figures only when the device is idle.
+    const MixLimiter& limiter() const { return limiter_; }
+    /// Seconds of sound the device has played since it opened.
+    double playedSeconds() const;
 
     /// Decodes the bytes of a WAV or OGG file; null, with error set, when it cannot, or when its header asks for
     /// more than the sound limits allow (CheckHeader).
@@ -46,6 +54,16 @@ public:
     static bool CheckHeader(std::string_view bytes, std::string& error);
     /// Seconds of sound in a decoded chunk.
     static double Length(const Mix_Chunk& chunk);
+
+private:
+    Mixer();
+    // On the audio thread, after the voices are mixed: the limiter brings them to their volume, and the bytes count.
+    static void AfterMix(void* mixer, std::uint8_t* stream, int length);
+
+    // Touched only by the audio thread while the device is open.
+    MixLimiter limiter_{kFrequency, kChannels};
+    // Bytes the device has consumed, counted on the audio thread.
+    std::atomic<std::uint64_t> playedBytes_{0};
 };
 
 } // namespace Engine

@@ -57,12 +57,12 @@ TEST_F(ContentWatcherTest, AChangedSceneThatPassesItsCheckIsLoadedAgain) {
 }
 
 TEST_F(ContentWatcherTest, AFaultyChangeKeepsTheRunningSceneAndPrintsItsProblems) {
-    ScopedLogCapture capture;
+    log.Clear();
     Write(R"({"objects": [{"name": "Crate", "activ": true}]})");
     EXPECT_FALSE(watcher_->Poll());
     runtime.Frame();
     EXPECT_NE(runtime.scenes().FindObject("Box"), nullptr);
-    const auto errors = capture.Texts(LogKind::Error);
+    const auto errors = log.Texts(LogKind::Error);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("scenes/Home.json:1:41: Crate (/objects/0/activ): unknown key \"activ\""), std::string::npos)
         << errors[0];

@@ -182,7 +182,7 @@ TEST_P(FaultySceneTest, ReportsOneClearProblemAndCreatesNothing) {
     EXPECT_TRUE(builder.roots().empty());
 
     // Through the build list too: the load fails loudly and leaves no object behind.
-    ScopedLogCapture log;
+    log.Clear();
     const int index = runtime.scenes().AddBuildScene("Faulty", [&](SceneBuilder& b) {
         return SceneLoader(library).LoadScene(fault.file, b).empty();
     });

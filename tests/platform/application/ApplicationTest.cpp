@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(ApplicationTest, OnlyWebMailAndStoreLinksAreAccepted) {
-    ScopedLogCapture log;
+    log.Clear();
     for (const char* url : {"http://example.org", "HTTPS://example.org/a?b=c", "mailto:team@example.org",
                             "market://details?id=com.perch.game"})
         EXPECT_TRUE(Application::OpenURL(url)) << url;

@@ -93,8 +93,10 @@ protected:
 
 TEST_F(AudioDeviceTest, AScheduledVoiceSoundsFromItsTimeAtItsVolumeAndTheClockCountsWhatWasPlayed) {
     std::string error;
-    if (!Mixer::OpenDevice(error)) GTEST_SKIP() << "no disk audio driver: " << error;
-    audio = &runtime.Provide(std::make_unique<AudioSystem>(true));
+    std::unique_ptr<Mixer> device = Mixer::OpenDevice(error);
+    if (!device) GTEST_SKIP() << "no disk audio driver: " << error;
+    EXPECT_FALSE(Mixer::OpenDevice(error)) << "one run at a time holds the device";
+    audio = &runtime.Provide(std::make_unique<AudioSystem>(std::move(device)));
     ASSERT_TRUE(audio->heard());
 
     const fs::path wav = dir / "level.wav";
@@ -118,7 +120,8 @@ TEST_F(AudioDeviceTest, AScheduledVoiceSoundsFromItsTimeAtItsVolumeAndTheClockCo
     ASSERT_TRUE(FramesUntil(at + 0.3));
     EXPECT_FALSE(source.isPlaying());
     const double played = audio->dspTime();
-    Mixer::Close();
+    // The device closes with the run's audio service, which leaves the file whole.
+    runtime.Provide(std::make_unique<AudioSystem>());
 
     ASSERT_GE(startedAt, at);
     const std::vector<int16_t> samples = ReadSamples(output);

@@ -24,7 +24,7 @@ const std::string kSounds = std::string(PERCH_SOURCE_DIR) + "/tests/scenes/world
 class AudioSourceTest : public RuntimeTest {
 protected:
     AudioSourceTest() {
-        runtime.Provide(std::make_unique<AudioSystem>(false));
+        runtime.Provide(std::make_unique<AudioSystem>());
         runtime.Provide(std::make_unique<Trace>([this](std::string_view, std::string_view line) {
             trace.push_back(std::to_string(runtime.time().frameCount) + " " + std::string(line));
         }));

@@ -95,7 +95,7 @@ TEST_F(InputScriptPlayerTest, ClickGoesThroughTheButtonsOwnChecks) {
 }
 
 TEST_F(InputScriptPlayerTest, MissingTargetsLogOneErrorEachAndTheRunGoesOn) {
-    ScopedLogCapture log;
+    log.Clear();
     Play(R"(1 click UI/Nope
 1 click Managers
 1 toggle UI/Play
@@ -160,7 +160,7 @@ TEST_F(InputScriptPlayerTest, ACallFindsItsOperationAsASceneListenerDoesWithTheS
         loaderSays.push_back(problems.empty() ? "" : problems.front().message);
         script += "1 " + std::string(c.call) + "\n";
     }
-    ScopedLogCapture log;
+    log.Clear();
     Play(script + "2 quit\n");
     std::vector<std::string> playerSays = log.Texts(LogKind::Error);
     playerSays.resize(std::size(cases) - 2);

@@ -265,19 +265,6 @@ std::filesystem::path WritePng(const std::string& name, Uint32 argb) {
     return file;
 }
 
-class ErrorLines : public LogSink {
-public:
-    ErrorLines() { previous_ = Log::SetSink(this); }
-    ~ErrorLines() override { Log::SetSink(previous_); }
-    void Write(LogKind kind, std::string_view line) override {
-        if (kind == LogKind::Error) lines.emplace_back(line);
-    }
-    std::vector<std::string> lines;
-
-private:
-    LogSink* previous_;
-};
-
 TEST_F(SdlRendererTest, AnImageLoadedForPlayIsDecodedByTheFrameThatFirstDrawsItAndShowsInThatFrame) {
     const auto file = WritePng("perch-deferred", 0xFF00FF00);
     std::string error;
@@ -311,12 +298,13 @@ TEST_F(SdlRendererTest, AnImageWhoseBodyCannotBeDecodedDrawsNothingAndIsReported
     EXPECT_FALSE(Sprite::Load(file.string(), error, true)) << "decoding now finds the fault";
     EXPECT_NE(error.find("cannot decode image"), std::string::npos) << error;
 
-    ErrorLines errors;
+    log.Clear();
     Block("Picture", canvas.gameObject(), At(100, 200, 400, 300), Color::White()).SetSprite(sprite);
     EXPECT_EQ(DrawnAt(150, 785), (Rgb{0, 0, 0}));
     EXPECT_EQ(DrawnAt(150, 785), (Rgb{0, 0, 0}));
-    ASSERT_EQ(errors.lines.size(), 1u);
-    EXPECT_TRUE(errors.lines[0].starts_with(file.string() + ": cannot decode image")) << errors.lines[0];
+    const std::vector<std::string> errors = log.Texts(LogKind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].starts_with(file.string() + ": cannot decode image")) << errors[0];
     std::filesystem::remove(file);
 }
 

@@ -61,7 +61,7 @@ TEST_F(AdSimulationSettingsTest, UnusableSettingsKeepTheirDefaultsAndAreNamed) {
         "adSimulationFill": "nofil", "adSimulationViewer": "skip"}})";
     runtime.Provide(std::make_unique<GameContent>(dataDir / "game"));
     ASSERT_TRUE(runtime.Service<GameContent>()->ReadBuildSettings().empty());
-    ScopedLogCapture log;
+    log.Clear();
     const AdSimulation defaults;
     const AdSimulation s = AdSimulation::FromBuildSettings();
     EXPECT_EQ(s.latency, defaults.latency);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "core/frame/Runtime.h"
 #include "core/log/Log.h"
 #include "core/prefs/PreferencesStore.h"
 #include "platform/storage/PreferencesFile.h"
@@ -64,6 +65,9 @@ protected:
 
     fs::path root_;
     fs::path dir_;
+    // The test's own run, whose log holds what the store reports.
+    Runtime runtime_;
+    CaptureLogSink& log = runtime_.Provide(std::make_unique<CaptureLogSink>());
 };
 
 void WriteBytes(const fs::path& file, const std::string& bytes) {
@@ -193,7 +197,7 @@ TEST_F(PreferencesFileTest, EveryValueSurvivesCloseAndReopenExactly) {
         }
         // No Flush: closing must save.
     }
-    ScopedLogCapture log;
+    log.Clear();
     PreferencesStore store;
     ASSERT_TRUE(PreferencesFile::Open(store, dir_));
     EXPECT_TRUE(log.lines.empty());
@@ -248,7 +252,7 @@ TEST_F(PreferencesFileTest, KillBeforeFlushLosesOnlyThatFramesWrites) {
         store.SetString("Big", std::string(8 << 20, 'b'));
         raise(SIGKILL);
     }));
-    ScopedLogCapture log;
+    log.Clear();
     PreferencesStore store;
     ASSERT_TRUE(PreferencesFile::Open(store, dir_));
     EXPECT_TRUE(log.lines.empty());
@@ -271,7 +275,7 @@ TEST_P(UnreadableStoreTest, IsMovedAsideReportedOnceAndReplacedByAWorkingStore) 
     GetParam().make(File());
     const std::string original = ReadBytes(File());
     {
-        ScopedLogCapture log;
+        log.Clear();
         PreferencesStore store;
         EXPECT_TRUE(PreferencesFile::Open(store, dir_));
         const auto errors = log.Texts(LogKind::Error);
@@ -288,7 +292,7 @@ TEST_P(UnreadableStoreTest, IsMovedAsideReportedOnceAndReplacedByAWorkingStore) 
         store.SetInt("LastCompletedLevel", 2);
         store.Flush();
     }
-    ScopedLogCapture log;
+    log.Clear();
     PreferencesStore store;
     ASSERT_TRUE(PreferencesFile::Open(store, dir_));
     EXPECT_TRUE(log.lines.empty());
@@ -357,7 +361,7 @@ TEST_F(PreferencesFileTest, ARowOfTheWrongTypeCostsOnlyThatKey) {
         store.SetString("Name", "perch");
     }
     RunSql(File(), "UPDATE prefs SET value = 'loud' WHERE key = 'Volume';");
-    ScopedLogCapture log;
+    log.Clear();
     PreferencesStore store;
     ASSERT_TRUE(PreferencesFile::Open(store, dir_));
     const auto errors = log.Texts(LogKind::Error);
@@ -470,7 +474,7 @@ TEST_F(PreferencesFileTest, AReadOnlyStoreShowsARowLeftInItsLog) {
 }
 
 TEST_F(PreferencesFileTest, RepeatedRecoveriesKeepEveryMovedAsideFile) {
-    ScopedLogCapture log;
+    log.Clear();
     for (int i = 0; i < 3; ++i) {
         WriteBytes(File(), fmt::format("garbage number {} {}", i, std::string(4096, '?')));
         PreferencesStore store;
@@ -483,7 +487,7 @@ TEST_F(PreferencesFileTest, RepeatedRecoveriesKeepEveryMovedAsideFile) {
 TEST_F(PreferencesFileTest, EmptyFileIsAFreshStoreNotACorruptOne) {
     // What a crash right after the file was created leaves behind.
     WriteBytes(File(), "");
-    ScopedLogCapture log;
+    log.Clear();
     PreferencesStore store;
     ASSERT_TRUE(PreferencesFile::Open(store, dir_));
     EXPECT_TRUE(log.lines.empty());
@@ -502,7 +506,7 @@ TEST_F(PreferencesFileTest, UnusableLocationKeepsTheFileAndWorksInMemory) {
     WriteBytes(root_ / "plain-file", "mine");
     for (const fs::path& dir : {dir_, root_ / "plain-file"}) {
         SCOPED_TRACE(dir.string());
-        ScopedLogCapture log;
+        log.Clear();
         PreferencesStore store;
         EXPECT_FALSE(PreferencesFile::Open(store, dir));
         EXPECT_EQ(log.Texts(LogKind::Error).size(), 1u);
