@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 using namespace Perch::Testing;
 
-const fs::path kGame = fs::path(PERCH_SOURCE_DIR) / "tests/scenes/ads";
+const fs::path kAdsGame = fs::path(PERCH_SOURCE_DIR) / "tests/scenes/ads";
 
 class AdPathSceneTest : public ::testing::Test {
 protected:
@@ -25,7 +25,7 @@ protected:
         fs::remove_all(work_ / "data");
         std::ofstream(work_ / "script.input") << script;
         RunResult run = RunPerch(fmt::format("run --game {} --scene 1 --data {} --input {} --trace --dump-objects {} {}",
-                                             Quote(kGame), Quote(work_ / "data"), Quote(work_ / "script.input"),
+                                             Quote(kAdsGame), Quote(work_ / "data"), Quote(work_ / "script.input"),
                                              Quote(work_ / "dump.json"), options),
                                  work_ / "stderr.txt");
         dump_ = Json::parse(std::ifstream(work_ / "dump.json"), nullptr, false);

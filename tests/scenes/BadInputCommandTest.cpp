@@ -3,6 +3,7 @@
 // hang, and what was stored before is still there afterwards.
 #include "support/PerchCommand.h"
 #include "support/TempDirectory.h"
+#include "support/TextFiles.h"
 
 #include "core/prefs/PreferencesStore.h"
 #include "platform/storage/PreferencesFile.h"
@@ -20,16 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace Perch::Testing;
-
-void Replace(const fs::path& file, const std::string& from, const std::string& to) {
-    std::stringstream text;
-    text << std::ifstream(file).rdbuf();
-    std::string s = text.str();
-    const size_t at = s.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    s.replace(at, from.size(), to);
-    std::ofstream(file) << s;
-}
 
 std::string PngHeaderBytes(std::uint32_t width, std::uint32_t height) {
     std::string b("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
@@ -92,14 +83,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"AssetOutsideTheGame",
                  [](const fs::path& game, const fs::path& outside) {
                      fs::copy(game / "data/levels.json", outside / "levels.json");
-                     Replace(game / "scenes/Home.json", kAsset,
+                     ReplaceInFile(game / "scenes/Home.json", kAsset,
                              R"("levelDataCollection": { "asset": "../outside/levels.json" })");
                  },
                  "check --game {game}", "../outside/levels.json: leads out of the game folder: paths stay inside it"},
         BadInput{"AbsoluteAsset",
                  [](const fs::path& game, const fs::path& outside) {
                      fs::copy(game / "data/levels.json", outside / "levels.json");
-                     Replace(game / "scenes/Home.json", kAsset,
+                     ReplaceInFile(game / "scenes/Home.json", kAsset,
                              fmt::format(R"("levelDataCollection": {{ "asset": "{}" }})",
                                          (outside / "levels.json").string()));
                  },

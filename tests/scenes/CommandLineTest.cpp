@@ -17,14 +17,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Perch::Testing;
 
-const fs::path kGame = fs::path(PERCH_SOURCE_DIR) / "game";
-
 /// A temporary folder per test for data, scripts and the error log.
 class CommandLineTest : public ::testing::Test {
 protected:
     /// Runs perch with {game} and {dir} in the arguments replaced by the game folder and the test's folder.
     RunResult Perch(std::string arguments) {
-        for (const auto& [key, value] : {std::pair{"{game}", Quote(kGame)}, std::pair{"{dir}", Quote(dir_)}})
+        for (const auto& [key, value] : {std::pair{"{game}", Quote(kShippedGame)}, std::pair{"{dir}", Quote(dir_)}})
             for (size_t at; (at = arguments.find(key)) != std::string::npos;) arguments.replace(at, std::string(key).size(), value);
         RunResult run = RunPerch(arguments, dir_ / "stderr.txt");
         run.status = WEXITSTATUS(run.status);
@@ -139,7 +137,7 @@ TEST_F(CommandLineTest, AHeadlessDemoPlaysInAFreshDataDirectoryAndLeavesThePlaye
     std::string out;
     const int status = Capture(fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u PERCH_DATA -u "
                                            "XDG_DATA_HOME HOME={} {} play --game {} --frames 30 2>&1",
-                                           Quote(home), Quote(PERCH_COMMAND), Quote(kGame)),
+                                           Quote(home), Quote(PERCH_COMMAND), Quote(kShippedGame)),
                                out);
     EXPECT_EQ(WEXITSTATUS(status), 0) << out;
     EXPECT_NE(out.find("a fresh folder, removed afterwards"), std::string::npos) << out;
@@ -151,11 +149,11 @@ TEST_F(CommandLineTest, AHeadlessRunWithoutDataUsesAFreshFolderAndAMistypedScene
     fs::create_directories(home);
     const std::string env = fmt::format("env -u PERCH_DATA -u XDG_DATA_HOME HOME={} {}", Quote(home), Quote(PERCH_COMMAND));
     std::string out;
-    EXPECT_EQ(WEXITSTATUS(Capture(fmt::format("{} run --game {} --frames 5 2>&1", env, Quote(kGame)), out)), 0) << out;
+    EXPECT_EQ(WEXITSTATUS(Capture(fmt::format("{} run --game {} --frames 5 2>&1", env, Quote(kShippedGame)), out)), 0) << out;
     EXPECT_TRUE(fs::is_empty(home)) << "the run wrote into the player's data directory";
 
     out.clear();
-    EXPECT_EQ(WEXITSTATUS(Capture(fmt::format("{} run --game {} --scene Levl2 --data {} 2>&1", env, Quote(kGame),
+    EXPECT_EQ(WEXITSTATUS(Capture(fmt::format("{} run --game {} --scene Levl2 --data {} 2>&1", env, Quote(kShippedGame),
                                               Quote(dir_ / "asked")), out)), 1);
     EXPECT_NE(out.find("no scene \"Levl2\""), std::string::npos) << out;
     EXPECT_NE(out.find("did you mean \"Level2\"?"), std::string::npos) << out;

@@ -37,8 +37,6 @@ struct GridItem {
     std::vector<bool> iconsActive;
 };
 
-const fs::path kGame = fs::path(PERCH_SOURCE_DIR) / "game";
-
 /// A fresh data directory per test, and perch runs over it.
 class GameFlowTest : public ::testing::Test {
 protected:
@@ -49,7 +47,7 @@ protected:
     RunResult Play(const std::string& script) {
         store_.reset();
         std::ofstream(work_ / "script.input") << script;
-        RunResult run = RunPerch(fmt::format("run --game {} --data {} --input {} --trace --dump-objects {}", Quote(kGame),
+        RunResult run = RunPerch(fmt::format("run --game {} --data {} --input {} --trace --dump-objects {}", Quote(kShippedGame),
                                              Quote(data_), Quote(work_ / "script.input"), Quote(work_ / "dump.json")),
                                  work_ / "stderr.txt");
         dump_ = Json::parse(std::ifstream(work_ / "dump.json"), nullptr, false);
@@ -133,10 +131,10 @@ protected:
 
 TEST_F(GameFlowTest, ContentChecksAndTheDemoScriptPlaysWithoutErrors) {
     std::string check;
-    EXPECT_EQ(Capture(fmt::format("{} check --game {} 2>&1", Quote(PERCH_COMMAND), Quote(kGame)), check), 0) << check;
+    EXPECT_EQ(Capture(fmt::format("{} check --game {} 2>&1", Quote(PERCH_COMMAND), Quote(kShippedGame)), check), 0) << check;
 
     std::stringstream demo;
-    demo << std::ifstream(kGame / "demo.input").rdbuf();
+    demo << std::ifstream(kShippedGame / "demo.input").rdbuf();
     const RunResult run = Play(demo.str());
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.errors, "");

@@ -5,6 +5,7 @@
 // Content that fails a run fails `perch check` too.
 #include "support/PerchCommand.h"
 #include "support/TempDirectory.h"
+#include "support/TextFiles.h"
 
 #include "core/prefs/PreferencesStore.h"
 #include "platform/storage/PreferencesFile.h"
@@ -46,22 +47,8 @@ constexpr bool kSanitized = false;
 // terabytes of address space up front, so its builds run without the limit.
 constexpr long kAddressSpaceKb = 3L << 20;
 
-std::string Text(const fs::path& file) {
-    std::stringstream s;
-    s << std::ifstream(file, std::ios::binary).rdbuf();
-    return s.str();
-}
-
-void Replace(const fs::path& file, const std::string& from, const std::string& to) {
-    std::string s = Text(file);
-    const size_t at = s.find(from);
-    if (at == std::string::npos) throw std::runtime_error(file.string() + " has no " + from);
-    s.replace(at, from.size(), to);
-    std::ofstream(file, std::ios::binary) << s;
-}
-
 // Places an object at the start of a scene's object list.
-void AddObject(const fs::path& scene, const std::string& object) { Replace(scene, "{ \"objects\": [", "{ \"objects\": [ " + object + ","); }
+void AddObject(const fs::path& scene, const std::string& object) { ReplaceInFile(scene, "{ \"objects\": [", "{ \"objects\": [ " + object + ","); }
 
 std::uint32_t OggChecksum(const std::string& page) {
     std::uint32_t crc = 0;
@@ -75,7 +62,7 @@ std::uint32_t OggChecksum(const std::string& page) {
 // Rewrites an Ogg Vorbis file's sample rate in its identification header, with the page's checksum made good, so
 // that only the header's claim is hostile.
 void SetOggSampleRate(const fs::path& file, std::uint32_t rate) {
-    std::string b = Text(file);
+    std::string b = FileText(file);
     const size_t segments = static_cast<unsigned char>(b[26]);
     size_t length = 27 + segments;
     for (size_t i = 0; i < segments; ++i) length += static_cast<unsigned char>(b[27 + i]);
@@ -194,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     kLevel1, "the physics extent limit is 100000 m", false, "CircleCollider2D reaches"},
         HostileCase{"SettingCutInsideACharacter", false,
-                    [](const Places& p) { Replace(p.game / "build.json", "pRch7Kq2mWx9Lt4Vb6Nz3D", "ab\xe2\x82\xacxyz"); },
+                    [](const Places& p) { ReplaceInFile(p.game / "build.json", "pRch7Kq2mWx9Lt4Vb6Nz3D", "ab\xe2\x82\xacxyz"); },
                     "run --game {game} --data {data} --frames 5 --trace", "\"key\":\"ab...\"", true, ""},
         HostileCase{"ScriptArgumentThatIsNotUtf8", false,
                     [](const Places& p) {
@@ -209,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "the sound's sample rate is 1 Hz"},
         HostileCase{"WavClaimingOneSamplePerSecond", false,
                     [](const Places& p) {
-                        std::string b = Text(p.game / "sounds/tap.wav");
+                        std::string b = FileText(p.game / "sounds/tap.wav");
                         // The format chunk follows the RIFF header: its sample rate at byte 24, its byte rate at 28.
                         for (int i = 0; i < 8; ++i) b[24 + size_t(i)] = i == 0 || i == 4 ? char(1) : char(0);
                         std::ofstream(p.game / "sounds/tap.wav", std::ios::binary) << b;
@@ -218,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "the sound's sample rate is 1 Hz"},
         HostileCase{"FormatWidthOfTwoBillion", false,
                     [](const Places& p) {
-                        Replace(p.game / "templates/HUD.json", "\"format\": \"Level {0}\"", "\"format\": \"Level {0:2000000000}\"");
+                        ReplaceInFile(p.game / "templates/HUD.json", "\"format\": \"Level {0}\"", "\"format\": \"Level {0:2000000000}\"");
                     },
                     kLevel1, "", true, "asks for a width of 2000000000; the format width limit is 1000"},
         HostileCase{"ScriptLinkedToThePasswordFile", false,
@@ -237,11 +224,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "run --game {game} --data {data} --scene 1 --frames 5", "crate.sprite.json: leads out of the image's folder through a symbolic link",
                     false, "leads out of the image's folder"},
         HostileCase{"BurstOfTwoBillionParticles", false,
-                    [](const Places& p) { Replace(p.game / "templates/Worm.json", "\"burstCount\": 12", "\"burstCount\": 2000000000"); },
+                    [](const Places& p) { ReplaceInFile(p.game / "templates/Worm.json", "\"burstCount\": 12", "\"burstCount\": 2000000000"); },
                     kLevel1, "a burst of 2000000000 particles; the particle limit is 4096 per emitter", false,
                     "the particle limit is 4096 per emitter"},
         HostileCase{"AMillionParticlesASecond", false,
-                    [](const Places& p) { Replace(p.game / "scenes/Level15.json", "\"rate\": 40", "\"rate\": 1e6"); },
+                    [](const Places& p) { ReplaceInFile(p.game / "scenes/Level15.json", "\"rate\": 40", "\"rate\": 1e6"); },
                     "run --game {game} --data {data} --scene 15 --frames 5", "keep 900000 alive; the particle limit is 4096", false,
                     "the particle limit is 4096 per emitter"},
         HostileCase{"TemplatesDoublingTwentyFourTimes", false,
@@ -262,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "the object limit is 200000 objects per scene"},
         HostileCase{"TextOfTwentyThousandCharacters", false,
                     [](const Places& p) {
-                        Replace(p.game / "scenes/Level1.json", "\"text\": \"Tap the right half to hop right,\\nthe left half to hop left\"",
+                        ReplaceInFile(p.game / "scenes/Level1.json", "\"text\": \"Tap the right half to hop right,\\nthe left half to hop left\"",
                                 "\"text\": \"" + std::string(20000, 'w') + "\"");
                     },
                     kLevel1, "a text of 20000 bytes; the text limit is 4096 bytes", false, "the text limit is 4096 bytes"},
@@ -289,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "run --game {game} --data {data} --scene 1 --frames 5", "/frames/red/rect: not inside the", false, "/frames/red/rect: not inside the"},
         HostileCase{"AnEmptyAssetPathInARig", true,
                     [](const Places& p) {
-                        const std::string rig = Text(p.game / "data/bird-rig.json");
+                        const std::string rig = FileText(p.game / "data/bird-rig.json");
                         const size_t at = rig.find("\"sprite\": { \"asset\": \"");
                         if (at == std::string::npos) throw std::runtime_error("the rig names no sprite");
                         const size_t from = at + std::string("\"sprite\": { \"asset\": \"").size();
@@ -326,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "the screen size limit", false, ""},
         HostileCase{"AdSimulationSettingsTheRunRefuses", false,
                     [](const Places& p) {
-                        Replace(p.game / "build.json", "\"adSimulationLatency\": 0.5", "\"adSimulationLatency\": -1");
+                        ReplaceInFile(p.game / "build.json", "\"adSimulationLatency\": 0.5", "\"adSimulationLatency\": -1");
                     },
                     "run --game {game} --data {data} --frames 3", "build.json: /settings/adSimulationLatency: expected a number of seconds",
                     true, "/settings/adSimulationLatency: expected a number of seconds, 0 or more"}),
@@ -391,7 +378,7 @@ TEST(HostileMachineTest, SignalsStopAHeadlessRunWithALoopingSound) {
             _exit(127);
         }
         // Once the scene runs its frames the signal stops it; sent earlier, it stops it at its first frame.
-        for (int waited = 0; waited < 200 && Text(dir / "errors.txt").empty() && !fs::exists(dir / "data" / "analytics.jsonl"); ++waited)
+        for (int waited = 0; waited < 200 && FileText(dir / "errors.txt").empty() && !fs::exists(dir / "data" / "analytics.jsonl"); ++waited)
             usleep(20000);
         kill(pid, signal);
         int status = 0;
@@ -405,8 +392,8 @@ TEST(HostileMachineTest, SignalsStopAHeadlessRunWithALoopingSound) {
         }
         ASSERT_TRUE(WIFEXITED(status)) << "signal " << signal;
         EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
-        EXPECT_NE(Text(dir / "errors.txt").find(fmt::format("perch: stopped by signal {}", signal)), std::string::npos)
-            << Text(dir / "errors.txt");
+        EXPECT_NE(FileText(dir / "errors.txt").find(fmt::format("perch: stopped by signal {}", signal)), std::string::npos)
+            << FileText(dir / "errors.txt");
         Engine::PreferencesStore store;
         ASSERT_TRUE(Engine::PreferencesFile::Open(store, dir / "data"));
         EXPECT_EQ(store.GetInt("LastCompletedLevel"), 3);

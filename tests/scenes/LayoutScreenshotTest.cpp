@@ -24,8 +24,6 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 using namespace Perch::Testing;
 
-const fs::path kGame = fs::path(PERCH_SOURCE_DIR) / "game";
-
 struct Box {
     float x = 0, y = 0, w = 0, h = 0;
     bool Contains(const Box& o, float slack = 0.5f) const {
@@ -161,7 +159,7 @@ TEST_P(LayoutScreenshotTest, EveryScreenFitsReadsAndKeepsItsControlsApart) {
         const fs::path layout = base / fmt::format("{}.json", shot.name);
         const fs::path png = base / fmt::format("{}.png", shot.name);
         const RunResult run = RunPerch(fmt::format("run --game {} {} --data {} --input {} --screen {}x{}{}{} --dump-layout {} --screenshot {}",
-                                                   Quote(kGame), shot.args, Quote(data), Quote(script), screen.width,
+                                                   Quote(kShippedGame), shot.args, Quote(data), Quote(script), screen.width,
                                                    screen.height, *screen.safeArea ? " --safe-area " : "", screen.safeArea,
                                                    Quote(layout), Quote(png)),
                                        base / "stderr.txt");

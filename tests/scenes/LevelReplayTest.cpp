@@ -23,8 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Perch::Testing;
 
-const fs::path kGame = fs::path(PERCH_SOURCE_DIR) / "game";
-
 /// A replay and what it promises: the level it wins and the worms it collects ("# expect: worms N").
 struct Replay {
     fs::path file;
@@ -35,7 +33,7 @@ struct Replay {
 std::vector<Replay> Replays() {
     std::vector<Replay> out;
     std::error_code ec;
-    for (const auto& e : fs::directory_iterator(kGame / "replays", ec)) {
+    for (const auto& e : fs::directory_iterator(kShippedGame / "replays", ec)) {
         std::smatch m;
         const std::string name = e.path().filename().string();
         static const std::regex pattern(R"(Level(\d+)\.input)");
@@ -52,7 +50,7 @@ std::vector<Replay> Replays() {
 }
 
 int LevelsInBuild() {
-    const auto build = nlohmann::json::parse(std::ifstream(kGame / "build.json"));
+    const auto build = nlohmann::json::parse(std::ifstream(kShippedGame / "build.json"));
     return static_cast<int>(build["scenes"].size()) - 1;
 }
 
@@ -64,7 +62,7 @@ protected:
 TEST_P(LevelReplayTest, CompletesItsLevelFromAFreshGame) {
     const Replay& r = GetParam();
     ASSERT_GE(r.worms, 0) << r.file << " says what it collects in a line \"# expect: worms N\"";
-    const RunResult run = RunPerch(fmt::format("run --game {} --data {} --input {} --trace", Quote(kGame), Quote(base_ / "data"),
+    const RunResult run = RunPerch(fmt::format("run --game {} --data {} --input {} --trace", Quote(kShippedGame), Quote(base_ / "data"),
                                                Quote(r.file)),
                                    base_ / "stderr.txt");
     ASSERT_EQ(run.status, 0) << run.errors;

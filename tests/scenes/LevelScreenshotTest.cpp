@@ -22,7 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Perch::Testing;
 
-const fs::path kGame = fs::path(PERCH_SOURCE_DIR) / "game";
 constexpr int kWidth = 270;
 constexpr int kHeight = 480;
 // The HUD bar's height at this screen size; the world is compared below it.
@@ -49,7 +48,7 @@ double Difference(SDL_Surface* a, SDL_Surface* b) {
 
 TEST(LevelScreenshotTest, EveryLevelDrawsSomethingDifferentFromEveryOther) {
     const TempDirectory base("perch-levelshots");
-    const auto build = nlohmann::json::parse(std::ifstream(kGame / "build.json"));
+    const auto build = nlohmann::json::parse(std::ifstream(kShippedGame / "build.json"));
     const int levels = static_cast<int>(build["scenes"].size()) - 1;
     ASSERT_GT(levels, 1);
 
@@ -57,7 +56,7 @@ TEST(LevelScreenshotTest, EveryLevelDrawsSomethingDifferentFromEveryOther) {
     for (int n = 1; n <= levels; ++n) {
         const fs::path file = base / fmt::format("{}.png", n);
         const RunResult run = RunPerch(fmt::format("run --game {} --scene {} --frames 3 --screen {}x{} --data {} --screenshot {}",
-                                                   Quote(kGame), n, kWidth, kHeight, Quote(base / "data"), Quote(file)),
+                                                   Quote(kShippedGame), n, kWidth, kHeight, Quote(base / "data"), Quote(file)),
                                        base / "stderr.txt");
         ASSERT_EQ(run.status, 0) << "level " << n << ": " << run.errors;
         SDL_Surface* png = IMG_Load(file.c_str());

@@ -26,8 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Perch::Testing;
 
-const fs::path kGame = fs::path(PERCH_SOURCE_DIR) / "game";
-
 std::string Read(const fs::path& file) {
     std::stringstream s;
     s << std::ifstream(file).rdbuf();
@@ -42,7 +40,7 @@ protected:
 TEST_F(SolveCommandTest, SolvesLevelsWithoutReplaysIntoReplaysThatWinFromAFreshGame) {
     // A copy of the game without any replay: the way in comes from the home screen's grid.
     const fs::path game = base_ / "game";
-    fs::copy(kGame, game, fs::copy_options::recursive);
+    fs::copy(kShippedGame, game, fs::copy_options::recursive);
     fs::remove_all(game / "replays");
     for (int level : {1, 3, 9}) {
         SCOPED_TRACE(level);
@@ -78,7 +76,7 @@ TEST_F(SolveCommandTest, AClimbOnlySearchCannotWinALevelThatNeedsRestsOrAMechani
     // a wall tire the bird long before either is won.
     for (int level : {5, 9}) {
         SCOPED_TRACE(level);
-        const RunResult climb = RunPerch(fmt::format("solve --game {} --level {} --strategy climb --attempts 300", Quote(kGame), level),
+        const RunResult climb = RunPerch(fmt::format("solve --game {} --level {} --strategy climb --attempts 300", Quote(kShippedGame), level),
                                          base_ / "errors.txt");
         EXPECT_EQ(WEXITSTATUS(climb.status), 3) << climb.errors;
         EXPECT_EQ(climb.log, std::vector<std::string>{fmt::format("perch solve: level {}: no win found in 300 attempts", level)});
@@ -92,7 +90,7 @@ TEST_F(SolveCommandTest, ALevelWhoseGateASwitchOpensIsWonWithTheSwitchAndNeverWi
     };
     for (const Case& c : {Case{"", 0}, Case{"--without Switch", 3}}) {
         SCOPED_TRACE(c.without);
-        const RunResult r = RunPerch(fmt::format("solve --game {} --level 14 --attempts 600 {}", Quote(kGame), c.without),
+        const RunResult r = RunPerch(fmt::format("solve --game {} --level 14 --attempts 600 {}", Quote(kShippedGame), c.without),
                                      base_ / "errors.txt");
         EXPECT_EQ(WEXITSTATUS(r.status), c.status) << r.errors;
     }
@@ -109,7 +107,7 @@ TEST_F(SolveCommandTest, RefusesWhatItCannotSolve) {
                           Case{"--level 99", 1, "perch solve: level 99: the home screen has no item for level 99\n"},
                           Case{"--level 14 --without Swich", 1, "perch solve: level 14: level 14 has no object \"Swich\"\n"}}) {
         SCOPED_TRACE(c.arguments);
-        const RunResult r = RunPerch(fmt::format("solve --game {} {}", Quote(kGame), c.arguments), base_ / "errors.txt");
+        const RunResult r = RunPerch(fmt::format("solve --game {} {}", Quote(kShippedGame), c.arguments), base_ / "errors.txt");
         EXPECT_EQ(WEXITSTATUS(r.status), c.status);
         EXPECT_EQ(r.errors, c.error);
     }
@@ -123,7 +121,7 @@ TEST_F(SolveCommandTest, ASignalStopsTheSearch) {
         fs::create_directories(dir / "tmp");
         // A search of thousands of plays; its scratch folder in TMPDIR shows that it has begun.
         const std::string command = fmt::format("TMPDIR={} exec {} solve --game {} --level 8 2>{}", Quote(dir / "tmp"),
-                                                Quote(PERCH_COMMAND), Quote(kGame), Quote(dir / "errors.txt"));
+                                                Quote(PERCH_COMMAND), Quote(kShippedGame), Quote(dir / "errors.txt"));
         const pid_t pid = fork();
         if (pid == 0) {
             execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
@@ -152,7 +150,7 @@ std::map<int, std::vector<int>> Rate(const fs::path& errors, const std::string& 
     std::map<int, std::vector<int>> rows;
     std::istringstream each(levels);
     for (std::string level; each >> level;) {
-        const RunResult r = RunPerch(fmt::format("rate --game {} --level {} --jitter 1,2,4 --trials 12", Quote(kGame), level), errors);
+        const RunResult r = RunPerch(fmt::format("rate --game {} --level {} --jitter 1,2,4 --trials 12", Quote(kShippedGame), level), errors);
         EXPECT_EQ(r.status, 0) << r.errors;
         if (r.log.size() != 2) continue;
         std::istringstream row(r.log[1]);
@@ -177,7 +175,7 @@ TEST(RateCommandTest, TheFirstLevelsForgiveLooseTimingAndNoLevelNeedsItToTheFram
 
 TEST(RateCommandTest, ATableOfWinsPerShiftThatRepeatsForASeed) {
     const TempDirectory base{"perch-rate"};
-    const std::string args = fmt::format("rate --game {} --level 2 --jitter 0,8 --trials 5 --seed 7", Quote(kGame));
+    const std::string args = fmt::format("rate --game {} --level 2 --jitter 0,8 --trials 5 --seed 7", Quote(kShippedGame));
     const RunResult a = RunPerch(args, base.Path() / "errors.txt");
     const RunResult b = RunPerch(args, base.Path() / "errors.txt");
     ASSERT_EQ(a.status, 0) << a.errors;

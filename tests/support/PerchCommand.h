@@ -28,6 +28,9 @@ struct RunResult {
     }
 };
 
+/// The game the project ships, which the whole-game tests play.
+inline const std::filesystem::path kShippedGame = std::filesystem::path(PERCH_SOURCE_DIR) / "game";
+
 inline std::string Quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
 
 /// Runs a shell command; answers its exit status (-1 when it could not start) and appends its stdout to out.

@@ -2,6 +2,8 @@
 #include "platform/sdk/AnalyticsJournal.h"
 #include "platform/sdk/AnalyticsReporter.h"
 
+#include "support/TextFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,12 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Lines(const fs::path& file) {
-    std::ifstream in(file);
-    std::vector<std::string> out;
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
+using Perch::Testing::FileLines;
 
 class AnalyticsJournalTest : public ::testing::Test {
 protected:
@@ -35,8 +32,8 @@ TEST_F(AnalyticsJournalTest, TheFileMovesAsideBeforeItPassesItsLimit) {
     // A second journal on the same file (the level events and the reporter share one) rotates it too.
     AnalyticsJournal other(dir, kLimit);
     for (int i = 0; i < 100; ++i) (i % 2 ? other : journal).Append(Json{{"n", i}, {"pad", std::string(20, 'x')}});
-    const auto current = Lines(dir / AnalyticsJournal::kFileName);
-    const auto rotated = Lines(dir / AnalyticsJournal::kRotatedName);
+    const auto current = FileLines(dir / AnalyticsJournal::kFileName);
+    const auto rotated = FileLines(dir / AnalyticsJournal::kRotatedName);
     EXPECT_LE(fs::file_size(dir / AnalyticsJournal::kFileName), kLimit);
     EXPECT_LE(fs::file_size(dir / AnalyticsJournal::kRotatedName), kLimit);
     ASSERT_FALSE(current.empty());
@@ -63,7 +60,7 @@ TEST_F(AnalyticsJournalTest, ReportsWaitForAFlushAndCarryItsCount) {
         R"({"source":"analytics","event":"a","params":{"level":1},"flush":1})",
         R"({"source":"analytics","event":"b","params":{"result":"win","level":2},"flush":1})",
         R"({"source":"analytics","event":"c","params":{},"flush":2})"};
-    EXPECT_EQ(Lines(journal->File()), expected);
+    EXPECT_EQ(FileLines(journal->File()), expected);
 }
 
 } // namespace

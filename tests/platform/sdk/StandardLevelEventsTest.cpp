@@ -6,6 +6,8 @@
 #include "platform/sdk/JournalLevelEvents.h"
 #include "platform/sdk/StandardLevelEvents.h"
 
+#include "support/TextFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,12 +19,7 @@
 namespace Engine {
 namespace {
 
-std::vector<std::string> Lines(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::vector<std::string> out;
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
+using Perch::Testing::FileLines;
 
 TEST(StandardLevelEventsTest, EachReportIsOneJournalLineAndReachesTheTraceHook) {
     const auto dir = std::filesystem::temp_directory_path() / ("perch-analytics-" + std::to_string(std::random_device{}()));
@@ -38,14 +35,14 @@ TEST(StandardLevelEventsTest, EachReportIsOneJournalLineAndReachesTheTraceHook) 
         const std::vector<std::string> expected = {"{\"source\":\"level\",\"event\":\"start\",\"level\":2}",
                                                    "{\"source\":\"level\",\"event\":\"fail\",\"level\":2}",
                                                    "{\"source\":\"level\",\"event\":\"complete\",\"level\":2}"};
-        EXPECT_EQ(Lines(journal.File()), expected);
+        EXPECT_EQ(FileLines(journal.File()), expected);
         EXPECT_EQ(traced, expected);
         EXPECT_EQ(journal.File().filename(), "analytics.jsonl");
 
         // A second journal on the same file appends.
         AnalyticsJournal again(dir / "new");
         JournalLevelEvents(again).LevelStart(3);
-        EXPECT_EQ(Lines(journal.File()).size(), 4u);
+        EXPECT_EQ(FileLines(journal.File()).size(), 4u);
     }
     std::filesystem::remove_all(dir);
 }
