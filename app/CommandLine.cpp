@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <optional>
 
 namespace Perch {
 
@@ -50,8 +52,12 @@ const CommandSpec* FindCommand(const std::vector<CommandSpec>& commands, const s
     return nullptr;
 }
 
-std::optional<std::string> CommandLine::Parse(int argc, const char* const* argv, const std::vector<CommandSpec>& commands,
-                                              const std::string& fallback, CommandLine& out) {
+bool CommandLine::Parse(int argc, const char* const* argv, const std::vector<CommandSpec>& commands,
+                        const std::string& fallback, CommandLine& out, std::vector<Engine::ContentProblem>& problems) {
+    const auto fail = [&](std::string message) {
+        problems.push_back({"", "", std::move(message)});
+        return false;
+    };
     int i = 1;
     out.command = fallback;
     if (i < argc && argv[i][0] != '-') out.command = argv[i++];
@@ -59,7 +65,7 @@ std::optional<std::string> CommandLine::Parse(int argc, const char* const* argv,
     if (!known) {
         std::vector<std::string> names;
         for (const auto& c : commands) names.push_back(c.name);
-        return fmt::format("unknown command \"{}\"{}", out.command, Suggest(out.command, names, ""));
+        return fail(fmt::format("unknown command \"{}\"{}", out.command, Suggest(out.command, names, "")));
     }
     bool optionsEnded = false;
     for (; i < argc; ++i) {
@@ -92,20 +98,29 @@ std::optional<std::string> CommandLine::Parse(int argc, const char* const* argv,
         if (!option) {
             std::vector<std::string> names{"help", "version"};
             for (const auto& o : known->options) names.push_back(o.name);
-            return fmt::format("unknown option {}{}", a.substr(0, a.find('=')), Suggest(name, names, "--"));
+            return fail(fmt::format("unknown option {}{}", a.substr(0, a.find('=')), Suggest(name, names, "--")));
         }
         if (option->value.empty()) {
-            if (value) return fmt::format("option --{} takes no value", name);
+            if (value) return fail(fmt::format("option --{} takes no value", name));
             out.options[name] = "1";
             continue;
         }
         if (!value) {
-            if (i + 1 >= argc) return fmt::format("option --{} needs a value ({})", name, option->value);
+            if (i + 1 >= argc) return fail(fmt::format("option --{} needs a value ({})", name, option->value));
             value = argv[++i];
         }
         out.options[name] = *value;
     }
-    return std::nullopt;
+    return true;
+}
+
+int CommandFailed(const std::string& command, const std::vector<Engine::ContentProblem>& problems, int status) {
+    std::fputs(Engine::ProblemLines(problems, "perch " + command + ": ").c_str(), stderr);
+    return status;
+}
+
+int CommandFailed(const std::string& command, std::string message, int status) {
+    return CommandFailed(command, {{"", "", std::move(message)}}, status);
 }
 
 std::string CommandLine::Get(const std::string& name, const std::string& fallback) const {

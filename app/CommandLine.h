@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/scene/ContentProblem.h"
+
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,12 +44,19 @@ struct CommandLine {
     bool version = false;
 
     /// Parses argv against the commands; without a command word it is `fallback`. Unknown commands and options,
-    /// a missing value or a value given to a switch answer a message (with a did-you-mean where one is close).
-    static std::optional<std::string> Parse(int argc, const char* const* argv, const std::vector<CommandSpec>& commands,
-                                            const std::string& fallback, CommandLine& out);
+    /// a missing value or a value given to a switch answer false with a problem naming no file (with a
+    /// did-you-mean where one is close).
+    static bool Parse(int argc, const char* const* argv, const std::vector<CommandSpec>& commands,
+                      const std::string& fallback, CommandLine& out, std::vector<Engine::ContentProblem>& problems);
     bool Has(const std::string& name) const { return options.count(name) > 0; }
     std::string Get(const std::string& name, const std::string& fallback = "") const;
 };
+
+/// Prints a command's problems on the error stream, each after "perch NAME: " (ProblemLines), and answers status:
+/// the one way a command says what went wrong.
+int CommandFailed(const std::string& command, const std::vector<Engine::ContentProblem>& problems, int status);
+/// The same for one fault of the command itself, naming no file.
+int CommandFailed(const std::string& command, std::string message, int status);
 
 /// The command of that name in the table, or null.
 const CommandSpec* FindCommand(const std::vector<CommandSpec>& commands, const std::string& name);

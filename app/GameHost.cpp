@@ -44,8 +44,6 @@
 #include "platform/storage/PreferencesFile.h"
 #include "session/LevelManager.h"
 
-#include <fstream>
-
 namespace Perch {
 
 using namespace Engine;
@@ -123,9 +121,9 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<
     const std::pair<const std::optional<std::filesystem::path>*, const char*> outputs[] = {
         {&o.record, "recording"}, {&o.screenshot, "screenshot"}, {&o.dumpObjects, "object dump"}};
     for (const auto& [out, what] : outputs) {
-        std::string error;
-        if (*out && !ContentFile::CheckWritable(**out, error)) {
-            Log::Errorf("perch: cannot write the {} {}: {}", what, (*out)->string(), error);
+        std::vector<ContentProblem> problems;
+        if (*out && !ContentFile::CheckWritable(**out, problems)) {
+            ReportProblems(problems, fmt::format("perch: cannot write the {} ", what));
             return false;
         }
     }
@@ -166,16 +164,18 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<
     // open only where someone can see them; every open is traced either way.
     std::unique_ptr<Mixer> device;
     if (windowed) {
-        std::string why;
+        std::vector<ContentProblem> why;
         device = Mixer::OpenDevice(why);
-        if (!device) Log::Errorf("perch: no sound device ({}); playing silently", why);
+        if (!device) Log::Errorf("perch: no sound device ({}); playing silently", why.front().ToString());
     }
     AudioSystem& audio = runtime.Provide(std::make_unique<AudioSystem>(std::move(device)));
     if (o.profile) audio.StartMeter();
     if (windowed) runtime.Provide(std::make_unique<UrlOpener>(o.urlOpener));
 
     // 7. The game and the services that read its settings or its data directory.
-    game_ = LoadGame(o.game, runtime);
+    std::vector<ContentProblem> gameProblems;
+    game_ = LoadGame(o.game, runtime, gameProblems);
+    ReportProblems(gameProblems);
     if (!game_) return false;
     // The scene to start is known before anything is written into the data directory: a mistyped one leaves
     // nothing behind.
@@ -183,9 +183,10 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<
     if (start < 0) {
         std::vector<std::string> names;
         for (const auto& path : game_->scenePaths()) names.push_back(std::filesystem::path(path).stem().string());
-        Log::Errorf("perch: no scene \"{}\" in {}/build.json (it lists {} scenes, build index 0 to {}){}", o.scene,
-                    o.game.string(), runtime.scenes().sceneCountInBuildSettings(),
-                    runtime.scenes().sceneCountInBuildSettings() - 1, DidYouMean(o.scene, names));
+        const int count = runtime.scenes().sceneCountInBuildSettings();
+        ReportProblems({{"", "", fmt::format("no scene \"{}\" in {}/build.json (it lists {} scenes, build index 0 to {}){}",
+                                             o.scene, o.game.string(), count, count - 1, DidYouMean(o.scene, names))}},
+                       "perch: ");
         return false;
     }
     std::vector<ContentProblem> settingsProblems;
@@ -211,10 +212,10 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<
         renderer_ = &runtime.Provide(std::move(window));
         events_ = std::make_unique<SdlEventPump>(runtime, *input_, *renderer_);
     } else if (o.screenshot || o.dumpLayout || o.drawHeadless) {
-        std::string error;
-        auto image = SdlRenderer::CreateHeadless(Screen::width(), Screen::height(), error);
+        std::vector<ContentProblem> problems;
+        auto image = SdlRenderer::CreateHeadless(Screen::width(), Screen::height(), problems);
         if (!image) {
-            Log::Errorf("perch: cannot make the screenshot image: {}", error);
+            ReportProblems(problems, "perch: cannot make the screenshot image: ");
             return false;
         }
         renderer_ = &runtime.Provide(std::move(image));
@@ -272,11 +273,11 @@ int GameHost::WriteOutputs() {
     int status = 0;
     if (recorder_) {
         input_->SetRecorder(nullptr);
-        std::string error;
-        if (recorder_->Save(o.record->string(), error)) {
+        std::vector<ContentProblem> problems;
+        if (recorder_->Save(o.record->string(), problems)) {
             Log::Debugf("perch: recorded {} frames in {}", recorder_->frame(), o.record->string());
         } else {
-            Log::Errorf("perch: cannot write the recording {}: {}", o.record->string(), error);
+            ReportProblems(problems, "perch: cannot write the recording ");
             status = 1;
         }
     }
@@ -285,10 +286,10 @@ int GameHost::WriteOutputs() {
         status = 1;
     }
     if (o.dumpObjects) {
-        std::string error;
+        std::vector<ContentProblem> problems;
         if (!ContentFile::WriteNamed(*o.dumpObjects, JsonText(DumpObjects(runtime.scenes(), &game_->library()), 2) + '\n',
-                                     error)) {
-            Log::Errorf("perch: cannot write the object dump {}: {}", o.dumpObjects->string(), error);
+                                     problems)) {
+            ReportProblems(problems, "perch: cannot write the object dump ");
             status = 1;
         }
     }
@@ -301,16 +302,18 @@ int GameHost::WriteOutputs() {
                               {"color", Json::array({g.color.r, g.color.g, g.color.b, g.color.a})}, {"text", g.text},
                               {"behind", Json::array({g.behind[0], g.behind[1], g.behind[2]})},
                               {"unwrapped", Json::array({g.unwrapped.x, g.unwrapped.y})}, {"alignX", g.alignX}});
-        std::ofstream out(*o.dumpLayout);
-        if (out) out << Json{{"screen", {Screen::width(), Screen::height()}}, {"graphics", layout}}.dump(1, ' ', false, Json::error_handler_t::replace) << '\n';
-        if (!out.flush()) {
-            Log::Errorf("perch: cannot write the layout dump {}", o.dumpLayout->string());
+        const Json dump{{"screen", {Screen::width(), Screen::height()}}, {"graphics", layout}};
+        std::vector<ContentProblem> problems;
+        if (!ContentFile::WriteNamed(*o.dumpLayout, dump.dump(1, ' ', false, Json::error_handler_t::replace) + '\n',
+                                     problems)) {
+            ReportProblems(problems, "perch: cannot write the layout dump ");
             status = 1;
         }
     }
     if (o.screenshot && renderer_) {
-        if (auto error = renderer_->SaveScreenshot(*o.screenshot)) {
-            Log::Errorf("perch: cannot write the screenshot {}: {}", o.screenshot->string(), *error);
+        std::vector<ContentProblem> problems;
+        if (!renderer_->SaveScreenshot(*o.screenshot, problems)) {
+            ReportProblems(problems, "perch: cannot write the screenshot ");
             status = 1;
         }
     }

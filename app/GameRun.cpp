@@ -40,31 +40,35 @@ constexpr int64_t kLargestScreen = ContentLimits::kScreenSide;
 
 } // namespace
 
-std::optional<std::string> ReadRunOptions(const CommandLine& cl, RunOptions& o) {
-    if (!cl.words.empty()) return "unexpected argument \"" + cl.words[0] + "\"";
+bool ReadRunOptions(const CommandLine& cl, RunOptions& o, std::vector<ContentProblem>& problems) {
+    const auto fail = [&](std::string message) {
+        problems.push_back({"", "", std::move(message)});
+        return false;
+    };
+    if (!cl.words.empty()) return fail("unexpected argument \"" + cl.words[0] + "\"");
     if (cl.Has("game")) o.game = cl.Get("game");
     o.scene = cl.Get("scene");
-    if (o.scene.empty() && cl.Has("scene")) return "--scene needs a build index or a scene name";
+    if (o.scene.empty() && cl.Has("scene")) return fail("--scene needs a build index or a scene name");
     if (cl.Has("level")) {
         const auto level = ParseWholeNumber(cl.Get("level"), 1, std::numeric_limits<int>::max());
-        if (!level) return "--level needs a level number from 1, got \"" + cl.Get("level") + "\"";
+        if (!level) return fail("--level needs a level number from 1, got \"" + cl.Get("level") + "\"");
         o.level = static_cast<int>(*level);
     }
     if (cl.Has("frames")) {
         const auto frames = ParseWholeNumber(cl.Get("frames"), 0, std::numeric_limits<int>::max());
-        if (!frames) return "--frames needs a whole number of frames from 0 to 2147483647, got \"" + cl.Get("frames") + "\"";
+        if (!frames) return fail("--frames needs a whole number of frames from 0 to 2147483647, got \"" + cl.Get("frames") + "\"");
         o.frames = static_cast<int>(*frames);
     }
     if (cl.Has("dt")) {
         const auto dt = ParseFiniteNumber(cl.Get("dt"));
         if (!dt || !(*dt > 0) || *dt > kLongestDt)
-            return "--dt needs a number of seconds more than 0 and at most 1, got \"" + cl.Get("dt") + "\"";
+            return fail("--dt needs a number of seconds more than 0 and at most 1, got \"" + cl.Get("dt") + "\"");
         o.dt = *dt;
     }
     if (cl.Has("now")) {
         o.now = cl.Get("now");
         if (!DateTime::ParseIso(*o.now))
-            return "--now needs a valid ISO date-time such as 2026-12-23T10:00:00, got \"" + *o.now + "\"";
+            return fail("--now needs a valid ISO date-time such as 2026-12-23T10:00:00, got \"" + *o.now + "\"");
     }
     if (cl.Has("data")) o.data = cl.Get("data");
     if (cl.Has("input")) o.input = cl.Get("input");
@@ -81,7 +85,7 @@ std::optional<std::string> ReadRunOptions(const CommandLine& cl, RunOptions& o) 
             const size_t comma = i < 3 ? s.find(',', from) : s.size();
             const auto n = comma == std::string::npos ? std::nullopt
                                                       : ParseWholeNumber(std::string_view(s).substr(from, comma - from), 0, kLargestScreen);
-            if (!n) return "--safe-area needs four sizes in pixels TOP,BOTTOM,LEFT,RIGHT such as 80,40,0,0, got \"" + s + "\"";
+            if (!n) return fail("--safe-area needs four sizes in pixels TOP,BOTTOM,LEFT,RIGHT such as 80,40,0,0, got \"" + s + "\"");
             *sides[i] = static_cast<int>(*n);
             from = comma + 1;
         }
@@ -93,9 +97,9 @@ std::optional<std::string> ReadRunOptions(const CommandLine& cl, RunOptions& o) 
         const auto w = x == std::string::npos ? std::nullopt : ParseWholeNumber(std::string_view(s).substr(0, x), 1, kLargestScreen);
         const auto h = x == std::string::npos ? std::nullopt : ParseWholeNumber(std::string_view(s).substr(x + 1), 1, kLargestScreen);
         if (!w || !h || *w * *h > ContentLimits::kScreenPixels)
-            return fmt::format("--screen needs a size in pixels such as 1080x1920, at most {} on a side and {} pixels in "
-                               "all (the screen size limit), got \"{}\"",
-                               kLargestScreen, ContentLimits::kScreenPixels, s);
+            return fail(fmt::format("--screen needs a size in pixels such as 1080x1920, at most {} on a side and {} "
+                                    "pixels in all (the screen size limit), got \"{}\"",
+                                    kLargestScreen, ContentLimits::kScreenPixels, s));
         o.screenWidth = static_cast<int>(*w);
         o.screenHeight = static_cast<int>(*h);
     }
@@ -103,10 +107,10 @@ std::optional<std::string> ReadRunOptions(const CommandLine& cl, RunOptions& o) 
     if (cl.Has("ads")) {
         o.ads = cl.Get("ads");
         if (*o.ads != "fill" && *o.ads != "nofill" && *o.ads != "error" && *o.ads != "slow")
-            return "--ads needs one of fill, nofill, error, slow";
+            return fail("--ads needs one of fill, nofill, error, slow");
     }
     o.profile = cl.Has("profile");
-    return std::nullopt;
+    return true;
 }
 
 int RunGame(const RunOptions& options, std::unique_ptr<SdlRenderer> window, std::unique_ptr<ImagePrefetch> prefetch) {
@@ -143,10 +147,9 @@ int CheckContent(const std::filesystem::path& gameDir) {
     Management::LevelRules rules;
     const std::vector<ContentProblem> problems = CheckGame(gameDir, &rules, checks);
     size_t errors = 0;
-    for (const auto& p : problems) {
-        fmt::print(stderr, "{}\n", p.ToString());
+    std::fputs(ProblemLines(problems).c_str(), stderr);
+    for (const auto& p : problems)
         if (!p.warning) ++errors;
-    }
     if (errors > 0) {
         fmt::print(stderr, "perch check: {} problem{} in {}\n", errors, errors == 1 ? "" : "s", gameDir.string());
         return 1;

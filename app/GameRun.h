@@ -6,8 +6,8 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class ImagePrefetch;
@@ -16,9 +16,9 @@ class SdlRenderer;
 
 namespace Perch {
 
-/// Reads the options of `perch run` or `perch play` (the parser has already refused unknown ones); answers an
-/// error message on failure.
-std::optional<std::string> ReadRunOptions(const CommandLine& cl, RunOptions& out);
+/// Reads the options of `perch run` or `perch play` (the parser has already refused unknown ones); false, with a
+/// problem naming no file, for a bad value.
+bool ReadRunOptions(const CommandLine& cl, RunOptions& out, std::vector<Engine::ContentProblem>& problems);
 
 /// Runs the game as the options say; answers the exit status. Without a window it runs headless on a manual clock
 /// (drawing into an image only for --screenshot); in a window it plays in real time, with the window's input, until

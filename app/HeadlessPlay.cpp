@@ -63,8 +63,10 @@ HeadlessPlay::HeadlessPlay(const std::filesystem::path& game, const std::filesys
     o.untilQuit = true;
     // In memory only: every play starts from a fresh game and leaves nothing behind.
     o.memoryPreferences = true;
+    // The host reports what stops its start into the run's log: the first such line says why.
     if (!impl_->host.Start(o))
-        error_ = impl_->log.firstError.empty() ? "cannot load the game in " + game.string() : impl_->log.firstError;
+        problems_.push_back({"", "", impl_->log.firstError.empty() ? "cannot load the game in " + game.string()
+                                                                   : impl_->log.firstError});
 }
 
 HeadlessPlay::~HeadlessPlay() { impl_->host.Stop(); }
@@ -74,7 +76,8 @@ Runtime& HeadlessPlay::runtime() { return impl_->host.runtime(); }
 bool HeadlessPlay::Step() {
     if (!ok() || !impl_->host.running()) {
         // A stop asked from outside (SIGINT, SIGTERM) ends the play as a failure, and so the search it is part of.
-        if (ok() && StopRequest::requested()) error_ = fmt::format("stopped by signal {}", StopRequest::cause());
+        if (ok() && StopRequest::requested())
+            problems_.push_back({"", "", fmt::format("stopped by signal {}", StopRequest::cause())});
         return false;
     }
     impl_->host.Step();
@@ -132,8 +135,8 @@ std::string ReplayScript::Text() const {
 }
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& file) {
-    std::string error;
-    return Engine::ContentFile::ReadNamed(file, Engine::ContentFile::kMaxScriptBytes, error);
+    std::vector<Engine::ContentProblem> problems;
+    return Engine::ContentFile::ReadNamed(file, Engine::ContentFile::kMaxScriptBytes, problems);
 }
 
 ScratchFolder::ScratchFolder(const std::string& stem) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/math/Vector2.h"
+#include "core/scene/ContentProblem.h"
 
 #include <filesystem>
 #include <memory>
@@ -38,14 +39,14 @@ struct PlayState {
 /// one at a time; each is bit-exact as the same script played by `perch run` from a fresh data directory.
 class HeadlessPlay {
 public:
-    /// Loads the game and its home scene; on failure ok() is false and error() says why.
+    /// Loads the game and its home scene; on failure ok() is false and problems() say why.
     HeadlessPlay(const std::filesystem::path& game, const std::filesystem::path& scratch, const std::string& script);
     ~HeadlessPlay();
     HeadlessPlay(const HeadlessPlay&) = delete;
     HeadlessPlay& operator=(const HeadlessPlay&) = delete;
 
-    bool ok() const { return error_.empty(); }
-    const std::string& error() const { return error_; }
+    bool ok() const { return problems_.empty(); }
+    const std::vector<Engine::ContentProblem>& problems() const { return problems_; }
     /// Runs one frame; false when the game has quit (or never started), or when a stop was asked from outside, which
     /// makes ok() false.
     bool Step();
@@ -59,7 +60,7 @@ private:
 
     std::unique_ptr<Impl> impl_;
     PlayState state_;
-    std::string error_;
+    std::vector<Engine::ContentProblem> problems_;
 };
 
 /// A script's taps apart from its other actions: what a search varies and what the rest of a replay keeps.

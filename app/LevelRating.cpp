@@ -20,16 +20,17 @@ namespace Perch {
 namespace {
 
 // Whether the script, played from a fresh game to its quit, completes a level without dying.
-bool Wins(const std::filesystem::path& game, const std::filesystem::path& scratch, const ReplayScript& r, std::string& error) {
+bool Wins(const std::filesystem::path& game, const std::filesystem::path& scratch, const ReplayScript& r,
+          std::vector<Engine::ContentProblem>& problems) {
     HeadlessPlay play(game, scratch, r.Text());
     if (!play.ok()) {
-        error = play.error();
+        problems.insert(problems.end(), play.problems().begin(), play.problems().end());
         return false;
     }
     const int end = r.quit.value_or(r.taps.empty() ? 600 : r.taps.back().frame + 600);
     while (play.state().frame < end && play.Step())
         if (play.state().inLevel && play.state().lost) return false;
-    if (!play.ok()) error = play.error();
+    if (!play.ok()) problems.insert(problems.end(), play.problems().begin(), play.problems().end());
     return play.state().inLevel && play.state().won;
 }
 
@@ -60,20 +61,20 @@ std::vector<int> LevelsWithReplays(const std::filesystem::path& game) {
 
 } // namespace
 
-std::vector<LevelRate> RateLevels(const RateOptions& o, std::string& error) {
+std::vector<LevelRate> RateLevels(const RateOptions& o, std::vector<Engine::ContentProblem>& problems) {
     std::vector<LevelRate> rates;
     ScratchFolder scratch("perch-rate");
     if (!scratch.ok()) {
-        error = "cannot make a temporary folder";
+        problems.push_back({"", "", "cannot make a temporary folder"});
         return rates;
     }
     const std::vector<int> levels = o.level ? std::vector<int>{*o.level} : LevelsWithReplays(o.game);
-    if (levels.empty()) error = fmt::format("no replays in {}", (o.game / "replays").string());
+    if (levels.empty()) problems.push_back({"", "", fmt::format("no replays in {}", (o.game / "replays").string())});
     for (int level : levels) {
         const auto file = o.game / "replays" / fmt::format("Level{}.input", level);
         const auto text = ReadTextFile(file);
         if (!text) {
-            error = fmt::format("cannot read {}", file.string());
+            problems.push_back({"", "", fmt::format("cannot read {}", file.string())});
             return rates;
         }
         const ReplayScript replay = ReplayScript::Parse(*text);
@@ -83,8 +84,8 @@ std::vector<LevelRate> RateLevels(const RateOptions& o, std::string& error) {
             std::mt19937 random(o.seed * 7919u + static_cast<uint32_t>(level) * 131u + static_cast<uint32_t>(k));
             int wins = 0;
             for (int t = 0; t < o.trials; ++t) {
-                wins += Wins(o.game, scratch.path(), Shifted(replay, k, random), error) ? 1 : 0;
-                if (!error.empty()) return rates;
+                wins += Wins(o.game, scratch.path(), Shifted(replay, k, random), problems) ? 1 : 0;
+                if (!problems.empty()) return rates;
                 // Unshifted, every trial is the same play.
                 if (k == 0) {
                     wins *= o.trials;
@@ -115,7 +116,8 @@ int RunRateCommand(const CommandLine& cl) {
     if (cl.Has("game")) o.game = cl.Get("game");
     auto whole = [&](const char* name, int64_t min, int64_t max) -> std::optional<int64_t> {
         const auto n = ParseWholeNumber(cl.Get(name), min, max);
-        if (!n) fmt::print(stderr, "perch rate: --{} needs a whole number from {}, got \"{}\"\n", name, min, cl.Get(name));
+        if (!n)
+            CommandFailed("rate", fmt::format("--{} needs a whole number from {}, got \"{}\"", name, min, cl.Get(name)), 2);
         return n;
     };
     if (cl.Has("level")) {
@@ -138,24 +140,22 @@ int RunRateCommand(const CommandLine& cl) {
         std::istringstream in(cl.Get("jitter"));
         for (std::string k; std::getline(in, k, ',');) {
             const auto n = ParseWholeNumber(k, 0, 600);
-            if (!n) {
-                fmt::print(stderr, "perch rate: --jitter needs frame counts from 0 to 600 separated by commas, got \"{}\"\n",
-                           cl.Get("jitter"));
-                return 2;
-            }
+            if (!n)
+                return CommandFailed("rate",
+                                     fmt::format("--jitter needs frame counts from 0 to 600 separated by commas, got \"{}\"",
+                                                 cl.Get("jitter")),
+                                     2);
             o.jitter.push_back(static_cast<int>(*n));
         }
     }
-    if (!std::filesystem::exists(o.game / "build.json")) {
-        fmt::print(stderr, "perch rate: no game in {} (no {} there)\n", o.game.string(), (o.game / "build.json").string());
-        return 1;
-    }
-    std::string error;
-    const auto rates = RateLevels(o, error);
-    if (!error.empty()) {
-        fmt::print(stderr, "perch rate: {}\n", error);
-        return Engine::StopRequest::requested() ? 128 + std::max(Engine::StopRequest::cause(), 0) : 1;
-    }
+    if (!std::filesystem::exists(o.game / "build.json"))
+        return CommandFailed(
+            "rate", fmt::format("no game in {} (no {} there)", o.game.string(), (o.game / "build.json").string()), 1);
+    std::vector<Engine::ContentProblem> problems;
+    const auto rates = RateLevels(o, problems);
+    if (!problems.empty())
+        return CommandFailed("rate", problems,
+                             Engine::StopRequest::requested() ? 128 + std::max(Engine::StopRequest::cause(), 0) : 1);
     fmt::print("{}", RateTable(o, rates));
     return 0;
 }

@@ -30,8 +30,8 @@ struct LevelRate {
 /// Plays each level's game/replays/LevelN.input `trials` times per shift k, every tap moved by a whole number of
 /// frames drawn evenly from -k to k (never before the level's first frame), from a fresh game, and counts the
 /// plays that complete the level without dying. Deterministic for a seed. An unreadable replay or a game that
-/// cannot be played is an error.
-std::vector<LevelRate> RateLevels(const RateOptions& options, std::string& error);
+/// cannot be played is a problem.
+std::vector<LevelRate> RateLevels(const RateOptions& options, std::vector<Engine::ContentProblem>& problems);
 
 /// The table `perch rate` prints: one row a level, "wins/trials" per shift.
 std::string RateTable(const RateOptions& options, const std::vector<LevelRate>& rates);

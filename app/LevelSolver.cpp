@@ -70,11 +70,11 @@ struct Play {
 /// Plays a script to its end (or maxFrames), calling watch after each frame; watch answers false to stop.
 template <class Watch>
 Play RunScript(const SolveOptions& o, const std::filesystem::path& scratch, const std::string& text, int maxFrames,
-               std::string& error, Watch&& watch) {
+               std::vector<ContentProblem>& problems, Watch&& watch) {
     HeadlessPlay play(o.game, scratch, text);
     Play out;
     if (!play.ok()) {
-        error = play.error();
+        problems.insert(problems.end(), play.problems().begin(), play.problems().end());
         return out;
     }
     while (play.state().frame < maxFrames && play.Step()) {
@@ -82,32 +82,33 @@ Play RunScript(const SolveOptions& o, const std::filesystem::path& scratch, cons
         out = {s.inLevel && s.won, s.inLevel && s.lost, s.frame, s.worms, s.wormsInLevel};
         if (!watch(play)) break;
     }
-    if (!play.ok()) error = play.error();
+    if (!play.ok()) problems.insert(problems.end(), play.problems().begin(), play.problems().end());
     return out;
 }
 
 // The way from a fresh game's home screen into the level: the level's own replay's, when it has one; else a
 // click on the level's grid item, its unlock when the start view offers one, and play.
-std::vector<std::string> WayIn(const SolveOptions& o, const std::filesystem::path& scratch, std::string& error) {
+std::vector<std::string> WayIn(const SolveOptions& o, const std::filesystem::path& scratch,
+                               std::vector<ContentProblem>& problems) {
     const auto own = ReadTextFile(o.game / "replays" / fmt::format("Level{}.input", o.level));
     if (own) {
         ReplayScript r = ReplayScript::Parse(*own);
         if (!r.prefix.empty()) return r.prefix;
     }
     std::string item;
-    RunScript(o, scratch, "", 2, error, [&](HeadlessPlay& p) {
+    RunScript(o, scratch, "", 2, problems, [&](HeadlessPlay& p) {
         for (const auto& root : p.runtime().scenes().GetActiveScene().roots())
             if (const SceneObject* found = FindLevelItem(*root, o.level)) item = ScriptPath(*found);
         return item.empty();
     });
-    if (!error.empty()) return {};
+    if (!problems.empty()) return {};
     if (item.empty()) {
-        error = fmt::format("the home screen has no item for level {}", o.level);
+        problems.push_back({"", "", fmt::format("the home screen has no item for level {}", o.level)});
         return {};
     }
     std::vector<std::string> way = {"2 click " + item};
     bool unlock = false;
-    RunScript(o, scratch, way[0] + "\n", 2, error, [&](HeadlessPlay& p) {
+    RunScript(o, scratch, way[0] + "\n", 2, problems, [&](HeadlessPlay& p) {
         const SceneObject* button = p.runtime().scenes().FindObject("Canvas/StartView/Unlock");
         unlock = button && button->activeInHierarchy();
         return true;
@@ -119,9 +120,10 @@ std::vector<std::string> WayIn(const SolveOptions& o, const std::filesystem::pat
 }
 
 // Whether the replay, played to its quit, completes the level without dying.
-bool Holds(const SolveOptions& o, const std::filesystem::path& scratch, const ReplayScript& r, std::string& error) {
-    const Play p = RunScript(o, scratch, r.Text(), *r.quit, error, [](HeadlessPlay& play) { return !play.state().lost; });
-    return error.empty() && p.won && !p.lost;
+bool Holds(const SolveOptions& o, const std::filesystem::path& scratch, const ReplayScript& r,
+           std::vector<ContentProblem>& problems) {
+    const Play p = RunScript(o, scratch, r.Text(), *r.quit, problems, [](HeadlessPlay& play) { return !play.state().lost; });
+    return problems.empty() && p.won && !p.lost;
 }
 
 struct Cell {
@@ -145,7 +147,7 @@ public:
         return result;
     }
 
-    std::string error;
+    std::vector<ContentProblem> problems;
 
 private:
     int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
@@ -170,7 +172,7 @@ private:
         replay.quit = p.frame + kFramesAfterWin;
         // A replay must not die after its win either, up to its quit.
         ++best.attempts;
-        if (!Holds(o_, scratch_, replay, error)) return;
+        if (!Holds(o_, scratch_, replay, problems)) return;
         best.won = true;
         best.worms = p.worms;
         best.wormsInLevel = p.wormsInLevel;
@@ -220,7 +222,7 @@ private:
             const int fromFrame = from->frame;
             AddRandomTaps(taps, fromFrame, kExploreFrames);
             const int last = taps.empty() ? fromFrame : std::max(fromFrame, taps.back().frame);
-            const Play p = RunScript(o_, scratch_, Script(taps), last + kSettleFrames, error, [&](HeadlessPlay& play) {
+            const Play p = RunScript(o_, scratch_, Script(taps), last + kSettleFrames, problems, [&](HeadlessPlay& play) {
                 const PlayState& s = play.state();
                 if (s.frame <= fromFrame || !s.inLevel) return true;
                 if (s.lost || s.won) return false;
@@ -239,7 +241,7 @@ private:
                 }
                 return true;
             });
-            if (!error.empty()) return;
+            if (!problems.empty()) return;
             Keep(p, taps, best);
             if (best.won && winsAt < 0) winsAt = attempt;
             // Once won, a search goes on for as long again (at most its budget) to find the worms it missed.
@@ -262,10 +264,10 @@ private:
                 const int crossGap = Uniform(6, 30);
                 for (int i = Uniform(1, 8); i > 0; --i, frame += crossGap) taps.push_back({frame, !wall});
             }
-            const Play p = RunScript(o_, scratch_, Script(taps), frame + 2 * kSettleFrames, error, [](HeadlessPlay& play) {
+            const Play p = RunScript(o_, scratch_, Script(taps), frame + 2 * kSettleFrames, problems, [](HeadlessPlay& play) {
                 return !(play.state().inLevel && (play.state().lost || play.state().won));
             });
-            if (!error.empty()) return;
+            if (!problems.empty()) return;
             Keep(p, taps, best);
             if (best.won) return;
         }
@@ -287,14 +289,14 @@ void Simplify(const SolveOptions& o, const std::filesystem::path& scratch, Solve
         ReplayScript fewer = found.replay;
         fewer.taps.erase(fewer.taps.begin() + static_cast<std::ptrdiff_t>(i));
         ++found.attempts;
-        std::string error;
-        const Play p = RunScript(o, scratch, fewer.Text(), *fewer.quit, error, [](HeadlessPlay& play) {
+        std::vector<ContentProblem> problems;
+        const Play p = RunScript(o, scratch, fewer.Text(), *fewer.quit, problems, [](HeadlessPlay& play) {
             return !(play.state().inLevel && (play.state().lost || play.state().won));
         });
-        if (!error.empty() || !p.won || p.lost || p.worms < found.worms) continue;
+        if (!problems.empty() || !p.won || p.lost || p.worms < found.worms) continue;
         fewer.quit = p.frame + kFramesAfterWin;
         ++found.attempts;
-        if (Holds(o, scratch, fewer, error)) found.replay = fewer;
+        if (Holds(o, scratch, fewer, problems)) found.replay = fewer;
     }
 }
 
@@ -304,51 +306,51 @@ SolveResult SolveLevel(const SolveOptions& o) {
     SolveResult result;
     ScratchFolder scratch("perch-solve");
     if (!scratch.ok()) {
-        result.error = "cannot make a temporary folder";
+        result.problems.push_back({"", "", "cannot make a temporary folder"});
         return result;
     }
     ReplayScript way;
-    way.prefix = WayIn(o, scratch.path(), result.error);
-    if (!result.error.empty()) return result;
+    way.prefix = WayIn(o, scratch.path(), result.problems);
+    if (!result.problems.empty()) return result;
     // The level's first frame: the search's taps come after it.
     int start = 0;
     int lastWayIn = 0;
     for (const std::string& line : way.prefix) lastWayIn = std::max(lastWayIn, std::atoi(line.c_str()));
-    RunScript(o, scratch.path(), way.Text(), lastWayIn + kLongestWayIn, result.error, [&](HeadlessPlay& p) {
+    RunScript(o, scratch.path(), way.Text(), lastWayIn + kLongestWayIn, result.problems, [&](HeadlessPlay& p) {
         if (p.state().inLevel && p.state().scene == o.level) start = p.state().frame;
         return start == 0;
     });
-    if (!result.error.empty()) return result;
+    if (!result.problems.empty()) return result;
     if (start == 0) {
-        result.error = fmt::format("the way in from the home screen does not start level {}", o.level);
+        result.problems.push_back({"", "", fmt::format("the way in from the home screen does not start level {}", o.level)});
         return result;
     }
     for (const std::string& path : o.without) way.prefix.push_back(fmt::format("{} call \"{}\" SceneObject SetActive false", start + 1, path));
     if (!o.without.empty()) {
         // Every object named must be there: a misspelt one would prove nothing.
         std::string missing;
-        RunScript(o, scratch.path(), way.Text(), start, result.error, [&](HeadlessPlay& p) {
+        RunScript(o, scratch.path(), way.Text(), start, result.problems, [&](HeadlessPlay& p) {
             if (p.state().frame < start) return true;
             for (const std::string& path : o.without)
                 if (!p.runtime().scenes().FindObject(path) && missing.empty()) missing = path;
             return false;
         });
-        if (!missing.empty()) result.error = fmt::format("level {} has no object \"{}\"", o.level, missing);
-        if (!result.error.empty()) return result;
+        if (!missing.empty()) result.problems.push_back({"", "", fmt::format("level {} has no object \"{}\"", o.level, missing)});
+        if (!result.problems.empty()) return result;
     }
     Search search(o, scratch.path(), way, start);
     SolveResult found = search.Run();
-    if (!search.error.empty()) {
-        found.error = search.error;
+    if (!search.problems.empty()) {
+        found.problems = search.problems;
         return found;
     }
     if (!found.won) return found;
     Simplify(o, scratch.path(), found);
     // The replay as written, played once more from a fresh game to its quit, decides what it collects.
     ++found.attempts;
-    std::string error;
-    const Play check = RunScript(o, scratch.path(), found.replay.Text(), *found.replay.quit, error, [](HeadlessPlay&) { return true; });
-    found.won = error.empty() && check.won && !check.lost;
+    std::vector<ContentProblem> problems;
+    const Play check = RunScript(o, scratch.path(), found.replay.Text(), *found.replay.quit, problems, [](HeadlessPlay&) { return true; });
+    found.won = problems.empty() && check.won && !check.lost;
     found.worms = check.worms;
     return found;
 }
@@ -371,47 +373,35 @@ int RunSolveCommand(const CommandLine& cl) {
     SolveOptions o;
     if (cl.Has("game")) o.game = cl.Get("game");
     const auto level = ParseWholeNumber(cl.Get("level"), 1, std::numeric_limits<int>::max());
-    if (!level) {
-        fmt::print(stderr, "perch solve: --level needs a level number from 1, got \"{}\"\n", cl.Get("level"));
-        return 2;
-    }
+    if (!level) return CommandFailed("solve", fmt::format("--level needs a level number from 1, got \"{}\"", cl.Get("level")), 2);
     o.level = static_cast<int>(*level);
     if (cl.Has("attempts")) {
         const auto n = ParseWholeNumber(cl.Get("attempts"), 1, 100000000);
-        if (!n) {
-            fmt::print(stderr, "perch solve: --attempts needs a whole number from 1, got \"{}\"\n", cl.Get("attempts"));
-            return 2;
-        }
+        if (!n)
+            return CommandFailed("solve", fmt::format("--attempts needs a whole number from 1, got \"{}\"", cl.Get("attempts")), 2);
         o.attempts = static_cast<int>(*n);
     }
     if (cl.Has("seed")) {
         const auto n = ParseWholeNumber(cl.Get("seed"), 0, std::numeric_limits<uint32_t>::max());
-        if (!n) {
-            fmt::print(stderr, "perch solve: --seed needs a whole number, got \"{}\"\n", cl.Get("seed"));
-            return 2;
-        }
+        if (!n) return CommandFailed("solve", fmt::format("--seed needs a whole number, got \"{}\"", cl.Get("seed")), 2);
         o.seed = static_cast<uint32_t>(*n);
     }
     if (cl.Has("strategy")) {
         const std::string s = cl.Get("strategy");
         if (s == "climb") o.strategy = TapStrategy::Climb;
-        else if (s != "any") {
-            fmt::print(stderr, "perch solve: --strategy needs any or climb, got \"{}\"\n", s);
-            return 2;
-        }
+        else if (s != "any") return CommandFailed("solve", fmt::format("--strategy needs any or climb, got \"{}\"", s), 2);
     }
     if (cl.Has("without")) {
         std::istringstream paths(cl.Get("without"));
         for (std::string path; std::getline(paths, path, ',');)
             if (!path.empty()) o.without.push_back(path);
     }
-    if (!std::filesystem::exists(o.game / "build.json")) {
-        fmt::print(stderr, "perch solve: no game in {} (no {} there)\n", o.game.string(), (o.game / "build.json").string());
-        return 1;
-    }
+    if (!std::filesystem::exists(o.game / "build.json"))
+        return CommandFailed(
+            "solve", fmt::format("no game in {} (no {} there)", o.game.string(), (o.game / "build.json").string()), 1);
     const SolveResult r = SolveLevel(o);
-    if (!r.error.empty()) {
-        fmt::print(stderr, "perch solve: level {}: {}\n", o.level, r.error);
+    if (!r.problems.empty()) {
+        std::fputs(ProblemLines(r.problems, fmt::format("perch solve: level {}: ", o.level)).c_str(), stderr);
         return StopRequest::requested() ? 128 + std::max(StopRequest::cause(), 0) : 1;
     }
     if (!r.won) {
@@ -424,9 +414,9 @@ int RunSolveCommand(const CommandLine& cl) {
         fmt::print("{}", text);
         return 0;
     }
-    std::string error;
-    if (!Engine::ContentFile::WriteNamed(cl.Get("out"), text, error)) {
-        fmt::print(stderr, "perch solve: cannot write {}: {}\n", cl.Get("out"), error);
+    std::vector<ContentProblem> problems;
+    if (!ContentFile::WriteNamed(cl.Get("out"), text, problems)) {
+        std::fputs(ProblemLines(problems, "perch solve: cannot write ").c_str(), stderr);
         return 1;
     }
     return 0;

@@ -4,6 +4,8 @@
 #include "CommandLine.h"
 #include "HeadlessPlay.h"
 
+#include "core/scene/ContentProblem.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -44,7 +46,7 @@ struct SolveResult {
     /// The winning replay: the way into the level from a fresh game, the taps and the quit.
     ReplayScript replay;
     /// Why the search could not run (the game or the level cannot be loaded); empty otherwise.
-    std::string error;
+    std::vector<Engine::ContentProblem> problems;
 };
 
 /// Searches level N of a game, headless, for taps that win it from a fresh game, with as many worms as it can

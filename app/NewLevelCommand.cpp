@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -38,10 +39,7 @@ std::unique_ptr<Survey> SurveyGame(const fs::path& game) {
     return s;
 }
 
-int Fail(const std::string& message) {
-    std::fprintf(stderr, "perch new-level: %s\n", message.c_str());
-    return 1;
-}
+int Fail(std::string message) { return CommandFailed("new-level", std::move(message), 1); }
 
 std::string SceneOf(int level) { return fmt::format("scenes/Level{}.json", level); }
 
@@ -141,12 +139,12 @@ int RunNewLevelCommand(const CommandLine& cl) {
     fmt::print("perch new-level: level {} added to {}\n", level, game.string());
     for (const auto& d : done) fmt::print("  {}\n", d);
     auto check = SurveyGame(game);
-    size_t errors = 0;
-    for (const auto& p : check->problems) {
-        if (p.file != scene && p.warning) continue;
-        fmt::print(stderr, "{}\n", p.ToString());
-        if (!p.warning) ++errors;
-    }
+    // Every error of the game, and the new scene's warnings.
+    std::vector<ContentProblem> shown;
+    for (const auto& p : check->problems)
+        if (p.file == scene || !p.warning) shown.push_back(p);
+    std::fputs(ProblemLines(shown).c_str(), stderr);
+    const size_t errors = std::count_if(shown.begin(), shown.end(), [](const auto& p) { return !p.warning; });
     if (errors > 0) return Fail(fmt::format("level {} was added, but {} has problems (above)", level, game.string()));
     fmt::print("Edit {} (perch play --game {} --scene Level{} --level {} --watch shows it as you save), then prove it "
                "winnable with perch solve --level {} --game {} --out {}\n",

@@ -88,18 +88,18 @@ int RunPrefsCommand(const CommandLine& cl) {
         if (type == "string") store.SetString(w[1], w[3]);
         else if (type == "int" && integer) store.SetInt(w[1], static_cast<std::int32_t>(*integer));
         else if (type == "float" && fitsFloat) store.SetFloat(w[1], static_cast<float>(*real));
-        else if (type == "int") {
-            std::fprintf(stderr, "perch prefs: cannot store \"%s\" as int: it takes a whole number from %d to %d\n",
-                         w[3].c_str(), std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
-            return 1;
-        } else if (type == "float") {
-            std::fprintf(stderr, "perch prefs: cannot store \"%s\" as float: it takes a finite number within +-%g\n",
-                         w[3].c_str(), static_cast<double>(std::numeric_limits<float>::max()));
-            return 1;
-        } else {
-            std::fprintf(stderr, "perch prefs: unknown type \"%s\": int, float or string\n", type.c_str());
-            return 2;
-        }
+        else if (type == "int")
+            return CommandFailed("prefs",
+                                 fmt::format("cannot store \"{}\" as int: it takes a whole number from {} to {}", w[3],
+                                             std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()),
+                                 1);
+        else if (type == "float")
+            return CommandFailed("prefs",
+                                 fmt::format("cannot store \"{}\" as float: it takes a finite number within +-{:g}", w[3],
+                                             static_cast<double>(std::numeric_limits<float>::max())),
+                                 1);
+        else
+            return CommandFailed("prefs", "unknown type \"" + type + "\": int, float or string", 2);
         return Saved(store);
     }
     if (verb == "delete" && w.size() == 2) {

@@ -105,16 +105,14 @@ std::optional<std::string> FindTemplate(const fs::path& game, const std::string&
 
 int RunTemplatesCommand(const CommandLine& cl) {
     if (cl.words.size() > 1) {
-        std::fprintf(stderr, "perch templates: unexpected argument \"%s\"\nusage: perch templates [options] [NAME]\n",
-                     cl.words[1].c_str());
+        CommandFailed("templates", "unexpected argument \"" + cl.words[1] + "\"", 2);
+        std::fputs("usage: perch templates [options] [NAME]\n", stderr);
         return 2;
     }
     const fs::path game = cl.Get("game", "game");
     std::error_code ec;
-    if (!fs::is_directory(game / "templates", ec)) {
-        std::fprintf(stderr, "perch templates: no templates folder in %s\n", fs::absolute(game).string().c_str());
-        return 1;
-    }
+    if (!fs::is_directory(game / "templates", ec))
+        return CommandFailed("templates", "no templates folder in " + fs::absolute(game).string(), 1);
     const Engine::ContentLibrary library(game);
     Placements placements;
     for (const char* folder : {"scenes", "templates"})
@@ -128,9 +126,9 @@ int RunTemplatesCommand(const CommandLine& cl) {
         if (!found) {
             std::vector<std::string> names;
             for (const auto& p : paths) names.push_back(fs::path(p).stem().string());
-            std::fprintf(stderr, "perch templates: no template \"%s\" in %s/templates%s\n", cl.words[0].c_str(),
-                         game.string().c_str(), Engine::DidYouMean(cl.words[0], names).c_str());
-            return 1;
+            return CommandFailed("templates", "no template \"" + cl.words[0] + "\" in " + game.string() + "/templates" +
+                                                  Engine::DidYouMean(cl.words[0], names),
+                                 1);
         }
         paths = {*found};
     }
@@ -140,8 +138,8 @@ int RunTemplatesCommand(const CommandLine& cl) {
         std::vector<Engine::ContentProblem> problems;
         const auto file = library.ReadJson(path, problems);
         if (!file || !file->is_object() || !file->contains("object") || !(*file)["object"].is_object()) {
-            for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.ToString().c_str());
-            if (problems.empty()) std::fprintf(stderr, "%s: a template holds one object in \"object\"\n", path.c_str());
+            if (problems.empty()) problems.push_back({path, "", "a template holds one object in \"object\""});
+            std::fputs(Engine::ProblemLines(problems).c_str(), stderr);
             status = 1;
             continue;
         }

@@ -79,7 +79,8 @@ std::string DescribeType(const TypeInfo& type) {
 
 int RunTypesCommand(const CommandLine& cl) {
     if (cl.words.size() > 1) {
-        std::fprintf(stderr, "perch types: unexpected argument \"%s\"\nusage: perch types [NAME]\n", cl.words[1].c_str());
+        CommandFailed("types", "unexpected argument \"" + cl.words[1] + "\"", 2);
+        std::fputs("usage: perch types [NAME]\n", stderr);
         return 2;
     }
     RegisterGameTypes(TypeRegistry::Global(), AssetLoaders::Global());
@@ -93,13 +94,11 @@ int RunTypesCommand(const CommandLine& cl) {
             for (const TypeInfo* t : registry.All()) names.push_back(t->fullName);
             // A designer often looks a template up here: say where it is described instead.
             if (const auto path = FindTemplate("game", cl.words[0])) {
-                std::fprintf(stderr, "perch types: \"%s\" is a template (game/%s), not a type: perch templates %s "
-                             "describes it\n", cl.words[0].c_str(), path->c_str(), cl.words[0].c_str());
-                return 1;
+                return CommandFailed("types", fmt::format("\"{}\" is a template (game/{}), not a type: perch templates {} "
+                                                          "describes it", cl.words[0], *path, cl.words[0]),
+                                     1);
             }
-            std::fprintf(stderr, "perch types: unknown type \"%s\"%s\n", cl.words[0].c_str(),
-                         DidYouMean(cl.words[0], names).c_str());
-            return 1;
+            return CommandFailed("types", "unknown type \"" + cl.words[0] + "\"" + DidYouMean(cl.words[0], names), 1);
         }
         std::fputs(DescribeType(*type).c_str(), stdout);
         return 0;

@@ -40,34 +40,37 @@ std::string CommandList() {
     return text;
 }
 
-int UsageError(const std::string& command, const std::string& message) {
+// The one printer of command-line faults: each after the command's name, then its usage.
+int UsageError(const std::string& command, const std::vector<Engine::ContentProblem>& problems) {
     const Perch::CommandSpec* known = Perch::FindCommand(Perch::PerchCommands(), command);
-    std::fprintf(stderr, "perch%s%s: %s\n", known ? " " : "", known ? command.c_str() : "", message.c_str());
+    std::fputs(Engine::ProblemLines(problems, known ? "perch " + command + ": " : "perch: ").c_str(), stderr);
     if (known) std::fprintf(stderr, "%s\nRun 'perch %s --help' for its options.\n", known->Usage().c_str(), command.c_str());
     else std::fputs("Run 'perch --help' for the commands.\n", stderr);
     return 2;
 }
 
+int UsageError(const std::string& command, std::string message) {
+    return UsageError(command, {{"", "", std::move(message)}});
+}
+
 int Play(const Perch::CommandLine& cl) {
     Perch::RunOptions o;
-    if (auto error = Perch::ReadRunOptions(cl, o)) return UsageError("play", *error);
+    std::vector<Engine::ContentProblem> problems;
+    if (!Perch::ReadRunOptions(cl, o, problems)) return UsageError("play", problems);
     // A game folder that cannot be looked into (a link loop, no permission, a name too long) ends here, as in run
     // and check; only a folder without a build list plays the runtime's own demo.
     std::error_code ec;
     const bool hasGame = fs::exists(o.game / "build.json", ec);
     if (ec && ec != std::errc::no_such_file_or_directory) {
-        std::fprintf(stderr, "perch: %s: %s\n", (o.game / "build.json").c_str(), ec.message().c_str());
+        std::fputs(Engine::ProblemLines({{(o.game / "build.json").string(), "", ec.message()}}, "perch: ").c_str(), stderr);
         return 1;
     }
     if (!hasGame) return Perch::RunDemo();
     // The recording's path is checked before anything plays: a session is not played for a file that cannot be
     // kept.
-    if (o.record) {
-        std::string error;
-        if (!Engine::ContentFile::CheckWritable(*o.record, error)) {
-            std::fprintf(stderr, "perch: cannot write the recording %s: %s\n", o.record->c_str(), error.c_str());
-            return 1;
-        }
+    if (o.record && !Engine::ContentFile::CheckWritable(*o.record, problems)) {
+        std::fputs(Engine::ProblemLines(problems, "perch: cannot write the recording ").c_str(), stderr);
+        return 1;
     }
     std::string why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     std::unique_ptr<Engine::SdlRenderer> window;
@@ -77,7 +80,8 @@ int Play(const Perch::CommandLine& cl) {
     if (std::getenv("SDL_VIDEODRIVER") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) {
         prefetch = std::make_unique<Engine::ImagePrefetch>();
         prefetch->Start(o.game, o.scene);
-        window = Engine::SdlRenderer::OpenWindow("Perch", 0, 0, why);
+        window = Engine::SdlRenderer::OpenWindow("Perch", 0, 0, problems);
+        if (!window) why = problems.back().ToString();
     }
     // The dummy and offscreen drivers open windows nobody sees, and nobody could close them.
     if (window && !window->visible()) {
@@ -88,7 +92,7 @@ int Play(const Perch::CommandLine& cl) {
     if (!window) prefetch.reset();
     if (window) return Perch::RunGame(o, std::move(window), std::move(prefetch));
     if (o.record) {
-        std::fprintf(stderr, "perch: --record needs a window (%s)\n", why.c_str());
+        std::fputs(Engine::ProblemLines({{"", "", "--record needs a window (" + why + ")"}}, "perch: ").c_str(), stderr);
         return 1;
     }
     Perch::FreshDataDirectory fresh;
@@ -111,8 +115,9 @@ int Play(const Perch::CommandLine& cl) {
 int main(int argc, char** argv) {
     Engine::StopSignals::Install();
     Perch::CommandLine cl;
-    if (auto error = Perch::CommandLine::Parse(argc, argv, Perch::PerchCommands(), "play", cl))
-        return UsageError(cl.command, *error);
+    std::vector<Engine::ContentProblem> problems;
+    if (!Perch::CommandLine::Parse(argc, argv, Perch::PerchCommands(), "play", cl, problems))
+        return UsageError(cl.command, problems);
     if (cl.version) {
         std::printf("perch %s\n", PERCH_VERSION);
         return 0;
@@ -143,7 +148,7 @@ int main(int argc, char** argv) {
     if (cl.command == "check") return Perch::CheckContent(cl.Has("game") ? cl.Get("game") : "game");
     if (cl.command == "run") {
         Perch::RunOptions o;
-        if (auto error = Perch::ReadRunOptions(cl, o)) return UsageError("run", *error);
+        if (!Perch::ReadRunOptions(cl, o, problems)) return UsageError("run", problems);
         Perch::FreshDataDirectory fresh;
         if (!fresh.Provide(o.data)) {
             std::fprintf(stderr, "perch run: cannot make a temporary data directory\n");

@@ -41,8 +41,8 @@ std::shared_ptr<Sprite> Atlas() {
 struct World {
     explicit World(int sprites) {
         runtime.Provide(std::make_unique<Screen>(kWidth, kHeight));
-        std::string error;
-        renderer = SdlRenderer::CreateHeadless(kWidth, kHeight, error);
+        std::vector<ContentProblem> problems;
+        renderer = SdlRenderer::CreateHeadless(kWidth, kHeight, problems);
         SceneObject& cam = runtime.CreateObject("Main Camera");
         cam.SetTag("MainCamera");
         cam.transform().SetPosition({0, 0, -10});
@@ -51,7 +51,7 @@ struct World {
         std::minstd_rand random(7);
         std::uniform_real_distribution<float> x(-4.5f, 4.5f), y(-8, 8);
         for (int i = 0; i < sprites; ++i) {
-            frames.push_back(Sprite::View(atlas, "f" + std::to_string(i % 16), 0, nullptr, error));
+            frames.push_back(Sprite::View(atlas, "f" + std::to_string(i % 16), 0, nullptr, problems));
             SceneObject& o = runtime.CreateObject("S");
             o.transform().SetPosition({x(random), y(random), 0});
             o.AddComponent<SpriteRenderer>().SetSprite(frames.back());

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
@@ -18,6 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PerchFuzz::Require(Engine::CompositeFormat::Apply(format, {7, -3, 2147483647}).size() <= longest);
     PerchFuzz::Require(Engine::CompositeFormat::Apply(format, {word, format}).size() <= longest);
     if (const auto filled = Engine::CompositeFormat::TryApply(format, {1})) PerchFuzz::Require(filled->size() <= longest);
-    (void)Engine::CompositeFormat::WidthFault(format);
+    // A format the check refuses says why, once.
+    std::vector<Engine::ContentProblem> faults;
+    PerchFuzz::Require(Engine::CompositeFormat::CheckWidths(format, "/format", faults) == faults.empty());
+    PerchFuzz::Require(faults.size() <= 1);
     return 0;
 }

@@ -9,13 +9,14 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    std::string error;
-    const auto sprite = Engine::Sprite::Decode(bytes, "fuzz.png", error);
+    std::vector<Engine::ContentProblem> problems;
+    const auto sprite = Engine::Sprite::Decode(bytes, "fuzz.png", problems);
     if (!sprite) {
-        PerchFuzz::Require(!error.empty());
+        PerchFuzz::Require(!problems.empty());
         return 0;
     }
     PerchFuzz::Require(sprite->width() > 0 && sprite->height() > 0);

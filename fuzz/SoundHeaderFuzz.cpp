@@ -11,19 +11,20 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = [] { return setenv("SDL_AUDIODRIVER", "dummy", 1) == 0; }();
     (void)quiet;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    std::string error;
-    if (!Engine::Mixer::CheckHeader(bytes, error)) {
-        PerchFuzz::Require(!error.empty());
+    std::vector<Engine::ContentProblem> problems;
+    if (!Engine::Mixer::CheckHeader(bytes, "fuzz.wav", problems)) {
+        PerchFuzz::Require(!problems.empty());
         return 0;
     }
-    Mix_Chunk* chunk = Engine::Mixer::Decode(bytes, error);
+    Mix_Chunk* chunk = Engine::Mixer::Decode(bytes, "fuzz.wav", problems);
     if (!chunk) {
-        PerchFuzz::Require(!error.empty());
+        PerchFuzz::Require(!problems.empty());
         return 0;
     }
     // Decoded to the mixer's format: 44100 frames a second of two 16-bit samples, a little slack for resampling.

@@ -8,14 +8,15 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::filesystem::path sheet = PerchFuzz::ScratchGame() / "sprites" / "sheet.png";
     PerchFuzz::WriteFile(PerchFuzz::ScratchGame() / "sprites" / "sheet.sprite.json", data, size);
-    std::string error;
-    const auto sprite = Engine::Sprite::Load(sheet.string(), error);
+    std::vector<Engine::ContentProblem> problems;
+    const auto sprite = Engine::Sprite::Load(sheet.string(), problems);
     if (!sprite) {
-        PerchFuzz::Require(!error.empty());
+        PerchFuzz::Require(!problems.empty());
         return 0;
     }
     PerchFuzz::Require(sprite->frames().size() <= Engine::ContentLimits::kFramesPerSheet);
@@ -25,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         PerchFuzz::Require(std::int64_t(r.x) + r.width <= sprite->width() && std::int64_t(r.y) + r.height <= sprite->height());
     }
     // A frame the sheet lacks: the hint that lists the names it has.
-    std::string missing;
+    std::vector<Engine::ContentProblem> missing;
     PerchFuzz::Require(!Engine::Sprite::View(sprite, "no such frame", 0, nullptr, missing) && !missing.empty());
     return 0;
 }

@@ -47,7 +47,11 @@ bool Flag(const std::string& v) { return v.empty() || v == "1" || v == "true" ||
 
 } // namespace
 
-std::optional<std::string> PageOptions::FromQuery(std::string_view query, PageOptions& o) {
+bool PageOptions::FromQuery(std::string_view query, PageOptions& o, std::vector<Engine::ContentProblem>& problems) {
+    const auto fail = [&](std::string message) {
+        problems.push_back({"", "", std::move(message)});
+        return false;
+    };
     if (!query.empty() && query[0] == '?') query.remove_prefix(1);
     std::vector<std::pair<std::string, std::string>> params;
     while (!query.empty()) {
@@ -60,31 +64,31 @@ std::optional<std::string> PageOptions::FromQuery(std::string_view query, PageOp
     }
     for (const auto& [key, value] : params) {
         if (key == "input") {
-            if (!InsideGame(value)) return "input needs a path inside the game's folder, got \"" + value + "\"";
+            if (!InsideGame(value)) return fail("input needs a path inside the game's folder, got \"" + value + "\"");
             o.run.input = o.run.game / value;
             o.test = true;
         } else if (key == "trace") {
             o.run.trace = Flag(value);
         } else if (key == "scene") {
-            if (value.empty()) return "scene needs a build index or a scene name";
+            if (value.empty()) return fail("scene needs a build index or a scene name");
             o.run.scene = value;
         } else if (key == "level") {
             const auto level = ParseWholeNumber(value, 1, std::numeric_limits<int>::max());
-            if (!level) return "level needs a level number from 1, got \"" + value + "\"";
+            if (!level) return fail("level needs a level number from 1, got \"" + value + "\"");
             o.run.level = int(*level);
         } else if (key == "frames") {
             const auto frames = ParseWholeNumber(value, 0, std::numeric_limits<int>::max());
-            if (!frames) return "frames needs a whole number of frames, got \"" + value + "\"";
+            if (!frames) return fail("frames needs a whole number of frames, got \"" + value + "\"");
             o.run.frames = int(*frames);
         } else if (key == "now") {
-            if (!Engine::DateTime::ParseIso(value)) return "now needs an ISO date-time such as 2026-12-23T10:00:00, got \"" + value + "\"";
+            if (!Engine::DateTime::ParseIso(value)) return fail("now needs an ISO date-time such as 2026-12-23T10:00:00, got \"" + value + "\"");
             o.run.now = value;
         } else if (key == "ads") {
             if (value != "fill" && value != "nofill" && value != "error" && value != "slow")
-                return "ads needs one of fill, nofill, error, slow, got \"" + value + "\"";
+                return fail("ads needs one of fill, nofill, error, slow, got \"" + value + "\"");
             o.run.ads = value;
         } else if (key == "clock") {
-            if (value != "fixed" && value != "real") return "clock needs fixed or real, got \"" + value + "\"";
+            if (value != "fixed" && value != "real") return fail("clock needs fixed or real, got \"" + value + "\"");
             o.fixedClock = value == "fixed";
         } else if (key == "stored") {
             o.showStored = Flag(value);
@@ -93,10 +97,10 @@ std::optional<std::string> PageOptions::FromQuery(std::string_view query, PageOp
         } else if (key == "profile") {
             o.run.profile = Flag(value);
         } else {
-            return "unknown parameter \"" + key + "\"";
+            return fail("unknown parameter \"" + key + "\"");
         }
     }
-    return std::nullopt;
+    return true;
 }
 
 } // namespace Perch

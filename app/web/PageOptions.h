@@ -3,9 +3,11 @@
 
 #include "RunOptions.h"
 
-#include <optional>
+#include "core/scene/ContentProblem.h"
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Perch {
 
@@ -24,8 +26,9 @@ struct PageOptions {
     bool showStored = false;
 
     /// Reads a query string ("a=1&b=x%20y", with or without its leading '?'); unknown parameters and bad values
-    /// are errors naming them. Paths are inside the game's folder: an absolute one or one with ".." is refused.
-    static std::optional<std::string> FromQuery(std::string_view query, PageOptions& out);
+    /// answer false with a problem naming them (and no file). Paths are inside the game's folder: an absolute one
+    /// or one with ".." is refused.
+    static bool FromQuery(std::string_view query, PageOptions& out, std::vector<Engine::ContentProblem>& problems);
 };
 
 } // namespace Perch

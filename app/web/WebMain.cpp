@@ -108,8 +108,8 @@ void Frame() {
     else Finish();
 }
 
-int Fail(const std::string& message) {
-    std::fprintf(stderr, "perch: %s\n", message.c_str());
+int Fail(const std::vector<Engine::ContentProblem>& problems) {
+    std::fputs(Engine::ProblemLines(problems, "perch: ").c_str(), stderr);
     std::printf("perch: exit status 2\n");
     std::fflush(stdout);
     PerchFinished(2, false);
@@ -150,9 +150,10 @@ int main() {
     char* query = PerchQuery();
     PageOptions& o = page->options;
     o.run.game = "/game";
-    const auto error = PageOptions::FromQuery(query, o);
+    std::vector<Engine::ContentProblem> problems;
+    const bool read = PageOptions::FromQuery(query, o, problems);
     std::free(query);
-    if (error) return Fail(*error);
+    if (!read) return Fail(problems);
 
     std::unique_ptr<Engine::SdlRenderer> window;
     if (o.test) {
@@ -160,9 +161,11 @@ int main() {
     } else {
         o.run.data = kDataDir;
         o.run.urlOpener = "browser";
-        std::string why;
-        window = Engine::SdlRenderer::OpenWindow("Perch", 0, 0, why);
-        if (!window) return Fail("cannot draw on the page: " + why);
+        window = Engine::SdlRenderer::OpenWindow("Perch", 0, 0, problems);
+        if (!window) {
+            Engine::PrefixMessages(problems, 0, "cannot draw on the page: ");
+            return Fail(problems);
+        }
     }
     if (!page->host.Start(o.run, std::move(window))) {
         const int status = page->host.Stop();

@@ -16,7 +16,7 @@ void CurrentLevelText::Start() {
 void CurrentLevelText::Describe(Engine::TypeBuilder<CurrentLevelText>& t) {
     t.Field("format", &CurrentLevelText::format).Doc("Composite format; {0} is the level number. Default \"{0}\"");
     t.CheckConfiguration([](const CurrentLevelText& c, std::vector<Engine::ContentProblem>& faults) {
-        if (auto fault = Engine::CompositeFormat::WidthFault(c.format)) faults.push_back({"", "/format", *fault});
+        Engine::CompositeFormat::CheckWidths(c.format, "/format", faults);
     });
     t.Event("OnLevelText", &CurrentLevelText::OnLevelText).Doc("Receives the formatted text");
 }

@@ -67,7 +67,7 @@ void LevelStartView::Describe(Engine::TypeBuilder<LevelStartView>& t) {
     t.Field("selected", &LevelStartView::selected).Doc("The selected level item");
     t.Field("previewKey", &LevelStartView::previewKey).Doc("Resource path format of the preview picture; {0} is the level number. Default \"Levels/Previews/{0}\"");
     t.CheckConfiguration([](const LevelStartView& v, std::vector<Engine::ContentProblem>& faults) {
-        if (auto fault = Engine::CompositeFormat::WidthFault(v.previewKey)) faults.push_back({"", "/previewKey", *fault});
+        Engine::CompositeFormat::CheckWidths(v.previewKey, "/previewKey", faults);
     });
     t.Field("levelManager", &LevelStartView::levelManager).Doc("Source of the worm achievement and the level data");
     t.Field("preview", &LevelStartView::preview).Doc("Shows the preview picture");

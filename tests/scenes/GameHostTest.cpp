@@ -97,20 +97,21 @@ TEST(GameHostTest, AWindowedRunHoldsTheSoundDeviceUntilItStops) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", (dir / "played.raw").c_str(), 1);
-    std::string error;
-    auto window = Engine::SdlRenderer::OpenWindow("test", 270, 480, error);
-    ASSERT_TRUE(window) << error;
+    std::vector<Engine::ContentProblem> problems;
+    auto window = Engine::SdlRenderer::OpenWindow("test", 270, 480, problems);
+    ASSERT_TRUE(window) << Engine::ProblemLines(problems);
     RunOptions o = Options(dir);
     o.frames = 3;
     {
         GameHost host;
         ASSERT_TRUE(host.Start(o, std::move(window)));
         if (!host.runtime().Service<Engine::AudioSystem>()->heard()) GTEST_SKIP() << "no disk audio driver";
-        EXPECT_FALSE(Engine::Mixer::OpenDevice(error)) << "one run at a time holds the device";
+        EXPECT_FALSE(Engine::Mixer::OpenDevice(problems)) << "one run at a time holds the device";
         while (host.Step()) {}
         EXPECT_EQ(host.Stop(), 0);
     }
-    EXPECT_TRUE(Engine::Mixer::OpenDevice(error)) << "the device goes with the run's audio: " << error;
+    problems.clear();
+    EXPECT_TRUE(Engine::Mixer::OpenDevice(problems)) << "the device goes with the run's audio: " << Engine::ProblemLines(problems);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 

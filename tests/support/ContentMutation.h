@@ -289,7 +289,8 @@ protected:
         Runtime run;
         run.Provide(std::make_unique<CaptureLogSink>());
         run.Provide(std::make_unique<PreferencesService>());
-        if (!LoadGame(dir, run)) return;
+        std::vector<ContentProblem> refused;
+        if (!LoadGame(dir, run, refused)) return;
         const int index = run.scenes().BuildIndexOf(fs::path(file).stem().string());
         if (index < 0) return;
         const size_t before = run.scenes().loadedScenes().size();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/scene/ContentProblem.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -24,9 +26,10 @@ public:
         /// Everything, so that every fault of the file is found at its load (perch check).
         Complete,
     };
-    /// Reads the file at an absolute path; answers null and sets error when it cannot.
-    using LoadFunction =
-        std::function<std::shared_ptr<void>(const std::filesystem::path& file, Depth depth, std::string& error)>;
+    /// Reads the file at an absolute path; answers null when it cannot, with problems naming the files it read by
+    /// their absolute paths (the library names them by their content paths).
+    using LoadFunction = std::function<std::shared_ptr<void>(const std::filesystem::path& file, Depth depth,
+                                                             std::vector<ContentProblem>& problems)>;
 
     struct Loader {
         /// The type of what the loader makes.

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/scene/ContentProblem.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -32,29 +35,34 @@ public:
         Append,  ///< added to the end of the file, which is made when missing
     };
 
-    /// The file a content path names inside root, symbolic links resolved; nothing after setting error when the path
-    /// is absolute, climbs out with "..", or leads outside root through a link.
+    /// The file a content path names inside root, symbolic links resolved; nothing, with a problem naming path, when
+    /// the path is absolute, climbs out with "..", or leads outside root through a link.
     /// folder names root in the messages.
     static std::optional<std::filesystem::path> Resolve(const std::filesystem::path& root, const std::string& path,
-                                                        std::string& error, std::string_view folder = "the game folder");
-    /// The bytes of a regular file of at most limit bytes; nothing after setting error ("file not found", "is not a
-    /// regular file", "is N bytes, more than the 16 MiB ...").
-    static std::optional<std::string> Read(const std::filesystem::path& file, std::size_t limit, std::string& error);
-    /// Resolve, then Read: the bytes of the file at a path relative to folder.
+                                                        std::vector<ContentProblem>& problems,
+                                                        std::string_view folder = "the game folder");
+    /// The bytes of a regular file of at most limit bytes; nothing, with a problem naming file ("file not found",
+    /// "is not a regular file", "is N bytes, more than the 16 MiB ...").
+    static std::optional<std::string> Read(const std::filesystem::path& file, std::size_t limit,
+                                           std::vector<ContentProblem>& problems);
+    /// Resolve, then Read: the bytes of the file at a path relative to folder; its problems name path.
     static std::optional<std::string> ReadIn(const std::filesystem::path& folder, const std::string& path,
-                                             std::size_t limit, std::string& error,
+                                             std::size_t limit, std::vector<ContentProblem>& problems,
                                              std::string_view folderName = "the game folder");
     /// The bytes of a file named on the command line: inside its own folder once links are resolved.
-    static std::optional<std::string> ReadNamed(const std::filesystem::path& file, std::size_t limit, std::string& error);
-    /// Writes bytes as the file at a path relative to folder (made when missing); false with error set when the
-    /// path leads out of folder, names something other than a regular file, or cannot be written.
+    static std::optional<std::string> ReadNamed(const std::filesystem::path& file, std::size_t limit,
+                                                std::vector<ContentProblem>& problems);
+    /// Writes bytes as the file at a path relative to folder (made when missing); false, with a problem naming path,
+    /// when the path leads out of folder, names something other than a regular file, or cannot be written.
     static bool WriteIn(const std::filesystem::path& folder, const std::string& path, std::string_view bytes,
-                        WriteMode mode, std::string& error, std::string_view folderName = "the game folder");
+                        WriteMode mode, std::vector<ContentProblem>& problems,
+                        std::string_view folderName = "the game folder");
     /// The same for a file named on the command line, inside its own folder.
-    static bool WriteNamed(const std::filesystem::path& file, std::string_view bytes, std::string& error);
+    static bool WriteNamed(const std::filesystem::path& file, std::string_view bytes,
+                           std::vector<ContentProblem>& problems);
     /// Whether WriteNamed could write file now: its folder exists and takes a new file, and what is there already
     /// is a regular file. Asked before a long run whose result goes there, so that nothing is played for nothing.
-    static bool CheckWritable(const std::filesystem::path& file, std::string& error);
+    static bool CheckWritable(const std::filesystem::path& file, std::vector<ContentProblem>& problems);
 };
 
 } // namespace Engine

@@ -25,25 +25,45 @@ ContentLibrary::~ContentLibrary() = default;
 
 std::optional<std::filesystem::path> ContentLibrary::Resolve(const std::string& path,
                                                              std::vector<ContentProblem>& problems) const {
-    std::string error;
-    std::optional<std::filesystem::path> file = ContentFile::Resolve(root_, path, error);
-    if (!file) {
-        problems.push_back({path, "", error});
-        return file;
-    }
+    if (const auto it = located_.find(path); it != located_.end()) return it->second;
+    std::optional<std::filesystem::path> file = ContentFile::Resolve(root_, path, problems);
+    if (!file) return file;
     std::error_code ec;
     if (!std::filesystem::exists(*file, ec)) {
         problems.push_back({path, "", MissingFile(path)});
         return std::nullopt;
     }
+    located_.emplace(path, *file);
     return file;
 }
 
-bool ContentLibrary::Missing(const std::string& path) const {
-    std::string error;
-    const std::optional<std::filesystem::path> file = ContentFile::Resolve(root_, path, error);
+void ContentLibrary::NameByContentPaths(std::vector<ContentProblem>& problems, size_t from,
+                                        const std::filesystem::path& file, const std::string& path) const {
+    if (from >= problems.size()) return;
     std::error_code ec;
-    return file && !std::filesystem::exists(*file, ec);
+    const std::filesystem::path base = std::filesystem::weakly_canonical(root_, ec);
+    for (size_t i = from; i < problems.size(); ++i) {
+        std::string& named = problems[i].file;
+        if (named == file.string()) {
+            named = path;
+            continue;
+        }
+        // Another file the loader read (a sheet beside its image) goes by its path inside the game folder.
+        const std::filesystem::path inside = std::filesystem::path(named).lexically_relative(base);
+        if (std::filesystem::path(named).is_absolute() && !inside.empty() && *inside.begin() != "..")
+            named = inside.generic_string();
+    }
+}
+
+bool ContentLibrary::Missing(const std::string& path) const {
+    if (located_.count(path)) return false;
+    std::vector<ContentProblem> problems;
+    const std::optional<std::filesystem::path> file = ContentFile::Resolve(root_, path, problems);
+    std::error_code ec;
+    if (!file) return false;
+    if (!std::filesystem::exists(*file, ec)) return true;
+    located_.emplace(path, *file);
+    return false;
 }
 
 std::string ContentLibrary::MissingFile(const std::string& path) const {
@@ -156,10 +176,10 @@ private:
 std::optional<Json> ContentLibrary::ReadJson(const std::string& path, std::vector<ContentProblem>& problems) const {
     const std::optional<std::filesystem::path> file = Resolve(path, problems);
     if (!file) return std::nullopt;
-    std::string error;
-    const std::optional<std::string> text = ContentFile::Read(*file, ContentFile::kMaxJsonBytes, error);
+    const size_t from = problems.size();
+    const std::optional<std::string> text = ContentFile::Read(*file, ContentFile::kMaxJsonBytes, problems);
     if (!text) {
-        problems.push_back({path, "", error});
+        NameByContentPaths(problems, from, *file, path);
         return std::nullopt;
     }
     return ParseJson(*text, path, problems);
@@ -226,6 +246,7 @@ void ContentLibrary::Release(const void* asset) {
 void ContentLibrary::ForgetAll() {
     cache_.clear();
     paths_.clear();
+    located_.clear();
 }
 
 std::string ContentLibrary::PathOf(const void* asset) const {
@@ -258,9 +279,12 @@ ContentLibrary::Entry ContentLibrary::LoadWithLoader(const std::string& path, co
     Entry e;
     const std::optional<std::filesystem::path> file = Resolve(path, e.problems);
     if (!file) return e;
-    std::string error;
-    std::shared_ptr<void> asset = loader.load(*file, depth_, error);
-    if (!asset) return Entry{nullptr, nullptr, {{path, "", error.empty() ? "cannot be read" : error}}};
+    std::shared_ptr<void> asset = loader.load(*file, depth_, e.problems);
+    NameByContentPaths(e.problems, 0, *file, path);
+    if (!asset) {
+        if (e.problems.empty()) e.problems.push_back({path, "", "cannot be read"});
+        return e;
+    }
     return Entry{std::move(asset), loader.type, {}};
 }
 

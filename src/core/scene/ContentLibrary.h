@@ -78,6 +78,10 @@ private:
     };
 
     std::optional<std::filesystem::path> Resolve(const std::string& path, std::vector<ContentProblem>& problems) const;
+    /// Names the problems from `from` on by content paths: the file read as path, others inside the game folder by
+    /// their paths in it.
+    void NameByContentPaths(std::vector<ContentProblem>& problems, size_t from, const std::filesystem::path& file,
+                            const std::string& path) const;
     Entry LoadEntry(const std::string& path, const TypeInfo* wanted);
     Entry LoadDataAsset(const std::string& path, const TypeInfo* wanted);
     Entry LoadTemplateEntry(const std::string& path);
@@ -88,6 +92,9 @@ private:
     const AssetLoaders& loaders_;
     std::unordered_map<std::string, Entry> cache_;
     std::unordered_map<const void*, std::string> paths_;
+    // Where each content path's file was found. A level names its sprites many times, and resolving a path walks
+    // every folder on the way (a readlink for each part): without this a level switch was a tenth slower.
+    mutable std::unordered_map<std::string, std::filesystem::path> located_;
     std::unordered_set<std::string> loading_;
     Entry cycle_;
     AssetLoaders::Depth depth_ = AssetLoaders::Depth::Play;

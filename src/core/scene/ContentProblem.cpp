@@ -19,7 +19,8 @@ std::string ContentProblem::ToString() const {
     const std::string place = Short();
     const std::string text = warning ? "warning: " + message : message;
     std::string out;
-    if (pointer.empty()) out = place + ": " + text;
+    if (place.empty() && pointer.empty()) out = text;
+    else if (pointer.empty()) out = place + ": " + text;
     else if (objects.empty()) out = place + ": " + pointer + ": " + text;
     else out = place + ": " + objects + " (" + pointer + "): " + text;
     for (size_t i = 0; i < placements.size(); ++i) {
@@ -66,8 +67,18 @@ void MergeRepeatedProblems(std::vector<ContentProblem>& problems, size_t from) {
     for (auto& p : kept) problems.push_back(std::move(p));
 }
 
-void ReportProblems(const std::vector<ContentProblem>& problems) {
-    for (const ContentProblem& p : problems) Log::Error(p.ToString());
+void PrefixMessages(std::vector<ContentProblem>& problems, size_t from, std::string_view prefix) {
+    for (size_t i = from; i < problems.size(); ++i) problems[i].message.insert(0, prefix);
+}
+
+std::string ProblemLines(const std::vector<ContentProblem>& problems, std::string_view prefix) {
+    std::string out;
+    for (const ContentProblem& p : problems) out += std::string(prefix) + p.ToString() + "\n";
+    return out;
+}
+
+void ReportProblems(const std::vector<ContentProblem>& problems, std::string_view prefix) {
+    for (const ContentProblem& p : problems) Log::Error(std::string(prefix) + p.ToString());
 }
 
 } // namespace Engine

@@ -73,12 +73,12 @@ void GameContent::RegisterScenes(SceneManager& scenes) {
     }
 }
 
-GameContent* LoadGame(const std::filesystem::path& dir, Runtime& runtime) {
+GameContent* LoadGame(const std::filesystem::path& dir, Runtime& runtime, std::vector<ContentProblem>& problems) {
     auto content = std::make_unique<GameContent>(dir);
-    std::vector<ContentProblem> problems = content->ReadBuildSettings();
-    LocateProblems(problems, dir);
-    if (!problems.empty()) {
-        ReportProblems(problems);
+    std::vector<ContentProblem> read = content->ReadBuildSettings();
+    LocateProblems(read, dir);
+    if (!read.empty()) {
+        problems.insert(problems.end(), read.begin(), read.end());
         return nullptr;
     }
     GameContent& added = runtime.Provide(std::move(content));
@@ -137,8 +137,9 @@ void LocateProblems(std::vector<ContentProblem>& problems, const std::filesystem
     const auto text = [&](const std::string& file) -> const std::string& {
         auto it = texts.find(file);
         if (it == texts.end()) {
-            std::string error;
-            std::optional<std::string> text = ContentFile::ReadIn(dir, file, ContentFile::kMaxJsonBytes, error);
+            // A file that cannot be read was reported where it was loaded; here it only goes unlocated.
+            std::vector<ContentProblem> unread;
+            std::optional<std::string> text = ContentFile::ReadIn(dir, file, ContentFile::kMaxJsonBytes, unread);
             it = texts.emplace(file, text ? std::move(*text) : std::string()).first;
         }
         return it->second;

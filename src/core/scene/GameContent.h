@@ -42,9 +42,9 @@ private:
     Json settings_ = Json::object();
 };
 
-/// Reads dir/build.json into a GameContent service of runtime and fills its build list. Answers null after logging
-/// each problem when build.json cannot be read.
-GameContent* LoadGame(const std::filesystem::path& dir, Runtime& runtime);
+/// Reads dir/build.json into a GameContent service of runtime and fills its build list. Answers null, with its
+/// problems located, when build.json cannot be read.
+GameContent* LoadGame(const std::filesystem::path& dir, Runtime& runtime, std::vector<ContentProblem>& problems);
 
 /// Adds line, column and object names to problems whose file under dir holds their JSON pointer.
 void LocateProblems(std::vector<ContentProblem>& problems, const std::filesystem::path& dir);

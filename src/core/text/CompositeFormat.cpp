@@ -85,11 +85,15 @@ std::optional<std::string> CompositeFormat::TryApply(std::string_view format, st
     return TryFill(format, args);
 }
 
-std::optional<std::string> CompositeFormat::WidthFault(std::string_view format) {
+bool CompositeFormat::CheckWidths(std::string_view format, const std::string& pointer,
+                                  std::vector<ContentProblem>& faults) {
     const std::int64_t over = FirstOverCap(format);
-    if (over == 0) return std::nullopt;
-    if (over < 0) return std::string("takes a width from an argument; widths in content are written as numbers");
-    return fmt::format("asks for a width of {}; the format width limit is {}", over, CompositeFormat::kMaxWidth);
+    if (over == 0) return true;
+    faults.push_back({"", pointer,
+                      over < 0 ? std::string("takes a width from an argument; widths in content are written as numbers")
+                               : fmt::format("asks for a width of {}; the format width limit is {}", over,
+                                             CompositeFormat::kMaxWidth)});
+    return false;
 }
 
 } // namespace Engine

@@ -2,12 +2,14 @@
 #pragma once
 
 #include "core/scene/ContentLimits.h"
+#include "core/scene/ContentProblem.h"
 
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -27,9 +29,9 @@ public:
     static std::string Apply(std::string_view format, std::initializer_list<std::string_view> args);
     /// The format filled, or nothing when it is malformed or names a missing argument.
     static std::optional<std::string> TryApply(std::string_view format, std::initializer_list<int> args);
-    /// Why a format from content asks too much ("asks for a width of 2000000000; the format width limit is
-    /// 1000"), or nothing when its widths are within the limit.
-    static std::optional<std::string> WidthFault(std::string_view format);
+    /// Whether a format from content keeps its widths within the limit; false, with a problem at pointer (of the
+    /// field holding it), when it asks too much ("asks for a width of 2000000000; the format width limit is 1000").
+    static bool CheckWidths(std::string_view format, const std::string& pointer, std::vector<ContentProblem>& faults);
 };
 
 } // namespace Engine

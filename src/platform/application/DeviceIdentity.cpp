@@ -34,9 +34,10 @@ std::string DeviceIdentity::Make() {
 const std::string& DeviceIdentity::id() {
     if (!id_.empty()) return id_;
     const std::filesystem::path file = dir_ / "device-id";
-    std::string error;
+    // A missing or unreadable identifier is made anew; only failing to keep it is worth a word.
+    std::vector<ContentProblem> unread;
     if (const std::optional<std::string> stored =
-            ContentFile::ReadIn(dir_, "device-id", ContentFile::kMaxDataBytes, error, "the data directory")) {
+            ContentFile::ReadIn(dir_, "device-id", ContentFile::kMaxDataBytes, unread, "the data directory")) {
         const std::string id = stored->substr(0, stored->find_first_of(" \t\r\n"));
         if (LooksLikeIdentifier(id)) return id_ = id;
     }
@@ -44,8 +45,10 @@ const std::string& DeviceIdentity::id() {
     std::error_code ec;
     std::filesystem::create_directories(dir_, ec);
     // Written aside and renamed, so a crash never leaves half an identifier.
-    if (!ContentFile::WriteIn(dir_, "device-id", id_ + "\n", ContentFile::WriteMode::Replace, error, "the data directory"))
-        Log::Errorf("perch: cannot keep the device identifier in {} ({}); it lasts this run only", file.string(), error);
+    std::vector<ContentProblem> problems;
+    if (!ContentFile::WriteIn(dir_, "device-id", id_ + "\n", ContentFile::WriteMode::Replace, problems, "the data directory"))
+        Log::Errorf("perch: cannot keep the device identifier in {} ({}); it lasts this run only", file.string(),
+                    problems.front().message);
     return id_;
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/audio/AudioClip.h"
 
-#include "core/log/Log.h"
 #include "core/registry/TypeBuilder.h"
 #include "core/scene/AssetLoaders.h"
 #include "core/scene/ContentFile.h"
@@ -26,33 +25,34 @@ std::string AudioClip::name() const { return std::filesystem::path(path_).stem()
 
 Mix_Chunk* AudioClip::chunk() const {
     if (pending_.empty()) return chunk_;
-    std::string error;
-    chunk_ = Mixer::Decode(pending_, error);
+    std::vector<ContentProblem> problems;
+    chunk_ = Mixer::Decode(pending_, path_, problems);
     std::string().swap(pending_);
-    if (!chunk_) Log::Errorf("{}: {}", path_, error);
+    ReportProblems(problems);
     return chunk_;
 }
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::string& file, std::string& error, bool decodeNow) {
-    std::optional<std::string> bytes = ContentFile::Read(file, ContentFile::kMaxSoundBytes, error);
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& file, std::vector<ContentProblem>& problems,
+                                           bool decodeNow) {
+    std::optional<std::string> bytes = ContentFile::Read(file, ContentFile::kMaxSoundBytes, problems);
     if (!bytes) return nullptr;
     // Bounded before anything is kept or decoded, so that play never meets a sound the limits refuse.
-    if (!Mixer::CheckHeader(*bytes, error)) return nullptr;
+    if (!Mixer::CheckHeader(*bytes, file, problems)) return nullptr;
     if (!decodeNow) {
         double length = -1;
         if (const std::optional<WavHeader> wav = WavHeader::Read(*bytes)) length = wav->length();
         else if (const std::optional<OggHeader> ogg = OggHeader::Read(*bytes)) length = ogg->length();
         if (length == 0) {
-            error = "the sound is empty";
+            problems.push_back({file, "", "the sound is empty"});
             return nullptr;
         }
         if (length > 0) return std::make_shared<AudioClip>(file, length, std::move(*bytes));
     }
-    Mix_Chunk* chunk = Mixer::Decode(*bytes, error);
+    Mix_Chunk* chunk = Mixer::Decode(*bytes, file, problems);
     if (!chunk) return nullptr;
     if (chunk->alen == 0) {
         Mix_FreeChunk(chunk);
-        error = "the sound is empty";
+        problems.push_back({file, "", "the sound is empty"});
         return nullptr;
     }
     return std::make_shared<AudioClip>(file, chunk);
@@ -60,8 +60,9 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& file, std::string&
 
 void AudioClip::RegisterLoader(AssetLoaders& loaders) {
     for (const char* extension : {".wav", ".ogg"})
-        loaders.Add(extension, TypeInfoFor<AudioClip>(), [](const std::filesystem::path& file, AssetLoaders::Depth depth, std::string& error) {
-            return std::static_pointer_cast<void>(Load(file.string(), error, depth == AssetLoaders::Depth::Complete));
+        loaders.Add(extension, TypeInfoFor<AudioClip>(), [](const std::filesystem::path& file, AssetLoaders::Depth depth,
+                                                                  std::vector<ContentProblem>& problems) {
+            return std::static_pointer_cast<void>(Load(file.string(), problems, depth == AssetLoaders::Depth::Complete));
         });
 }
 

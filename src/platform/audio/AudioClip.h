@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/scene/ContentProblem.h"
+
 #include <memory>
 #include <string>
+#include <vector>
 
 struct Mix_Chunk;
 
@@ -27,9 +30,10 @@ public:
     /// Whether the samples are decoded (or proved undecodable) already.
     bool decoded() const { return pending_.empty(); }
 
-    /// Reads a sound file; null, with error set, when it cannot be read or decoded. Samples that can wait for
-    /// first use wait, unless decodeNow.
-    static std::shared_ptr<AudioClip> Load(const std::string& file, std::string& error, bool decodeNow = false);
+    /// Reads a sound file; null, with a problem naming file, when it cannot be read or decoded. Samples that can wait
+    /// for first use wait, unless decodeNow.
+    static std::shared_ptr<AudioClip> Load(const std::string& file, std::vector<ContentProblem>& problems,
+                                           bool decodeNow = false);
     /// Installs the ".wav" and ".ogg" loaders, so scene data {"asset": "sounds/tap.wav"} makes clips.
     static void RegisterLoader(AssetLoaders& loaders);
 

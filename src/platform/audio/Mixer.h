@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/scene/ContentProblem.h"
 #include "platform/audio/MixLimiter.h"
 
 #include <atomic>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct Mix_Chunk;
 
@@ -26,11 +28,12 @@ public:
     static constexpr int kVoices = 32;
 
     /// Opens the sound device SDL picks (SDL_AUDIODRIVER chooses one) for playing, and answers its mix, which
-    /// closes it when it goes; null, with error set, when there is none (or another run holds it), and the mixer
-    /// stays a decoder only.
-    static std::unique_ptr<Mixer> OpenDevice(std::string& error);
-    /// Opens the decoder if nothing is open yet; answers false, with error set, when SDL cannot start at all.
-    static bool EnsureOpen(std::string& error);
+    /// closes it when it goes; null, with a problem naming no file, when there is none (or another run holds it),
+    /// and the mixer stays a decoder only.
+    static std::unique_ptr<Mixer> OpenDevice(std::vector<ContentProblem>& problems);
+    /// Opens the decoder if nothing is open yet; answers false, with a problem naming no file, when SDL cannot start
+    /// at all.
+    static bool EnsureOpen(std::vector<ContentProblem>& problems);
     /// Closes the decoder; clips decoded so far stay valid. A device closes with its Mixer.
     static void Close();
 
@@ -45,13 +48,13 @@ public:
     /// Seconds of sound the device has played since it opened.
     double playedSeconds() const;
 
-    /// Decodes the bytes of a WAV or OGG file; null, with error set, when it cannot, or when its header asks for
-    /// more than the sound limits allow (CheckHeader).
-    static Mix_Chunk* Decode(const std::string& bytes, std::string& error);
+    /// Decodes the bytes of a WAV or OGG file; null, with a problem naming file, when it cannot, or when its header
+    /// asks for more than the sound limits allow (CheckHeader).
+    static Mix_Chunk* Decode(const std::string& bytes, const std::string& file, std::vector<ContentProblem>& problems);
     /// Whether a sound file's header stays inside the sound limits (a sample rate in the range the limits name, no
-    /// longer than their seconds once decoded), read before any decoding; false with error set otherwise, or when
-    /// the bytes are neither a plain WAV file nor an Ogg Vorbis stream.
-    static bool CheckHeader(std::string_view bytes, std::string& error);
+    /// longer than their seconds once decoded), read before any decoding; false with a problem naming file
+    /// otherwise, or when the bytes are neither a plain WAV file nor an Ogg Vorbis stream.
+    static bool CheckHeader(std::string_view bytes, const std::string& file, std::vector<ContentProblem>& problems);
     /// Seconds of sound in a decoded chunk.
     static double Length(const Mix_Chunk& chunk);
 

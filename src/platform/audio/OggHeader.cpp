@@ -22,16 +22,17 @@ std::uint64_t Little(std::string_view b, std::size_t at, int bytes) {
 
 } // namespace
 
-std::optional<OggHeader> OggHeader::Parse(std::string_view b, std::string& error) {
+std::optional<OggHeader> OggHeader::Parse(std::string_view b, const std::string& file,
+                                          std::vector<ContentProblem>& problems) {
     if (b.size() < kPageHeader || b.substr(0, 4) != kCapture) {
-        error = "not an Ogg stream";
+        problems.push_back({file, "", "not an Ogg stream"});
         return std::nullopt;
     }
     const std::size_t segments = static_cast<unsigned char>(b[26]);
     const std::size_t packet = kPageHeader + segments;
     // The identification packet: type 1, "vorbis", version 0, channels, rate.
     if (b.size() < packet + 16 || b[packet] != 1 || b.substr(packet + 1, 6) != "vorbis" || Little(b, packet + 7, 4) != 0) {
-        error = "not an Ogg Vorbis stream";
+        problems.push_back({file, "", "not an Ogg Vorbis stream"});
         return std::nullopt;
     }
     OggHeader h;
@@ -51,8 +52,8 @@ std::optional<OggHeader> OggHeader::Parse(std::string_view b, std::string& error
 }
 
 std::optional<OggHeader> OggHeader::Read(std::string_view b) {
-    std::string ignored;
-    const std::optional<OggHeader> h = Parse(b, ignored);
+    std::vector<ContentProblem> ignored;
+    const std::optional<OggHeader> h = Parse(b, "", ignored);
     if (!h || h->channels == 0 || h->sampleRate < ContentLimits::kLowestSampleRate ||
         h->sampleRate > ContentLimits::kHighestSampleRate || h->samples == 0 ||
         h->length() > ContentLimits::kSoundSeconds)

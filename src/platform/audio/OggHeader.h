@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/scene/ContentProblem.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -23,9 +26,10 @@ struct OggHeader {
     /// The header of a plain Vorbis stream inside the sound limits (a rate and a length a game sound has), or
     /// nothing.
     static std::optional<OggHeader> Read(std::string_view bytes);
-    /// What the header declares, judged by no limit; nothing, with error set, when the bytes are not an Ogg Vorbis
-    /// stream.
-    static std::optional<OggHeader> Parse(std::string_view bytes, std::string& error);
+    /// What the header declares, judged by no limit; nothing, with a problem naming file, when the bytes are not an
+    /// Ogg Vorbis stream.
+    static std::optional<OggHeader> Parse(std::string_view bytes, const std::string& file,
+                                          std::vector<ContentProblem>& problems);
 };
 
 } // namespace Engine

@@ -63,8 +63,8 @@ std::string InputRecorder::Text(bool finished) const {
     return out;
 }
 
-bool InputRecorder::Save(const std::string& path, std::string& error) const {
-    return ContentFile::WriteNamed(path, Text(true), error);
+bool InputRecorder::Save(const std::string& path, std::vector<ContentProblem>& problems) const {
+    return ContentFile::WriteNamed(path, Text(true), problems);
 }
 
 } // namespace Engine

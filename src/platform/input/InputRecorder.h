@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/time/Time.h"
 #include "core/math/Vector2.h"
+#include "core/scene/ContentProblem.h"
+#include "core/time/Time.h"
 #include "platform/input/KeyCode.h"
 
 #include <memory>
@@ -33,8 +34,8 @@ public:
     int frame() const { return frame_; }
     /// The script so far, ending with "quit" at the last frame run when finished.
     std::string Text(bool finished) const;
-    /// Writes Text(true) to path; answers false when the file cannot be written.
-    bool Save(const std::string& path, std::string& error) const;
+    /// Writes Text(true) to path; false, with a problem naming path, when the file cannot be written.
+    bool Save(const std::string& path, std::vector<ContentProblem>& problems) const;
 
 private:
     class Clock;

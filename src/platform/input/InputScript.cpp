@@ -27,8 +27,9 @@ struct Token {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-// Splits a line into words and double-quoted strings; a `#` starting a word ends the line.
-bool Tokenize(std::string_view line, std::vector<Token>& out, std::string& error) {
+// Splits a line into words and double-quoted strings; a `#` starting a word ends the line. False for a quote that
+// does not end on the line.
+bool Tokenize(std::string_view line, std::vector<Token>& out) {
     size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && IsSpace(line[i])) ++i;
@@ -37,10 +38,7 @@ bool Tokenize(std::string_view line, std::vector<Token>& out, std::string& error
         t.begin = i;
         if (line[i] == '"') {
             const size_t close = line.find('"', i + 1);
-            if (close == std::string_view::npos) {
-                error = "unterminated quote";
-                return false;
-            }
+            if (close == std::string_view::npos) return false;
             t.text = std::string(line.substr(i + 1, close - i - 1));
             t.quoted = true;
             i = close + 1;
@@ -109,12 +107,11 @@ InputScript InputScript::Parse(std::string_view text, std::string source) {
 }
 
 InputScript InputScript::Load(const std::string& path) {
-    std::string error;
-    const std::optional<std::string> text = ContentFile::ReadNamed(path, ContentFile::kMaxScriptBytes, error);
+    InputScript script;
+    const std::optional<std::string> text = ContentFile::ReadNamed(path, ContentFile::kMaxScriptBytes, script.errors_);
     if (!text) {
-        InputScript script;
         script.source_ = path;
-        script.errors_.push_back({path, "", "cannot read the input script: " + error});
+        PrefixMessages(script.errors_, 0, "cannot read the input script: ");
         return script;
     }
     return Parse(*text, path);
@@ -127,8 +124,7 @@ void InputScript::Fail(int line, std::string_view message) {
 
 void InputScript::ParseLine(std::string_view line, int number) {
     std::vector<Token> tokens;
-    std::string error;
-    if (!Tokenize(line, tokens, error)) return Fail(number, error);
+    if (!Tokenize(line, tokens)) return Fail(number, "unterminated quote");
     if (tokens.empty()) return;
 
     InputAction a;

@@ -57,7 +57,11 @@ void Collider2D::SetBounciness(float b) {
     Rebuild();
 }
 
-std::string Collider2D::ExtentFault() const {
+bool Collider2D::CheckExtent(std::vector<ContentProblem>& faults) const {
+    const auto fail = [&](std::string message) {
+        faults.push_back({"", "", std::move(message)});
+        return false;
+    };
     const Vector3 s = gameObject().transform().lossyScale();
     const Vector3 p = gameObject().transform().position();
     const double scale = std::max(std::fabs(double(s.x)), std::fabs(double(s.y)));
@@ -67,15 +71,15 @@ std::string Collider2D::ExtentFault() const {
     const TypeInfo* type = TypeRegistry::Global().TypeOf(*this);
     const std::string name = type ? type->name : std::string("collider");
     if (!std::isfinite(reach) || !std::isfinite(from) || !std::isfinite(s.x) || !std::isfinite(s.y))
-        return fmt::format("{}'s size, offset or scale is not a finite number; the physics extent limit is {:g} m",
-                           name, limit);
+        return fail(fmt::format("{}'s size, offset or scale is not a finite number; the physics extent limit is {:g} m",
+                                name, limit));
     if (reach > limit)
-        return fmt::format("{} reaches {:g} m across (its size and offset times its object's scale); the physics "
-                           "extent limit is {:g} m",
-                           name, reach, limit);
+        return fail(fmt::format("{} reaches {:g} m across (its size and offset times its object's scale); the physics "
+                                "extent limit is {:g} m",
+                                name, reach, limit));
     if (from + reach > limit)
-        return fmt::format("{} stands {:g} m from the origin; the physics extent limit is {:g} m", name, from, limit);
-    return {};
+        return fail(fmt::format("{} stands {:g} m from the origin; the physics extent limit is {:g} m", name, from, limit));
+    return true;
 }
 
 void Collider2D::AddFixture(b2Body& body, const b2FixtureDef& def, const b2Shape& shape) {
@@ -108,7 +112,7 @@ void Collider2D::Describe(TypeBuilder<Collider2D>& t) {
     t.Field("bounciness", &Collider2D::bounciness_).Doc("Restitution 0 to 1, default 0; a pair uses the larger");
     t.Operation<&Collider2D::SetIsTrigger>("SetIsTrigger").Doc("Makes the collider a trigger (reports contacts, stops nothing) or solid");
     t.CheckLoad([](const Collider2D& c, std::vector<ContentProblem>& faults) {
-        if (std::string fault = c.ExtentFault(); !fault.empty()) faults.push_back({"", "", std::move(fault)});
+        c.CheckExtent(faults);
     });
 }
 

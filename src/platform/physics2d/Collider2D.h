@@ -5,6 +5,7 @@
 #include "core/object/Ref.h"
 #include "core/math/Vector2.h"
 #include "core/math/Vector3.h"
+#include "core/scene/ContentProblem.h"
 #include "platform/physics2d/ContactReceivers.h"
 
 #include <cstdint>
@@ -48,9 +49,9 @@ public:
     /// How far the shape reaches from its object's position in the object's own axes, before scale (metres); a
     /// value that is not finite means the shape cannot be built.
     virtual double Reach() const = 0;
-    /// Why the shape cannot be simulated where its object stands (beyond the physics extent limit, or not
-    /// finite), or empty when it can.
-    std::string ExtentFault() const;
+    /// Whether the shape can be simulated where its object stands; false, with a fault saying why (beyond the
+    /// physics extent limit, or not finite), when it cannot.
+    bool CheckExtent(std::vector<ContentProblem>& faults) const;
 
     /// The collider a Box2D fixture belongs to (null for none). For the physics module only.
     static Collider2D* FromFixture(b2Fixture* f);

@@ -58,11 +58,12 @@ std::vector<std::shared_ptr<SpriteImage>> ImagePrefetch::List(const std::filesys
         if (const std::optional<Json> json = game.library().ReadJson(files[i], problems)) Collect(*json, paths, files);
     }
     for (const std::string& path : paths) {
-        std::string error;
-        const std::optional<std::filesystem::path> resolved = ContentFile::Resolve(dir, path, error);
+        // What cannot be read ahead is left to the load, which reports it.
+        std::vector<ContentProblem> ignored;
+        const std::optional<std::filesystem::path> resolved = ContentFile::Resolve(dir, path, ignored);
         if (!resolved) continue;
-        std::optional<std::string> bytes = ContentFile::Read(*resolved, ContentFile::kMaxImageBytes, error);
-        const std::optional<PngHeader> header = bytes ? PngHeader::Read(*bytes, error) : std::nullopt;
+        std::optional<std::string> bytes = ContentFile::Read(*resolved, ContentFile::kMaxImageBytes, ignored);
+        const std::optional<PngHeader> header = bytes ? PngHeader::Read(*bytes, path, ignored) : std::nullopt;
         if (!header) continue;
         auto image = std::make_shared<SpriteImage>(*bytes, resolved->string(), int(header->width), int(header->height));
         std::lock_guard lock(mutex_);
@@ -75,8 +76,9 @@ std::vector<std::shared_ptr<SpriteImage>> ImagePrefetch::List(const std::filesys
 void ImagePrefetch::DecodeAll(const std::vector<std::shared_ptr<SpriteImage>>& queue) {
     for (const auto& image : queue) {
         if (stopping_) return;
-        std::string error;
-        image->Decode(error);
+        // An image that cannot be decoded says so where it is drawn or checked.
+        std::vector<ContentProblem> ignored;
+        image->Decode(ignored);
     }
 }
 

@@ -15,18 +15,19 @@ std::uint32_t BigEndian32(std::string_view b, std::size_t at) {
 
 } // namespace
 
-std::optional<PngHeader> PngHeader::Read(std::string_view bytes, std::string& error) {
+std::optional<PngHeader> PngHeader::Read(std::string_view bytes, const std::string& file,
+                                         std::vector<ContentProblem>& problems) {
     // The signature, then the first chunk, which must be IHDR: length 13, type, width, height.
     static constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
     if (bytes.size() < 24 || bytes.substr(0, 8) != kSignature || bytes.substr(12, 4) != "IHDR" ||
         BigEndian32(bytes, 8) != 13) {
-        error = "not a PNG image";
+        problems.push_back({file, "", "not a PNG image"});
         return std::nullopt;
     }
     PngHeader h{BigEndian32(bytes, 16), BigEndian32(bytes, 20)};
     if (h.width == 0 || h.height == 0 || h.width > kMaxSide || h.height > kMaxSide) {
-        error = fmt::format("the image is {} x {} pixels; at most {} x {} are read", h.width, h.height, kMaxSide,
-                            kMaxSide);
+        problems.push_back({file, "", fmt::format("the image is {} x {} pixels; at most {} x {} are read", h.width,
+                                                  h.height, kMaxSide, kMaxSide)});
         return std::nullopt;
     }
     return h;

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/scene/ContentProblem.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -17,9 +20,10 @@ struct PngHeader {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
 
-    /// The header of bytes; nothing after setting error when they are not a PNG or declare a size that is zero or
-    /// larger than kMaxSide on a side.
-    static std::optional<PngHeader> Read(std::string_view bytes, std::string& error);
+    /// The header of bytes read from file; nothing, with a problem naming file, when they are not a PNG or declare a
+    /// size that is zero or larger than kMaxSide on a side.
+    static std::optional<PngHeader> Read(std::string_view bytes, const std::string& file,
+                                         std::vector<ContentProblem>& problems);
 };
 
 } // namespace Engine

@@ -3,9 +3,9 @@
 
 #include "core/frame/Runtime.h"
 #include "core/math/Vector2.h"
+#include "core/scene/ContentProblem.h"
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 namespace Engine {
@@ -20,8 +20,8 @@ public:
     virtual Vector2 outputSize() const = 0;
     /// Draws one frame of every live root canvas of scenes, back to front, and shows it.
     virtual void Draw(SceneManager& scenes) = 0;
-    /// Writes the frame drawn last as a PNG file; answers an error message on failure.
-    virtual std::optional<std::string> SaveScreenshot(const std::filesystem::path& file) = 0;
+    /// Writes the frame drawn last as a PNG file; false, with a problem naming file, on failure.
+    virtual bool SaveScreenshot(const std::filesystem::path& file, std::vector<ContentProblem>& problems) = 0;
 
     /// Draws the current runtime's scenes.
     void OnRender() override;

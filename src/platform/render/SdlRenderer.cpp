@@ -66,24 +66,25 @@ int SdlRenderer::FollowResize(void* self, SDL_Event* e) {
     return 1;
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::CreateHeadless(int width, int height, std::string& error) {
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateHeadless(int width, int height, std::vector<ContentProblem>& problems) {
     if (width <= 0 || height <= 0) {
-        error = "the image needs a positive size";
+        problems.push_back({"", "", "the image needs a positive size"});
         return nullptr;
     }
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
     if (!renderer) {
-        error = SDL_GetError();
+        problems.push_back({"", "", SDL_GetError()});
         if (target) SDL_FreeSurface(target);
         return nullptr;
     }
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(nullptr, renderer, target, false));
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::OpenWindow(const std::string& title, int width, int height, std::string& error) {
+std::unique_ptr<SdlRenderer> SdlRenderer::OpenWindow(const std::string& title, int width, int height,
+                                                     std::vector<ContentProblem>& problems) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = SDL_GetError();
+        problems.push_back({"", "", SDL_GetError()});
         return nullptr;
     }
     if (width <= 0 || height <= 0) FitDisplay(width, height);
@@ -97,7 +98,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::OpenWindow(const std::string& title, i
         if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
-        error = SDL_GetError();
+        problems.push_back({"", "", SDL_GetError()});
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
@@ -282,13 +283,16 @@ SDL_Surface* SdlRenderer::Capture() const {
     return copy;
 }
 
-std::optional<std::string> SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
+bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file, std::vector<ContentProblem>& problems) {
     SDL_Surface* frame = Capture();
-    if (!frame) return std::string("cannot read the frame: ") + SDL_GetError();
+    if (!frame) {
+        problems.push_back({file.string(), "", std::string("cannot read the frame: ") + SDL_GetError()});
+        return false;
+    }
     const int status = IMG_SavePNG(frame, file.c_str());
     SDL_FreeSurface(frame);
-    if (status != 0) return std::string(IMG_GetError());
-    return std::nullopt;
+    if (status != 0) problems.push_back({file.string(), "", IMG_GetError()});
+    return status == 0;
 }
 
 } // namespace Engine

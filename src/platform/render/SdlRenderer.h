@@ -41,12 +41,15 @@ public:
     static constexpr int kDefaultWidth = 540;
     static constexpr int kDefaultHeight = 960;
 
-    /// An image of width x height pixels drawn by the software renderer; null, with error set, on failure.
-    static std::unique_ptr<SdlRenderer> CreateHeadless(int width, int height, std::string& error);
+    /// An image of width x height pixels drawn by the software renderer; null, with a problem naming no file, on
+    /// failure.
+    static std::unique_ptr<SdlRenderer> CreateHeadless(int width, int height, std::vector<ContentProblem>& problems);
     /// A resizable window of width x height pixels (0 x 0: portrait, about 90% of the display's height) on the video
     /// driver SDL picks (SDL_VIDEODRIVER chooses one), drawn accelerated with vsync where possible, else by the
-    /// software renderer; the run's Screen is made at its size. Null, with error set, when no window can be opened.
-    static std::unique_ptr<SdlRenderer> OpenWindow(const std::string& title, int width, int height, std::string& error);
+    /// software renderer; the run's Screen is made at its size. Null, with a problem naming no file, when no window
+    /// can be opened.
+    static std::unique_ptr<SdlRenderer> OpenWindow(const std::string& title, int width, int height,
+                                                   std::vector<ContentProblem>& problems);
 
     /// A portrait 9:16 size of about 90% of the first display's usable height; the default size when it cannot be
     /// measured. The video subsystem must be started.
@@ -58,7 +61,7 @@ public:
 
     Vector2 outputSize() const override;
     void Draw(SceneManager& scenes) override;
-    std::optional<std::string> SaveScreenshot(const std::filesystem::path& file) override;
+    bool SaveScreenshot(const std::filesystem::path& file, std::vector<ContentProblem>& problems) override;
 
     /// A copy of the frame drawn last, owned by the caller (free it with SDL_FreeSurface); null on failure.
     SDL_Surface* Capture() const;

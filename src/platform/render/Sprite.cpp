@@ -26,45 +26,50 @@ bool ReadVector(const Json& j, Vector2& out) {
     return true;
 }
 
-// Reads the metadata file's placement and frames into sprite; answers an error message naming the key at fault.
-std::string ReadMetadata(const Json& meta, Sprite& sprite) {
-    if (!meta.is_object()) return "/: expected an object";
+// Reads the metadata file's placement and frames into sprite; false, with a problem at the key at fault, when
+// they cannot be.
+bool ReadMetadata(const Json& meta, Sprite& sprite, const std::string& file, std::vector<ContentProblem>& problems) {
+    const auto fail = [&](std::string pointer, std::string message) {
+        problems.push_back({file, std::move(pointer), std::move(message)});
+        return false;
+    };
+    if (!meta.is_object()) return fail("/", "expected an object");
     float ppu = sprite.pixelsPerUnit();
     Vector2 pivot = sprite.pivot();
     if (auto it = meta.find("pixelsPerUnit"); it != meta.end()) {
-        if (!it->is_number() || !(it->get<float>() > 0)) return "/pixelsPerUnit: expected a positive number";
+        if (!it->is_number() || !(it->get<float>() > 0)) return fail("/pixelsPerUnit", "expected a positive number");
         ppu = it->get<float>();
     }
-    if (auto it = meta.find("pivot"); it != meta.end() && !ReadVector(*it, pivot)) return "/pivot: expected [x, y]";
+    if (auto it = meta.find("pivot"); it != meta.end() && !ReadVector(*it, pivot)) return fail("/pivot", "expected [x, y]");
     sprite.SetPlacement(ppu, pivot);
     auto frames = meta.find("frames");
-    if (frames == meta.end()) return {};
-    if (!frames->is_object()) return "/frames: expected an object of named frames";
+    if (frames == meta.end()) return true;
+    if (!frames->is_object()) return fail("/frames", "expected an object of named frames");
     if (frames->size() > ContentLimits::kFramesPerSheet)
-        return fmt::format("/frames: {} frames; the frame limit is {} frames per sheet", frames->size(),
-                           ContentLimits::kFramesPerSheet);
+        return fail("/frames", fmt::format("{} frames; the frame limit is {} frames per sheet", frames->size(),
+                                           ContentLimits::kFramesPerSheet));
     for (const auto& [name, f] : frames->items()) {
-        const std::string at = "/frames/" + name;
+        const std::string at = "/frames/" + EscapePointerToken(name);
         Sprite::Frame frame;
         const Json* rect = f.is_object() && f.contains("rect") ? &f["rect"] : nullptr;
         if (!rect || !rect->is_array() || rect->size() != 4)
-            return at + "/rect: expected [x, y, width, height] in pixels";
+            return fail(at + "/rect", "expected [x, y, width, height] in pixels");
         // Read wide, so that a corner beyond the largest int is outside the image rather than an overflow.
         std::int64_t r[4];
         for (std::size_t i = 0; i < 4; ++i) {
             const Json& v = (*rect)[i];
-            if (!v.is_number_integer()) return at + "/rect: expected whole pixels";
+            if (!v.is_number_integer()) return fail(at + "/rect", "expected whole pixels");
             if (v.is_number_unsigned() && v.get<std::uint64_t>() > std::uint64_t(INT32_MAX)) r[i] = std::int64_t(INT32_MAX) + 1;
             else r[i] = v.get<std::int64_t>();
         }
         const std::int64_t w = sprite.width(), h = sprite.height();
         if (r[0] < 0 || r[1] < 0 || r[2] <= 0 || r[3] <= 0 || r[0] + r[2] > w || r[1] + r[3] > h)
-            return fmt::format("{}/rect: not inside the {} x {} image", at, w, h);
+            return fail(at + "/rect", fmt::format("not inside the {} x {} image", w, h));
         frame.rect = {int(r[0]), int(r[1]), int(r[2]), int(r[3])};
-        if (auto p = f.find("pivot"); p != f.end() && !ReadVector(*p, frame.pivot)) return at + "/pivot: expected [x, y]";
+        if (auto p = f.find("pivot"); p != f.end() && !ReadVector(*p, frame.pivot)) return fail(at + "/pivot", "expected [x, y]");
         sprite.AddFrame(name, frame);
     }
-    return {};
+    return true;
 }
 
 } // namespace
@@ -88,7 +93,7 @@ void Sprite::SetPlacement(float pixelsPerUnit, Vector2 pivot) {
 }
 
 std::shared_ptr<Sprite> Sprite::View(const std::shared_ptr<Sprite>& sprite, const std::string& frame,
-                                     float pixelsPerUnit, const Vector2* pivot, std::string& error) {
+                                     float pixelsPerUnit, const Vector2* pivot, std::vector<ContentProblem>& problems) {
     // A view of a view is cut from the same sheet.
     std::shared_ptr<const Sprite> sheet = sprite->sheet_ ? sprite->sheet_ : std::shared_ptr<const Sprite>(sprite);
     SpriteRect rect = sheet->rect_;
@@ -98,7 +103,7 @@ std::shared_ptr<Sprite> Sprite::View(const std::shared_ptr<Sprite>& sprite, cons
         if (it == sheet->frames_.end()) {
             std::vector<std::string> names;
             for (const auto& [name, f] : sheet->frames_) names.push_back(name);
-            error = fmt::format("{} has no frame \"{}\"{}", sheet->path_, frame, DidYouMean(frame, names));
+            problems.push_back({sheet->path_, "", fmt::format("has no frame \"{}\"{}", frame, DidYouMean(frame, names))});
             return nullptr;
         }
         rect = it->second.rect;
@@ -108,55 +113,50 @@ std::shared_ptr<Sprite> Sprite::View(const std::shared_ptr<Sprite>& sprite, cons
                                               pivot ? *pivot : framePivot));
 }
 
-std::shared_ptr<Sprite> Sprite::Load(const std::string& file, std::string& error, bool decodeNow) {
-    std::optional<std::string> bytes = ContentFile::Read(file, ContentFile::kMaxImageBytes, error);
+std::shared_ptr<Sprite> Sprite::Load(const std::string& file, std::vector<ContentProblem>& problems, bool decodeNow) {
+    std::optional<std::string> bytes = ContentFile::Read(file, ContentFile::kMaxImageBytes, problems);
     if (!bytes) return nullptr;
-    const std::optional<PngHeader> header = PngHeader::Read(*bytes, error);
+    const std::optional<PngHeader> header = PngHeader::Read(*bytes, file, problems);
     if (!header) return nullptr;
     ImagePrefetch* prefetch = Service<ImagePrefetch>();
     std::shared_ptr<SpriteImage> image = prefetch ? prefetch->Take(file, *bytes) : nullptr;
     if (!image) image = std::make_shared<SpriteImage>(std::move(*bytes), file, int(header->width), int(header->height));
-    if (decodeNow && !image->Decode(error)) return nullptr;
+    if (decodeNow && !image->Decode(problems)) return nullptr;
     auto sprite = std::make_shared<Sprite>(std::move(image), file);
     std::filesystem::path meta(file);
     meta.replace_extension(".sprite.json");
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(meta, ec))) {
-        // The sheet's file lies beside its image, in the same folder once links are resolved.
-        std::string readError;
-        const std::optional<std::string> text =
-            ContentFile::ReadIn(meta.parent_path(), meta.filename().string(), ContentFile::kMaxJsonBytes, readError,
-                                "the image's folder");
-        if (!text) {
-            error = meta.filename().string() + ": " + readError;
-            return nullptr;
-        }
-        std::vector<ContentProblem> problems;
-        const auto j = ContentLibrary::ParseJson(*text, meta.filename().string(), problems);
+        // The sheet's file lies beside its image, in the same folder once links are resolved; its problems name it
+        // as the image is named.
+        const size_t from = problems.size();
+        const std::optional<std::string> text = ContentFile::ReadIn(
+            meta.parent_path(), meta.filename().string(), ContentFile::kMaxJsonBytes, problems, "the image's folder");
+        for (size_t i = from; i < problems.size(); ++i) problems[i].file = meta.string();
+        if (!text) return nullptr;
+        const auto j = ContentLibrary::ParseJson(*text, meta.string(), problems);
         if (!j) {
-            error = problems.empty() ? "cannot read " + meta.filename().string() : problems[0].ToString();
+            if (problems.size() == from) problems.push_back({meta.string(), "", "cannot be read"});
             return nullptr;
         }
-        if (std::string fault = ReadMetadata(*j, *sprite); !fault.empty()) {
-            error = "in " + meta.filename().string() + " at " + fault;
-            return nullptr;
-        }
+        if (!ReadMetadata(*j, *sprite, meta.string(), problems)) return nullptr;
     }
     return sprite;
 }
 
-std::shared_ptr<Sprite> Sprite::Decode(std::string_view bytes, const std::string& path, std::string& error) {
-    const std::optional<PngHeader> header = PngHeader::Read(bytes, error);
+std::shared_ptr<Sprite> Sprite::Decode(std::string_view bytes, const std::string& path,
+                                       std::vector<ContentProblem>& problems) {
+    const std::optional<PngHeader> header = PngHeader::Read(bytes, path, problems);
     if (!header) return nullptr;
     auto image = std::make_shared<SpriteImage>(std::string(bytes), path, int(header->width), int(header->height));
-    if (!image->Decode(error)) return nullptr;
+    if (!image->Decode(problems)) return nullptr;
     return std::make_shared<Sprite>(std::move(image), path);
 }
 
 void Sprite::RegisterLoader(AssetLoaders& loaders) {
     loaders.Add(".png", TypeInfoFor<Sprite>(), [](const std::filesystem::path& file, AssetLoaders::Depth depth,
-                                                  std::string& error) {
-        return std::static_pointer_cast<void>(Load(file.string(), error, depth == AssetLoaders::Depth::Complete));
+                                                  std::vector<ContentProblem>& problems) {
+        return std::static_pointer_cast<void>(Load(file.string(), problems, depth == AssetLoaders::Depth::Complete));
     });
 }
 
@@ -196,9 +196,9 @@ void SpriteValueType::Read(void* dst, const Json& j, ReadContext& c) const {
         d = std::move(loaded);
         return;
     }
-    std::string error;
-    if (auto view = Sprite::View(loaded, frame, ppu, hasPivot ? &pivot : nullptr, error)) d = std::move(view);
-    else c.Error(error);
+    std::vector<ContentProblem> problems;
+    if (auto view = Sprite::View(loaded, frame, ppu, hasPivot ? &pivot : nullptr, problems)) d = std::move(view);
+    else for (const ContentProblem& p : problems) c.Error(p.file + " " + p.message);
 }
 
 Json SpriteValueType::Write(const void* src, WriteContext& w) const {

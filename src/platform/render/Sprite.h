@@ -3,6 +3,7 @@
 
 #include "core/math/Vector2.h"
 #include "core/registry/ValueTraits.h"
+#include "core/scene/ContentProblem.h"
 
 #include <map>
 #include <memory>
@@ -51,10 +52,13 @@ public:
     Sprite& operator=(const Sprite&) = delete;
 
     /// Reads an image file (PNG, at most PngHeader::kMaxSide pixels a side) and its metadata file, if any; null,
-    /// with error, when either cannot be read. The pixels are decoded at first use, unless decodeNow.
-    static std::shared_ptr<Sprite> Load(const std::string& file, std::string& error, bool decodeNow = false);
+    /// with problems naming the file at fault, when either cannot be read. The pixels are decoded at first use,
+    /// unless decodeNow.
+    static std::shared_ptr<Sprite> Load(const std::string& file, std::vector<ContentProblem>& problems,
+                                        bool decodeNow = false);
     /// Decodes the bytes of a PNG file read from path now, without its metadata.
-    static std::shared_ptr<Sprite> Decode(std::string_view bytes, const std::string& path, std::string& error);
+    static std::shared_ptr<Sprite> Decode(std::string_view bytes, const std::string& path,
+                                          std::vector<ContentProblem>& problems);
     /// Installs the ".png" loader, so scene data {"asset": "sprites/bird.png"} and resources make sprites; a load
     /// completed by the library (perch check) decodes the pixels, so a damaged body is a problem of the file.
     static void RegisterLoader(AssetLoaders& loaders);
@@ -84,10 +88,10 @@ public:
     const std::map<std::string, Frame>& frames() const { return sheet().frames_; }
 
     /// A view of sheet's frame name (empty: the whole image), with its pixels per unit and pivot overridden where
-    /// given (a pixels per unit of 0 or less and a null pivot keep the frame's). Null with error set for an unknown
-    /// frame.
+    /// given (a pixels per unit of 0 or less and a null pivot keep the frame's). Null, with a problem naming the
+    /// sheet, for an unknown frame.
     static std::shared_ptr<Sprite> View(const std::shared_ptr<Sprite>& sheet, const std::string& frame,
-                                        float pixelsPerUnit, const Vector2* pivot, std::string& error);
+                                        float pixelsPerUnit, const Vector2* pivot, std::vector<ContentProblem>& problems);
     /// Sets the whole image's placement; frames cut later keep their own pivots.
     void SetPlacement(float pixelsPerUnit, Vector2 pivot);
     void AddFrame(std::string name, Frame frame) { frames_[std::move(name)] = frame; }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/render/SpriteImage.h"
 
-#include "core/log/Log.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -49,11 +48,12 @@ bool SpriteImage::opaque() {
 SpriteImage::SpriteImage(std::string bytes, std::string path, int width, int height)
     : bytes_(std::move(bytes)), path_(std::move(path)), width_(width), height_(height) {}
 
-SDL_Surface* SpriteImage::DecodePng(const std::string& bytes, std::string& error) {
+SDL_Surface* SpriteImage::DecodePng(const std::string& bytes, const std::string& file,
+                                     std::vector<ContentProblem>& problems) {
     SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* s = in ? IMG_LoadTyped_RW(in, 1, "PNG") : nullptr;
     if (!s) {
-        error = std::string("cannot decode image: ") + IMG_GetError();
+        problems.push_back({file, "", std::string("cannot decode image: ") + IMG_GetError()});
         return nullptr;
     }
     // Three-byte pixels are widened here, by whichever thread decodes, rather than by the texture upload on the main
@@ -61,19 +61,19 @@ SDL_Surface* SpriteImage::DecodePng(const std::string& bytes, std::string& error
     if (s->format->BytesPerPixel == 3) {
         SDL_Surface* wide = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB888, 0);
         SDL_FreeSurface(s);
-        if (!wide) error = std::string("cannot decode image: ") + SDL_GetError();
+        if (!wide) problems.push_back({file, "", std::string("cannot decode image: ") + SDL_GetError()});
         s = wide;
     }
     return s;
 }
 
-bool SpriteImage::Decode(std::string& error) {
+bool SpriteImage::Decode(std::vector<ContentProblem>& problems) {
     std::lock_guard lock(mutex_);
     if (!decoded_) {
-        SDL_Surface* s = DecodePng(bytes_, error_);
+        SDL_Surface* s = DecodePng(bytes_, path_, problems_);
         // A body that disagrees with its header would be drawn at the wrong size: refused like an undecodable one.
         if (s && (s->w != width_ || s->h != height_)) {
-            error_ = "cannot decode image: its pixels are not the size its header declares";
+            problems_.push_back({path_, "", "cannot decode image: its pixels are not the size its header declares"});
             SDL_FreeSurface(s);
             s = nullptr;
         }
@@ -83,15 +83,15 @@ bool SpriteImage::Decode(std::string& error) {
         decoded_.store(true, std::memory_order_release);
         std::string().swap(bytes_);
     }
-    if (!pixels_) error = error_;
+    if (!pixels_) problems.insert(problems.end(), problems_.begin(), problems_.end());
     return pixels_ != nullptr;
 }
 
 const std::shared_ptr<SDL_Surface>& SpriteImage::Pixels() {
     // Once decoded, pixels_ never changes: every draw after the first reads it without the lock.
     if (decoded_.load(std::memory_order_acquire)) return pixels_;
-    std::string error;
-    if (!Decode(error)) Log::Errorf("{}: {}", path_, error);
+    std::vector<ContentProblem> problems;
+    if (!Decode(problems)) ReportProblems(problems);
     return pixels_;
 }
 

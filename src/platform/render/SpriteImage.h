@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/scene/ContentProblem.h"
+
 #include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -30,23 +33,25 @@ public:
     /// The decoded pixels, decoding them now if need be; null when the file's body cannot be decoded, which is
     /// logged once, naming the file.
     const std::shared_ptr<SDL_Surface>& Pixels();
-    /// Decodes now (a check of content, or a worker ahead of first use); false, with error, when the body cannot be
-    /// decoded. Safe to call from any thread.
-    bool Decode(std::string& error);
+    /// Decodes now (a check of content, or a worker ahead of first use); false, with a problem naming the file, when
+    /// the body cannot be decoded. Safe to call from any thread.
+    bool Decode(std::vector<ContentProblem>& problems);
     /// Whether every pixel is fully opaque, decoding them if need be (false for an undecodable image); a decoding
     /// thread finds it out with the pixels.
     bool opaque();
     /// Whether pixels were decoded (or the decoding failed) already.
     bool decoded() const { return decoded_.load(std::memory_order_acquire); }
 
-    /// Decodes the bytes of a PNG file into four-byte pixels; null, with error, when they cannot be.
-    static SDL_Surface* DecodePng(const std::string& bytes, std::string& error);
+    /// Decodes the bytes of a PNG file into four-byte pixels; null, with a problem naming file, when they cannot be.
+    static SDL_Surface* DecodePng(const std::string& bytes, const std::string& file,
+                                  std::vector<ContentProblem>& problems);
 
 private:
     mutable std::mutex mutex_;
     std::string bytes_;
     std::string path_;
-    std::string error_;
+    /// Why the pixels could not be decoded, told again to every later Decode.
+    std::vector<ContentProblem> problems_;
     std::shared_ptr<SDL_Surface> pixels_;
     int width_ = 0;
     int height_ = 0;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/sdk/AdSimulation.h"
 
-#include "core/log/Log.h"
 #include "core/registry/Json.h"
 #include "core/scene/GameContent.h"
 #include "platform/application/Application.h"
@@ -78,7 +77,7 @@ AdSimulation AdSimulation::FromBuildSettings() {
     std::vector<ContentProblem> problems;
     AdSimulation s = FromSettings(GameContent::Settings(), problems);
     // A setting that is present but unusable keeps the default and says so, naming the file and the setting.
-    for (const ContentProblem& p : problems) Log::Error(p.ToString());
+    ReportProblems(problems);
     return s;
 }
 

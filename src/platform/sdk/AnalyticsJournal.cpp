@@ -29,11 +29,11 @@ void AnalyticsJournal::Append(const Json& report) {
         std::error_code ec;
         std::filesystem::create_directories(file_.parent_path(), ec);
         RotateIfFull(line.size() + 1);
-        std::string error;
-        if (!ContentFile::WriteIn(file_.parent_path(), kFileName, line + '\n', ContentFile::WriteMode::Append, error,
+        std::vector<ContentProblem> problems;
+        if (!ContentFile::WriteIn(file_.parent_path(), kFileName, line + '\n', ContentFile::WriteMode::Append, problems,
                                   "the data directory")) {
             failed_ = true;
-            Log::Errorf("Analytics: cannot write {}: {}", file_.string(), error);
+            Log::Errorf("Analytics: cannot write {}: {}", file_.string(), problems.front().message);
         }
     }
     if (Trace* trace = Service<Trace>()) trace->Write("analytics", line);

@@ -95,27 +95,29 @@ TEST_F(ContentFileTest, WritesOnlyRegularFilesInsideTheirFolder) {
     };
     for (const Case& c : cases) {
         for (const auto mode : {ContentFile::WriteMode::Replace, ContentFile::WriteMode::Append}) {
-            std::string error;
-            const bool written = ContentFile::WriteIn(game_, c.path, "{}", mode, error);
-            EXPECT_EQ(written, c.error.empty()) << c.path << ": " << error;
+            std::vector<ContentProblem> problems;
+            const bool written = ContentFile::WriteIn(game_, c.path, "{}", mode, problems);
+            EXPECT_EQ(written, c.error.empty()) << c.path << ": " << ProblemLines(problems);
             if (!c.error.empty()) {
-                EXPECT_NE(error.find(c.error), std::string::npos) << c.path << ": " << error;
+                EXPECT_NE(ProblemLines(problems).find(c.error), std::string::npos) << c.path << ": " << ProblemLines(problems);
             }
         }
     }
     // Replaced, then appended to; the outside file the escaping link names is as it was.
-    std::string ignored;
+    std::vector<ContentProblem> ignored;
     EXPECT_EQ(ContentFile::ReadIn(game_, "data/levels.json", 64, ignored), "{}{}");
     EXPECT_EQ(ContentFile::ReadIn(base_, "outside/levels.json", 64, ignored), R"({"type": "Nothing"})");
     EXPECT_FALSE(fs::exists(game_ / "data/levels.json.new"));
 
-    std::string error;
-    EXPECT_TRUE(ContentFile::CheckWritable(game_ / "data/session.input", error)) << error;
+    std::vector<ContentProblem> problems;
+    EXPECT_TRUE(ContentFile::CheckWritable(game_ / "data/session.input", problems)) << ProblemLines(problems);
     EXPECT_FALSE(fs::exists(game_ / "data/session.input.new"));
-    EXPECT_FALSE(ContentFile::CheckWritable(game_ / "data/fifo.json", error));
-    EXPECT_EQ(error, "is not a regular file");
-    EXPECT_FALSE(ContentFile::CheckWritable(base_ / "missing/session.input", error));
-    EXPECT_NE(error.find("does not exist"), std::string::npos) << error;
+    EXPECT_FALSE(ContentFile::CheckWritable(game_ / "data/fifo.json", problems));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems.back().message, "is not a regular file");
+    EXPECT_EQ(problems.back().file, (game_ / "data/fifo.json").string()) << "a refusal names the file as it was named";
+    EXPECT_FALSE(ContentFile::CheckWritable(base_ / "missing/session.input", problems));
+    EXPECT_NE(ProblemLines(problems).find("does not exist"), std::string::npos) << ProblemLines(problems);
 }
 
 TEST_F(ContentFileTest, AnAbsoluteTemplateIsNeverOpened) {

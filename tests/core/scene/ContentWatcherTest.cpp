@@ -27,7 +27,8 @@ protected:
         fs::create_directories(dir_ / "scenes");
         std::ofstream(dir_ / "build.json") << R"({"scenes": ["scenes/Home.json"]})";
         Write(R"({"objects": [{"name": "Box"}]})");
-        game_ = LoadGame(dir_, runtime);
+        std::vector<ContentProblem> problems;
+        game_ = LoadGame(dir_, runtime, problems);
         runtime.scenes().LoadSceneNow(0);
         watcher_ = &runtime.Provide(std::make_unique<ContentWatcher>(runtime, *game_));
     }

@@ -25,7 +25,9 @@ class SceneLoaderTest : public RuntimeTest {
 protected:
     SceneLoaderTest() {
         RegisterSceneTestTypes();
-        game = LoadGame(kFixture, runtime);
+        std::vector<ContentProblem> problems;
+        game = LoadGame(kFixture, runtime, problems);
+        EXPECT_TRUE(problems.empty()) << ProblemLines(problems);
     }
     SceneObject& Find(std::string_view path) {
         SceneObject* o = runtime.scenes().FindObject(path);

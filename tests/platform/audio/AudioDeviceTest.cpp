@@ -92,17 +92,17 @@ protected:
 };
 
 TEST_F(AudioDeviceTest, AScheduledVoiceSoundsFromItsTimeAtItsVolumeAndTheClockCountsWhatWasPlayed) {
-    std::string error;
-    std::unique_ptr<Mixer> device = Mixer::OpenDevice(error);
-    if (!device) GTEST_SKIP() << "no disk audio driver: " << error;
-    EXPECT_FALSE(Mixer::OpenDevice(error)) << "one run at a time holds the device";
+    std::vector<ContentProblem> problems;
+    std::unique_ptr<Mixer> device = Mixer::OpenDevice(problems);
+    if (!device) GTEST_SKIP() << "no disk audio driver: " << ProblemLines(problems);
+    EXPECT_FALSE(Mixer::OpenDevice(problems)) << "one run at a time holds the device";
     audio = &runtime.Provide(std::make_unique<AudioSystem>(std::move(device)));
     ASSERT_TRUE(audio->heard());
 
     const fs::path wav = dir / "level.wav";
     WriteLevelWav(wav, 0.2);
-    auto clip = AudioClip::Load(wav.string(), error);
-    ASSERT_TRUE(clip) << error;
+    auto clip = AudioClip::Load(wav.string(), problems);
+    ASSERT_TRUE(clip) << ProblemLines(problems);
     // Its samples are decoded when it first sounds, and it still sounds from its first sample.
     EXPECT_FALSE(clip->decoded());
     double startedAt = -1;

@@ -37,19 +37,21 @@ protected:
 };
 
 TEST(AudioClipTest, WavAndOggDecodeToTheirLengthAndABrokenFileIsAnError) {
-    std::string error;
-    auto tap = AudioClip::Load(kSounds + "tap.wav", error);
-    ASSERT_TRUE(tap) << error;
+    std::vector<ContentProblem> problems;
+    auto tap = AudioClip::Load(kSounds + "tap.wav", problems);
+    ASSERT_TRUE(tap) << ProblemLines(problems);
     EXPECT_NEAR(tap->length(), 0.08, 0.002);
     EXPECT_EQ(tap->name(), "tap");
-    auto wind = AudioClip::Load(kSounds + "wind.ogg", error);
-    ASSERT_TRUE(wind) << error;
+    auto wind = AudioClip::Load(kSounds + "wind.ogg", problems);
+    ASSERT_TRUE(wind) << ProblemLines(problems);
     EXPECT_NEAR(wind->length(), 1.0, 0.01);
 
     const auto broken = std::filesystem::temp_directory_path() / ("perch-broken-" + std::to_string(getpid()) + ".wav");
     std::ofstream(broken) << "not a sound";
-    EXPECT_FALSE(AudioClip::Load(broken.string(), error));
-    EXPECT_NE(error.find("cannot decode sound"), std::string::npos) << error;
+    EXPECT_FALSE(AudioClip::Load(broken.string(), problems));
+    EXPECT_NE(ProblemLines(problems).find("cannot decode sound"), std::string::npos) << ProblemLines(problems);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].file, broken.string()) << "the decoder's fault names the file it could not decode";
     std::filesystem::remove(broken);
 }
 
@@ -123,24 +125,24 @@ TEST(AudioClipTest, APlainWavOrVorbisIsTimedByItsHeaderAndDecodedAtFirstUseToThe
     for (const WavFormat& f : formats) {
         SCOPED_TRACE(testing::Message() << f.channels << " channels of " << f.bits << " bits at " << f.rate << " Hz");
         const auto file = WriteWav(f, "plain");
-        std::string error;
-        auto clip = AudioClip::Load(file.string(), error);
-        ASSERT_TRUE(clip) << error;
+        std::vector<ContentProblem> problems;
+        auto clip = AudioClip::Load(file.string(), problems);
+        ASSERT_TRUE(clip) << ProblemLines(problems);
         EXPECT_FALSE(clip->decoded());
         EXPECT_NEAR(clip->length(), f.seconds, 1e-3);
         ASSERT_TRUE(clip->chunk());
         EXPECT_TRUE(clip->decoded());
         EXPECT_NEAR(Mixer::Length(*clip->chunk()), clip->length(), 1e-3);
         // A check decodes at the load.
-        auto checked = AudioClip::Load(file.string(), error, true);
-        ASSERT_TRUE(checked) << error;
+        auto checked = AudioClip::Load(file.string(), problems, true);
+        ASSERT_TRUE(checked) << ProblemLines(problems);
         EXPECT_TRUE(checked->decoded());
         std::filesystem::remove(file);
     }
     // An Ogg Vorbis file waits as well, and decodes to the length its last page gives.
-    std::string error;
-    auto wind = AudioClip::Load(kSounds + "wind.ogg", error);
-    ASSERT_TRUE(wind) << error;
+    std::vector<ContentProblem> problems;
+    auto wind = AudioClip::Load(kSounds + "wind.ogg", problems);
+    ASSERT_TRUE(wind) << ProblemLines(problems);
     EXPECT_FALSE(wind->decoded());
     ASSERT_TRUE(wind->chunk());
     EXPECT_NEAR(Mixer::Length(*wind->chunk()), wind->length(), 1e-3);

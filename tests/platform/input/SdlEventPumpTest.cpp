@@ -53,9 +53,9 @@ SDL_Event Of(Uint32 type) {
 
 std::unique_ptr<SdlRenderer> OpenDummyWindow() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    std::string error;
-    auto window = SdlRenderer::OpenWindow("test", 540, 960, error);
-    if (!window) ADD_FAILURE() << error;
+    std::vector<ContentProblem> problems;
+    auto window = SdlRenderer::OpenWindow("test", 540, 960, problems);
+    if (!window) ADD_FAILURE() << ProblemLines(problems);
     return window;
 }
 

@@ -29,9 +29,9 @@ protected:
 };
 
 TEST_F(DrawAllocationTest, AWarmFrameOfShapesLinesRigsAndUiAllocatesNothing) {
-    std::string error;
-    auto renderer = SdlRenderer::CreateHeadless(200, 400, error);
-    ASSERT_TRUE(renderer) << error;
+    std::vector<ContentProblem> problems;
+    auto renderer = SdlRenderer::CreateHeadless(200, 400, problems);
+    ASSERT_TRUE(renderer) << ProblemLines(problems);
     SceneObject& cam = runtime.CreateObject("Main Camera");
     cam.SetTag("MainCamera");
     cam.transform().SetPosition({0, 0, -10});

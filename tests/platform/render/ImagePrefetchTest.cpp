@@ -47,13 +47,13 @@ protected:
     }
     // The image file as the game's content library names it.
     std::string File(const std::string& path) {
-        std::string error;
-        return ContentFile::Resolve(game.Path(), path, error)->string();
+        std::vector<ContentProblem> problems;
+        return ContentFile::Resolve(game.Path(), path, problems)->string();
     }
     std::shared_ptr<Sprite> Load(const std::string& path) {
-        std::string error;
-        auto sprite = Sprite::Load(File(path), error);
-        EXPECT_TRUE(sprite) << error;
+        std::vector<ContentProblem> problems;
+        auto sprite = Sprite::Load(File(path), problems);
+        EXPECT_TRUE(sprite) << ProblemLines(problems);
         return sprite;
     }
 

@@ -37,9 +37,9 @@ constexpr Rgb kBlackPixel{0, 0, 0};
 class SdlRendererTest : public RuntimeTest {
 protected:
     SdlRendererTest() {
-        std::string error;
-        renderer = SdlRenderer::CreateHeadless(540, 960, error);
-        EXPECT_TRUE(renderer) << error;
+        std::vector<ContentProblem> problems;
+        renderer = SdlRenderer::CreateHeadless(540, 960, problems);
+        EXPECT_TRUE(renderer) << ProblemLines(problems);
         renderer->SetClearColor(Color::Black());
     }
 
@@ -267,9 +267,9 @@ std::filesystem::path WritePng(const std::string& name, Uint32 argb) {
 
 TEST_F(SdlRendererTest, AnImageLoadedForPlayIsDecodedByTheFrameThatFirstDrawsItAndShowsInThatFrame) {
     const auto file = WritePng("perch-deferred", 0xFF00FF00);
-    std::string error;
-    auto sprite = Sprite::Load(file.string(), error);
-    ASSERT_TRUE(sprite) << error;
+    std::vector<ContentProblem> problems;
+    auto sprite = Sprite::Load(file.string(), problems);
+    ASSERT_TRUE(sprite) << ProblemLines(problems);
     EXPECT_FALSE(sprite->image()->decoded()) << "a load reads the header only";
     EXPECT_EQ(sprite->width(), 8);
     EXPECT_EQ(sprite->height(), 6);
@@ -292,11 +292,13 @@ TEST_F(SdlRendererTest, AnImageWhoseBodyCannotBeDecodedDrawsNothingAndIsReported
     for (size_t i = idat + 4; i < idat + 12 && i < bytes.size(); ++i) bytes[i] = char(~bytes[i]);
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 
-    std::string error;
-    auto sprite = Sprite::Load(file.string(), error);
-    ASSERT_TRUE(sprite) << "play defers the body: " << error;
-    EXPECT_FALSE(Sprite::Load(file.string(), error, true)) << "decoding now finds the fault";
-    EXPECT_NE(error.find("cannot decode image"), std::string::npos) << error;
+    std::vector<ContentProblem> problems;
+    auto sprite = Sprite::Load(file.string(), problems);
+    ASSERT_TRUE(sprite) << "play defers the body: " << ProblemLines(problems);
+    EXPECT_FALSE(Sprite::Load(file.string(), problems, true)) << "decoding now finds the fault";
+    EXPECT_NE(ProblemLines(problems).find("cannot decode image"), std::string::npos) << ProblemLines(problems);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].file, file.string()) << "the decoder's fault names the file it could not decode";
 
     log.Clear();
     Block("Picture", canvas.gameObject(), At(100, 200, 400, 300), Color::White()).SetSprite(sprite);
@@ -314,7 +316,8 @@ TEST_F(SdlRendererTest, TheFrameDrawnAtTheRenderStepIsWrittenAsAPng) {
     runtime.Frame();
 
     const auto file = std::filesystem::temp_directory_path() / ("perch-shot-" + std::to_string(getpid()) + ".png");
-    ASSERT_EQ(service.SaveScreenshot(file), std::nullopt);
+    std::vector<ContentProblem> problems;
+    ASSERT_TRUE(service.SaveScreenshot(file, problems)) << ProblemLines(problems);
     SDL_Surface* png = IMG_Load(file.c_str());
     std::filesystem::remove(file);
     ASSERT_TRUE(png) << IMG_GetError();
@@ -324,17 +327,18 @@ TEST_F(SdlRendererTest, TheFrameDrawnAtTheRenderStepIsWrittenAsAPng) {
     EXPECT_EQ(PixelAt(png, 10, 10), (Rgb{0, 0, 0}));
     SDL_FreeSurface(png);
 
-    const auto error = service.SaveScreenshot("/nonexistent-dir/shot.png");
-    ASSERT_TRUE(error);
-    EXPECT_NE(error->find("/nonexistent-dir/shot.png"), std::string::npos) << *error;
+    ASSERT_FALSE(service.SaveScreenshot("/nonexistent-dir/shot.png", problems));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].file, "/nonexistent-dir/shot.png");
+    EXPECT_NE(problems[0].ToString().find("/nonexistent-dir/shot.png"), std::string::npos) << problems[0].ToString();
 }
 
 TEST_F(SdlRendererTest, AWindowDrawsTheSameWayAndMapsItsPointsThroughTheLetterbox) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     runtime.Provide(std::make_unique<Screen>());
-    std::string error;
-    auto window = SdlRenderer::OpenWindow("test", 270, 480, error);
-    ASSERT_TRUE(window) << error;
+    std::vector<ContentProblem> problems;
+    auto window = SdlRenderer::OpenWindow("test", 270, 480, problems);
+    ASSERT_TRUE(window) << ProblemLines(problems);
     EXPECT_FALSE(window->visible());
     EXPECT_EQ(window->outputSize(), Vector2(270, 480));
     window->SetClearColor(Color::Black());
@@ -358,9 +362,9 @@ TEST_F(SdlRendererTest, AWindowDrawsTheSameWayAndMapsItsPointsThroughTheLetterbo
 }
 
 TEST(SdlRendererCreateTest, AnEmptyImageIsRefused) {
-    std::string error;
-    EXPECT_EQ(SdlRenderer::CreateHeadless(0, 960, error), nullptr);
-    EXPECT_FALSE(error.empty());
+    std::vector<ContentProblem> problems;
+    EXPECT_EQ(SdlRenderer::CreateHeadless(0, 960, problems), nullptr);
+    EXPECT_FALSE(problems.empty());
 }
 
 } // namespace

@@ -11,7 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "support/Recorder.h"
+#include "support/TempDirectory.h"
 
 namespace Engine::Testing {
 namespace {
@@ -106,6 +110,22 @@ TEST_F(SpriteSheetTest, MetadataBesideTheImageGivesPlacementAndFramesAReferenceP
         << problems[0].ToString();
     EXPECT_FALSE(Read(R"({"asset": "sprites/sheet.png", "pixelsPerUnit": -1})", problems));
     ASSERT_FALSE(problems.empty());
+}
+
+// A fault of the sheet's own file is that file's problem, at its key: located by perch check like any content file.
+TEST_F(SpriteSheetTest, AFaultOfTheSheetFileIsAProblemOfThatFileAtItsKey) {
+    Perch::Testing::TempDirectory dir{"perch-sheet"};
+    std::filesystem::create_directories(dir.Path() / "sprites");
+    std::filesystem::copy_file(std::string(PERCH_SOURCE_DIR) + "/tests/scenes/world/sprites/sheet.png",
+                               dir.Path() / "sprites/sheet.png");
+    std::ofstream(dir.Path() / "sprites/sheet.sprite.json") << R"({"frames": {"red/wide": {"rect": [0, 0, 9, 2]}}})";
+    ContentLibrary sheets(dir.Path());
+    std::vector<ContentProblem> problems;
+    EXPECT_FALSE(sheets.Load("sprites/sheet.png", &TypeInfoFor<Sprite>(), problems));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].file, "sprites/sheet.sprite.json");
+    EXPECT_EQ(problems[0].pointer, "/frames/red~1wide/rect");
+    EXPECT_EQ(problems[0].message, "not inside the 4 x 2 image");
 }
 
 } // namespace

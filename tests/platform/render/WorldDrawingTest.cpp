@@ -45,9 +45,9 @@ class WorldDrawingTest : public RuntimeTest {
 protected:
     WorldDrawingTest() {
         runtime.Provide(std::make_unique<Screen>(200, 400));
-        std::string error;
-        renderer = SdlRenderer::CreateHeadless(200, 400, error);
-        EXPECT_TRUE(renderer) << error;
+        std::vector<ContentProblem> problems;
+        renderer = SdlRenderer::CreateHeadless(200, 400, problems);
+        EXPECT_TRUE(renderer) << ProblemLines(problems);
         SceneObject& o = runtime.CreateObject("Main Camera");
         o.SetTag("MainCamera");
         o.transform().SetPosition({0, 0, -10});
