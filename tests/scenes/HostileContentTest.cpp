@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "run --game {game} --data {data} --scene 1 --frames 5", "crate.sprite.json: leads out of the image's folder through a symbolic link",
                     false, "leads out of the image's folder"},
         HostileCase{"BurstOfTwoBillionParticles", false,
-                    [](const Places& p) { ReplaceInFile(p.game / "templates/Worm.json", "\"burstCount\": 12", "\"burstCount\": 2000000000"); },
+                    [](const Places& p) { ReplaceInFile(p.game / "templates/Worm.json", "\"rate\": 0,", "\"rate\": 0, \"burstCount\": 2000000000,"); },
                     kLevel1, "a burst of 2000000000 particles; the particle limit is 4096 per emitter", false,
                     "the particle limit is 4096 per emitter"},
         HostileCase{"AMillionParticlesASecond", false,

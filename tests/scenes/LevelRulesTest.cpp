@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                      HeightenGrid(g);
                      Edit(g / "scenes/Home.json", "\"firstLevelSceneID\": 1,", "\"firstLevelSceneID\": 1, \"levelCount\": 20,");
                  },
-                 "scenes/Home.json:262:51: Canvas/LevelManager (/objects/0/children/16/components/0/levelCount): "
+                 "scenes/Home.json:265:51: Canvas/LevelManager (/objects/0/children/16/components/0/levelCount): "
                  "levelCount is 20 but build.json lists 21 level scenes (build index 1 to 21): the level grid leaves "
                  "out level 21; leave levelCount out and the grid counts the build list's levels\n"
                  "data/levels.json:5:95: /levels/20: warning: 21 level entries for 20 levels in build.json: entry 21 and "
