@@ -69,7 +69,8 @@ void GameContent::RegisterScenes(SceneManager& scenes) {
             std::vector<ContentProblem> problems = loader.LoadScene(path, builder);
             LocateProblems(problems, library_.root());
             ReportProblems(problems);
-            return problems.empty();
+            lastLoadProblems_ = std::move(problems);
+            return lastLoadProblems_.empty();
         });
     }
 }

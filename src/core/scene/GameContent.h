@@ -29,8 +29,12 @@ public:
     /// Reads build.json; answers its problems (none: the scene list is set). The settings are set whenever they are
     /// an object, so that checks of them run beside build.json's other problems.
     std::vector<ContentProblem> ReadBuildSettings();
-    /// Appends every scene to the build list, named after its file's stem, in build order.
+    /// Appends every scene to the build list, named after its file's stem, in build order. A scene that fails to
+    /// build logs its problems, located, and keeps them as lastLoadProblems().
     void RegisterScenes(SceneManager& scenes);
+    /// The problems of the last scene built from this content (none when it built), for a caller that reports why a
+    /// load failed as records rather than from the log.
+    const std::vector<ContentProblem>& lastLoadProblems() const { return lastLoadProblems_; }
 
     const std::filesystem::path& directory() const { return library_.root(); }
     /// Content paths of the scene files, index 0 the home scene.
@@ -42,6 +46,7 @@ private:
     ContentLibrary library_;
     std::vector<std::string> scenes_;
     Json settings_ = Json::object();
+    std::vector<ContentProblem> lastLoadProblems_;
 };
 
 /// Reads dir/build.json into a GameContent service of runtime and fills its build list. Answers null, with its
