@@ -54,6 +54,9 @@ void ContentLibrary::NameByContentPaths(std::vector<ContentProblem>& problems, s
 }
 
 bool ContentLibrary::Missing(const std::string& path) const {
+    // A path already loaded was there. Asking the disk again would resolve every folder on the way for each
+    // reference of a scene (a level names its sprites many times), which made a level switch a tenth slower.
+    if (const auto it = cache_.find(path); it != cache_.end() && it->second.asset) return false;
     std::vector<ContentProblem> problems;
     const std::optional<std::filesystem::path> file = ContentFile::Resolve(root_, path, problems);
     std::error_code ec;
