@@ -167,8 +167,10 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<
         std::vector<ContentProblem> why;
         device = Mixer::OpenDevice(why);
         if (!device) {
-            Log::Errorf("perch: no sound device ({}); playing silently", why.front().ToString());
-            problems_.push_back({"", "", fmt::format("no sound device ({}); playing silently", why.front().ToString()), true});
+            // Not a fault of the game: the run goes on, and its log line says so without calling it a warning.
+            const std::string silent = fmt::format("no sound device ({}); playing silently", why.front().ToString());
+            Log::Error("perch: " + silent);
+            problems_.push_back({"", "", silent, true});
         }
     }
     AudioSystem& audio = runtime.Provide(std::make_unique<AudioSystem>(std::move(device)));
@@ -188,8 +190,8 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<
         for (const auto& path : game_->scenePaths()) names.push_back(std::filesystem::path(path).stem().string());
         const int count = runtime.scenes().sceneCountInBuildSettings();
         Report({{"", "", fmt::format("no scene \"{}\" in {}/build.json (it lists {} scenes, build index 0 to {}){}",
-                                             o.scene, o.game.string(), count, count - 1, DidYouMean(o.scene, names))}},
-                       "perch: ");
+                                     o.scene, o.game.string(), count, count - 1, DidYouMean(o.scene, names))}},
+               "perch: ");
         return false;
     }
     std::vector<ContentProblem> settingsProblems;

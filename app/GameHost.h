@@ -79,8 +79,8 @@ public:
     int Stop();
 
     /// What Start reported, in the order it logged them: the faults that stopped it, and what it went on after (a
-    /// fault or warning of the build settings, a missing sound device, warnings of the input script). A record names its file and place; its log line puts the run's context first
-    /// ("perch: cannot write the screenshot ").
+    /// fault or warning of the build settings, a missing sound device, warnings of the input script). A record names
+    /// its file and place; its log line puts the run's context first ("perch: cannot write the screenshot ").
     const std::vector<Engine::ContentProblem>& problems() const { return problems_; }
 
     /// True when the frames are shown in a window that does not wait for the display: the caller paces them.

@@ -14,9 +14,10 @@
 
 namespace Engine {
 
-/// The JSON content files of one piece of work that reads a file more than once (a check of a whole game, a scene
-/// that places one template many times): each file is read from disk the first time it is asked for and answered
-/// from memory after, its text for the places of problems and its parsed document for the loaders. A file that
+/// The JSON content files of one piece of work that asks for a file more than once (a check of a whole game, whose
+/// scenes place one template many times and whose problems are located in the files they name; `perch templates`):
+/// each file is read from disk the first time it is asked for and answered from memory after, its text for the
+/// places of problems and its parsed document for the loaders and the walk over placements. A file that
 /// cannot be read or parsed answers the problems of its first read each time. Content changed on disk meanwhile is
 /// not seen: one cache belongs to one pass over the content.
 class ContentFileCache {

@@ -4,17 +4,14 @@
 #include "core/log/Log.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/registry/ValueType.h"
-#include "core/scene/ContentFile.h"
 #include "core/scene/ContentFileCache.h"
 #include "core/scene/ContentPlace.h"
 #include "core/scene/SceneLoader.h"
 #include "core/scene/Template.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <map>
 #include <functional>
+#include <map>
 #include <set>
 
 namespace Engine {
