@@ -225,21 +225,32 @@ std::vector<ContentProblem> CheckGame(ContentFileCache& files, SceneListRules* r
     }
     // A template that scene files place may name objects of those scenes, so it is checked where it is placed, in
     // each listed scene; a scene file left out of the build list still keeps its templates from a check alone.
+    // Each folder is listed once, and its files taken by extension where they are wanted.
+    std::map<std::string, std::vector<std::string>> listings;
+    const auto filesIn = [&](const std::string& folder, const std::function<bool(const std::string&)>& wanted) {
+        auto it = listings.find(folder);
+        if (it == listings.end())
+            it = listings.emplace(folder, FilesIn(dir, folder, [](const std::string&) { return true; })).first;
+        std::vector<std::string> out;
+        for (const std::string& path : it->second)
+            if (wanted(std::filesystem::path(path).extension().string())) out.push_back(path);
+        return out;
+    };
     const auto json = [](const std::string& ext) { return ext == ".json"; };
     for (const char* folder : {"scenes", "templates"})
-        for (const std::string& path : FilesIn(dir, folder, json)) {
+        for (const std::string& path : filesIn(folder, json)) {
             std::vector<ContentProblem> ignored;
             if (const Json* j = files.Document(path, ignored)) CollectPlacements(*j, placed);
         }
-    for (const std::string& path : FilesIn(dir, "templates", json))
+    for (const std::string& path : filesIn("templates", json))
         if (!placed.count(path))
             if (auto t = content.library().LoadTemplate(path, all); t && t->prototype())
                 CheckTree(*t->prototype(), path, "/object", all);
-    for (const std::string& path : FilesIn(dir, "data", json)) content.library().Load(path, nullptr, all);
+    for (const std::string& path : filesIn("data", json)) content.library().Load(path, nullptr, all);
     // Every image and other loaded file is decoded once, so a damaged one is found here rather than in play.
     const auto loaded = [&content](const std::string& ext) { return content.library().loaders().Find(ext) != nullptr; };
     for (const char* folder : {"sprites", "sounds", "resources", "data", "templates"})
-        for (const std::string& path : FilesIn(dir, folder, loaded)) content.library().Load(path, nullptr, all);
+        for (const std::string& path : filesIn(folder, loaded)) content.library().Load(path, nullptr, all);
     if (rules) rules->Finish(content, all);
     for (const GameCheck& check : checks) check(content, all);
     // An asset or template placed by several scenes reports its problems with each; list each once, with every
