@@ -26,6 +26,7 @@ ContentLibrary::~ContentLibrary() = default;
 
 std::optional<std::filesystem::path> ContentLibrary::Resolve(const std::string& path,
                                                              std::vector<ContentProblem>& problems) const {
+    if (const auto it = located_.find(path); it != located_.end()) return it->second;
     std::optional<std::filesystem::path> file = ContentFile::Resolve(root_, path, problems);
     if (!file) return file;
     std::error_code ec;
@@ -33,11 +34,13 @@ std::optional<std::filesystem::path> ContentLibrary::Resolve(const std::string& 
         problems.push_back({path, "", MissingFile(path)});
         return std::nullopt;
     }
+    located_.emplace(path, *file);
     return file;
 }
 
 void ContentLibrary::NameByContentPaths(std::vector<ContentProblem>& problems, size_t from,
                                         const std::filesystem::path& file, const std::string& path) const {
+    if (from >= problems.size()) return;
     std::error_code ec;
     const std::filesystem::path base = std::filesystem::weakly_canonical(root_, ec);
     for (size_t i = from; i < problems.size(); ++i) {
@@ -54,13 +57,14 @@ void ContentLibrary::NameByContentPaths(std::vector<ContentProblem>& problems, s
 }
 
 bool ContentLibrary::Missing(const std::string& path) const {
-    // A path already loaded was there. Asking the disk again would resolve every folder on the way for each
-    // reference of a scene (a level names its sprites many times), which made a level switch a tenth slower.
-    if (const auto it = cache_.find(path); it != cache_.end() && it->second.asset) return false;
+    if (located_.count(path)) return false;
     std::vector<ContentProblem> problems;
     const std::optional<std::filesystem::path> file = ContentFile::Resolve(root_, path, problems);
     std::error_code ec;
-    return file && !std::filesystem::exists(*file, ec);
+    if (!file) return false;
+    if (!std::filesystem::exists(*file, ec)) return true;
+    located_.emplace(path, *file);
+    return false;
 }
 
 std::string ContentLibrary::MissingFile(const std::string& path) const {
@@ -247,6 +251,7 @@ void ContentLibrary::Release(const void* asset) {
 void ContentLibrary::ForgetAll() {
     cache_.clear();
     paths_.clear();
+    located_.clear();
 }
 
 std::string ContentLibrary::PathOf(const void* asset) const {

@@ -97,6 +97,9 @@ private:
     const AssetLoaders& loaders_;
     std::unordered_map<std::string, Entry> cache_;
     std::unordered_map<const void*, std::string> paths_;
+    // Where each content path's file was found. A level names its sprites many times, and resolving a path walks
+    // every folder on the way (a readlink for each part): without this a level switch was a tenth slower.
+    mutable std::unordered_map<std::string, std::filesystem::path> located_;
     std::unordered_set<std::string> loading_;
     Entry cycle_;
     AssetLoaders::Depth depth_ = AssetLoaders::Depth::Play;
