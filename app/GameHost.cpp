@@ -113,7 +113,7 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<
     if (o.input || o.inputText) {
         script_ = std::make_unique<InputScript>(o.inputText ? InputScript::Parse(*o.inputText, "replay")
                                                             : InputScript::Load(o.input->string()));
-        ReportProblems(script_->errors());
+        Report(script_->errors());
         if (!script_->ok()) return false;
     }
 
@@ -123,7 +123,7 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<
     for (const auto& [out, what] : outputs) {
         std::vector<ContentProblem> problems;
         if (*out && !ContentFile::CheckWritable(**out, problems)) {
-            ReportProblems(problems, fmt::format("perch: cannot write the {} ", what));
+            Report(problems, fmt::format("perch: cannot write the {} ", what));
             return false;
         }
     }
@@ -166,7 +166,12 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<
     if (windowed) {
         std::vector<ContentProblem> why;
         device = Mixer::OpenDevice(why);
-        if (!device) Log::Errorf("perch: no sound device ({}); playing silently", why.front().ToString());
+        if (!device) {
+            // Not a fault of the game: the run goes on, and its log line says so without calling it a warning.
+            const std::string silent = fmt::format("no sound device ({}); playing silently", why.front().ToString());
+            Log::Error("perch: " + silent);
+            problems_.push_back({"", "", silent, true});
+        }
     }
     AudioSystem& audio = runtime.Provide(std::make_unique<AudioSystem>(std::move(device)));
     if (o.profile) audio.StartMeter();
@@ -175,7 +180,7 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<
     // 7. The game and the services that read its settings or its data directory.
     std::vector<ContentProblem> gameProblems;
     game_ = LoadGame(o.game, runtime, gameProblems);
-    ReportProblems(gameProblems);
+    Report(gameProblems);
     if (!game_) return false;
     // The scene to start is known before anything is written into the data directory: a mistyped one leaves
     // nothing behind.
@@ -184,15 +189,15 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<
         std::vector<std::string> names;
         for (const auto& path : game_->scenePaths()) names.push_back(std::filesystem::path(path).stem().string());
         const int count = runtime.scenes().sceneCountInBuildSettings();
-        ReportProblems({{"", "", fmt::format("no scene \"{}\" in {}/build.json (it lists {} scenes, build index 0 to {}){}",
-                                             o.scene, o.game.string(), count, count - 1, DidYouMean(o.scene, names))}},
-                       "perch: ");
+        Report({{"", "", fmt::format("no scene \"{}\" in {}/build.json (it lists {} scenes, build index 0 to {}){}",
+                                     o.scene, o.game.string(), count, count - 1, DidYouMean(o.scene, names))}},
+               "perch: ");
         return false;
     }
     std::vector<ContentProblem> settingsProblems;
     const PhysicsSettings physics = PhysicsSettings::FromBuildSettings(GameContent::Settings(), settingsProblems);
     LocateProblems(settingsProblems, o.game);
-    ReportProblems(settingsProblems);
+    Report(settingsProblems);
     runtime.Provide(std::make_unique<PhysicsWorld>()).SetSettings(physics);
     input_ = &runtime.Provide(std::make_unique<InputSystem>(runtime));
     if (o.watch) runtime.Provide(std::make_unique<ContentWatcher>(runtime, *game_));
@@ -215,7 +220,7 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<
         std::vector<ContentProblem> problems;
         auto image = SdlRenderer::CreateHeadless(Screen::width(), Screen::height(), problems);
         if (!image) {
-            ReportProblems(problems, "perch: cannot make the screenshot image: ");
+            Report(problems, "perch: cannot make the screenshot image: ");
             return false;
         }
         renderer_ = &runtime.Provide(std::move(image));
@@ -238,7 +243,12 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<
     // 9. The first scene, then the profiler: the scene's load is start-up, not a frame.
     if (o.level) Management::LevelManager::currentLevel = *o.level;
     if (!runtime.scenes().LoadSceneNow(start)) {
-        Log::Errorf("perch: cannot start scene \"{}\"", o.scene.empty() ? "0" : o.scene);
+        // The scene's problems were logged as it was built; the line after them says what they stopped.
+        const std::vector<ContentProblem>& why = game_->lastLoadProblems();
+        problems_.insert(problems_.end(), why.begin(), why.end());
+        const std::string stopped = fmt::format("cannot start scene \"{}\"", o.scene.empty() ? "0" : o.scene);
+        Log::Error("perch: " + stopped);
+        if (why.empty()) problems_.push_back({"", "", stopped});
         return false;
     }
     profiler_ = std::make_unique<FrameProfiler>(o.allocationCount);
@@ -249,6 +259,11 @@ bool GameHost::StartPhases(std::unique_ptr<SdlRenderer> window, std::unique_ptr<
         frameLimit_ = script_ && !script_->actions().empty() ? script_->actions().back().frame + kFramesAfterScript
                                                              : kDefaultFrames;
     return true;
+}
+
+void GameHost::Report(const std::vector<ContentProblem>& problems, std::string_view prefix) {
+    ReportProblems(problems, prefix);
+    problems_.insert(problems_.end(), problems.begin(), problems.end());
 }
 
 bool GameHost::NeedsPacing() const { return renderer_ && renderer_->window() && !renderer_->vsync(); }

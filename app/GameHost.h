@@ -4,12 +4,15 @@
 #include "RunOptions.h"
 
 #include "core/log/Log.h"
+#include "core/scene/ContentProblem.h"
 #include "platform/render/ImagePrefetch.h"
 #include "platform/render/SdlRenderer.h"
 
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace Engine {
 class AnalyticsJournal;
@@ -60,7 +63,8 @@ public:
     GameHost& operator=(const GameHost&) = delete;
 
     /// Sets the run up as the options say, in a window when one is given, headless otherwise. Answers false, with
-    /// the reason logged, when the game, the input script, the renderer or the first scene fails.
+    /// the reasons logged and kept in problems(), when the game, the input script, the renderer or the first scene
+    /// fails.
     /// A prefetch already decoding the first scene's images (started while the window opened) is adopted.
     bool Start(const RunOptions& options, std::unique_ptr<Engine::SdlRenderer> window = nullptr,
                std::unique_ptr<Engine::ImagePrefetch> prefetch = nullptr);
@@ -74,6 +78,11 @@ public:
     /// written. Safe after a failed Start, and more than once.
     int Stop();
 
+    /// What Start reported, in the order it logged them: the faults that stopped it, and what it went on after (a
+    /// fault or warning of the build settings, a missing sound device, warnings of the input script). A record names
+    /// its file and place; its log line puts the run's context first ("perch: cannot write the screenshot ").
+    const std::vector<Engine::ContentProblem>& problems() const { return problems_; }
+
     /// True when the frames are shown in a window that does not wait for the display: the caller paces them.
     bool NeedsPacing() const;
     /// The run's runtime; only between a successful Start and Stop.
@@ -82,6 +91,8 @@ public:
 
 private:
     bool StartPhases(std::unique_ptr<Engine::SdlRenderer> window, std::unique_ptr<Engine::ImagePrefetch> prefetch);
+    /// Logs problems after prefix, the one way a run shows them, and keeps them as start problems.
+    void Report(const std::vector<Engine::ContentProblem>& problems, std::string_view prefix = {});
     int WriteOutputs();
     void TearDown();
 
@@ -89,6 +100,7 @@ private:
     State state_ = State::Idle;
     int status_ = 0;
     RunOptions options_;
+    std::vector<Engine::ContentProblem> problems_;
     std::unique_ptr<Engine::LogSink> givenLog_;
     std::unique_ptr<Engine::InputScript> script_;
     std::filesystem::path dataDir_;

@@ -25,13 +25,11 @@ using namespace Engine;
 
 namespace {
 
-// A search plays thousands of games; their log lines would drown what it reports. The first error is kept.
+// A search plays thousands of games; their log lines would drown what it reports. What stops a play's start is
+// kept by its host as records.
 class QuietLogSink : public LogSink {
 public:
-    void Write(LogKind kind, std::string_view line) override {
-        if (kind == LogKind::Error && firstError.empty()) firstError = line;
-    }
-    std::string firstError;
+    void Write(LogKind, std::string_view) override {}
 };
 
 Vector2 XY(const SceneObject* o) {
@@ -43,10 +41,8 @@ Vector2 XY(const SceneObject* o) {
 } // namespace
 
 struct HeadlessPlay::Impl {
-    explicit Impl(std::unique_ptr<QuietLogSink> quiet) : log(*quiet), host(std::move(quiet)) {}
-    // The run's own log, which goes with its runtime.
-    QuietLogSink& log;
-    GameHost host;
+    // The run logs nothing: what stops its start comes back as records.
+    GameHost host{std::make_unique<QuietLogSink>()};
     // The level's objects, looked up once per loaded scene.
     int sceneSeen = -1;
     SceneObject* bird = nullptr;
@@ -55,7 +51,7 @@ struct HeadlessPlay::Impl {
 };
 
 HeadlessPlay::HeadlessPlay(const std::filesystem::path& game, const std::filesystem::path& scratch, const std::string& text)
-    : impl_(std::make_unique<Impl>(std::make_unique<QuietLogSink>())) {
+    : impl_(std::make_unique<Impl>()) {
     RunOptions o;
     o.game = game;
     o.data = scratch;
@@ -63,10 +59,12 @@ HeadlessPlay::HeadlessPlay(const std::filesystem::path& game, const std::filesys
     o.untilQuit = true;
     // In memory only: every play starts from a fresh game and leaves nothing behind.
     o.memoryPreferences = true;
-    // The host reports what stops its start into the run's log: the first such line says why.
-    if (!impl_->host.Start(o))
-        problems_.push_back({"", "", impl_->log.firstError.empty() ? "cannot load the game in " + game.string()
-                                                                   : impl_->log.firstError});
+    // The faults that stopped the start say why; its warnings do not.
+    if (!impl_->host.Start(o)) {
+        for (const ContentProblem& p : impl_->host.problems())
+            if (!p.warning) problems_.push_back(p);
+        if (problems_.empty()) problems_.push_back({"", "", "cannot load the game in " + game.string()});
+    }
 }
 
 HeadlessPlay::~HeadlessPlay() { impl_->host.Stop(); }

@@ -3,6 +3,7 @@
 
 #include "core/registry/Json.h"
 #include "core/registry/ValueType.h"
+#include "core/scene/ContentFileCache.h"
 #include "core/scene/ContentLibrary.h"
 #include "core/scene/GameContent.h"
 
@@ -113,7 +114,10 @@ int RunTemplatesCommand(const CommandLine& cl) {
     std::error_code ec;
     if (!fs::is_directory(game / "templates", ec))
         return CommandFailed("templates", "no templates folder in " + fs::absolute(game).string(), 1);
-    const Engine::ContentLibrary library(game);
+    // The walk over placements reads the templates it then describes: each is read from disk once.
+    Engine::ContentFileCache files(game);
+    Engine::ContentLibrary library(game);
+    library.ReadThrough(&files);
     Placements placements;
     for (const char* folder : {"scenes", "templates"})
         for (const auto& path : JsonFiles(game, folder)) {

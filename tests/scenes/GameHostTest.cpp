@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -36,6 +37,7 @@ TEST(GameHostTest, StepsUntilTheFrameCountAndStopsCleanly) {
     {
         GameHost host;
         ASSERT_TRUE(host.Start(o));
+        EXPECT_TRUE(host.problems().empty()) << Engine::ProblemLines(host.problems());
         EXPECT_EQ(Engine::Runtime::Current(), &host.runtime());
         EXPECT_NE(host.runtime().Service<Engine::LogSink>(), nullptr) << "the run logs to its own console sink";
         int steps = 1;
@@ -64,15 +66,23 @@ TEST(GameHostTest, AQuitEndsTheSteps) {
     EXPECT_EQ(host.Stop(), 0);
 }
 
-TEST(GameHostTest, StopIsSafeAfterAFailedStart) {
+// A failed start keeps its reasons as records, each also logged, and leaves a host that stops cleanly.
+TEST(GameHostTest, AFailedStartKeepsItsProblemsAndStopsSafely) {
     const TempDirectory dir("perch-host");
     const struct {
         const char* what;
         void (*change)(RunOptions&, const TempDirectory&);
+        // What the first record says.
+        const char* problem;
     } cases[] = {
-        {"no game", [](RunOptions& o, const TempDirectory& d) { o.game = d / "nothing"; }},
-        {"no such scene", [](RunOptions& o, const TempDirectory&) { o.scene = "NoSuchScene"; }},
-        {"an unreadable input script", [](RunOptions& o, const TempDirectory& d) { o.input = d / "missing.input"; }},
+        {"no game", [](RunOptions& o, const TempDirectory& d) { o.game = d / "nothing"; }, "build.json: no game folder \""},
+        {"no such scene", [](RunOptions& o, const TempDirectory&) { o.scene = "NoSuchScene"; }, "no scene \"NoSuchScene\" in "},
+        {"an unreadable input script", [](RunOptions& o, const TempDirectory& d) { o.input = d / "missing.input"; },
+         "missing.input: cannot read the input script: file not found"},
+        {"a home scene that cannot load",
+         [](RunOptions& o, const TempDirectory&) { o.game = std::string(PERCH_SOURCE_DIR) + "/tests/scenes/check/TemplateField"; },
+         "templates/Worm.json:2:71: Worm (/object/components/0/conditon): unknown field \"conditon\" of "
+         "CounterConditionEvent, did you mean \"condition\"? (placed by scenes/Home.json:1:16)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -82,7 +92,15 @@ TEST(GameHostTest, StopIsSafeAfterAFailedStart) {
         const Engine::CaptureLogSink& log = *owned;
         GameHost host(std::move(owned));
         EXPECT_FALSE(host.Start(o));
-        EXPECT_FALSE(log.Texts(Engine::LogKind::Error).empty()) << "the reason goes to the sink the host was given";
+        ASSERT_FALSE(host.problems().empty());
+        EXPECT_NE(host.problems().front().ToString().find(c.problem), std::string::npos)
+            << host.problems().front().ToString();
+        // Each record is a line of the log, after the run's context.
+        const std::vector<std::string> errors = log.Texts(Engine::LogKind::Error);
+        for (const Engine::ContentProblem& p : host.problems())
+            EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
+                                    [&](const std::string& line) { return line.ends_with(p.ToString()); }))
+                << p.ToString();
         EXPECT_FALSE(host.Step());
         EXPECT_EQ(host.Stop(), 1);
         EXPECT_EQ(host.Stop(), 1);

@@ -113,6 +113,16 @@ TEST_F(SolveCommandTest, RefusesWhatItCannotSolve) {
     }
 }
 
+// A game whose home scene cannot load is reported by that scene's problems, where each is, as perch check names it.
+TEST_F(SolveCommandTest, AGameThatCannotStartIsReportedByItsProblems) {
+    const std::string game = std::string(PERCH_SOURCE_DIR) + "/tests/scenes/check/TemplateField";
+    const RunResult r = RunPerch(fmt::format("solve --game {} --level 1", Quote(game)), base_ / "errors.txt");
+    EXPECT_EQ(WEXITSTATUS(r.status), 1);
+    EXPECT_EQ(r.errors, "perch solve: level 1: templates/Worm.json:2:71: Worm (/object/components/0/conditon): unknown "
+                        "field \"conditon\" of CounterConditionEvent, did you mean \"condition\"? (placed by "
+                        "scenes/Home.json:1:16)\n");
+}
+
 // SIGINT and SIGTERM end a search at the play they interrupt, saying so, rather than being swallowed while the
 // search goes on to its end.
 TEST_F(SolveCommandTest, ASignalStopsTheSearch) {

@@ -6,6 +6,7 @@
 #include "core/registry/Json.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/scene/ContentFile.h"
+#include "core/scene/ContentFileCache.h"
 #include "core/scene/SceneLoader.h"
 #include "core/scene/SceneReadContext.h"
 #include "core/scene/Template.h"
@@ -176,6 +177,10 @@ private:
 std::optional<Json> ContentLibrary::ReadJson(const std::string& path, std::vector<ContentProblem>& problems) const {
     const std::optional<std::filesystem::path> file = Resolve(path, problems);
     if (!file) return std::nullopt;
+    if (files_) {
+        const Json* document = files_->Document(path, problems);
+        return document ? std::optional<Json>(*document) : std::nullopt;
+    }
     const size_t from = problems.size();
     const std::optional<std::string> text = ContentFile::Read(*file, ContentFile::kMaxJsonBytes, problems);
     if (!text) {

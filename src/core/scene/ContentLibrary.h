@@ -16,6 +16,7 @@
 
 namespace Engine {
 
+class ContentFileCache;
 class Template;
 class TypeInfo;
 
@@ -37,6 +38,10 @@ public:
     /// How deep files of the installed loaders are read: Complete for a check of content, which must find a damaged
     /// image or sound that play would only meet at first use. Default Play.
     void SetLoadDepth(AssetLoaders::Depth depth) { depth_ = depth; }
+    /// Reads JSON files through files, which outlives the library's use of it, so that each is read from disk once
+    /// however often it is asked for (a check reads every file once; null: straight from disk, as a run does, which
+    /// sees content changed on disk).
+    void ReadThrough(ContentFileCache* files) { files_ = files; }
 
     /// The asset at path as an instance of wanted (null: whatever type a data asset names); problems are appended.
     std::shared_ptr<void> Load(const std::string& path, const TypeInfo* wanted, std::vector<ContentProblem>& problems);
@@ -98,6 +103,7 @@ private:
     std::unordered_set<std::string> loading_;
     Entry cycle_;
     AssetLoaders::Depth depth_ = AssetLoaders::Depth::Play;
+    ContentFileCache* files_ = nullptr;
 };
 
 } // namespace Engine

@@ -4,16 +4,14 @@
 #include "core/log/Log.h"
 #include "core/registry/TypeRegistry.h"
 #include "core/registry/ValueType.h"
-#include "core/scene/ContentFile.h"
+#include "core/scene/ContentFileCache.h"
 #include "core/scene/ContentPlace.h"
 #include "core/scene/SceneLoader.h"
 #include "core/scene/Template.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <map>
 #include <functional>
+#include <map>
 #include <set>
 
 namespace Engine {
@@ -68,7 +66,8 @@ void GameContent::RegisterScenes(SceneManager& scenes) {
             std::vector<ContentProblem> problems = loader.LoadScene(path, builder);
             LocateProblems(problems, library_.root());
             ReportProblems(problems);
-            return problems.empty();
+            lastLoadProblems_ = std::move(problems);
+            return lastLoadProblems_.empty();
         });
     }
 }
@@ -133,37 +132,34 @@ void CheckTree(const SceneObject& object, const std::string& file, const std::st
 } // namespace
 
 void LocateProblems(std::vector<ContentProblem>& problems, const std::filesystem::path& dir) {
-    std::map<std::string, std::string> texts;
-    const auto text = [&](const std::string& file) -> const std::string& {
-        auto it = texts.find(file);
-        if (it == texts.end()) {
-            // A file that cannot be read was reported where it was loaded; here it only goes unlocated.
-            std::vector<ContentProblem> unread;
-            std::optional<std::string> text = ContentFile::ReadIn(dir, file, ContentFile::kMaxJsonBytes, unread);
-            it = texts.emplace(file, text ? std::move(*text) : std::string()).first;
-        }
-        return it->second;
-    };
+    ContentFileCache files(dir);
+    LocateProblems(problems, files);
+}
+
+void LocateProblems(std::vector<ContentProblem>& problems, ContentFileCache& files) {
+    // A file that cannot be read was reported where it was loaded; here it only goes unlocated.
+    std::vector<ContentProblem> unread;
     // An unnamed placement goes by its template's object name, else by the template's path.
     std::map<std::string, std::string> templateNames;
     const auto templateName = [&](const std::string& path) -> std::string {
         auto it = templateNames.find(path);
         if (it != templateNames.end()) return it->second;
         std::string name = path;
-        const std::string& t = text(path);
-        if (!t.empty()) {
-            const Json j = Json::parse(t, nullptr, false);
-            if (j.is_object() && j.contains("object") && j["object"].is_object() && j["object"].contains("name") &&
-                j["object"]["name"].is_string() && !j["object"]["name"].get<std::string>().empty())
-                name = j["object"]["name"].get<std::string>();
+        if (const Json* j = files.Document(path, unread); j && j->is_object()) {
+            const auto object = j->find("object");
+            if (object != j->end() && object->is_object()) {
+                const auto named = object->find("name");
+                if (named != object->end() && named->is_string() && !named->get<std::string>().empty())
+                    name = named->get<std::string>();
+            }
         }
         return templateNames.emplace(path, std::move(name)).first->second;
     };
     const auto locate = [&](ProblemPlace& p) {
         if (p.pointer.empty()) return;
-        const std::string& t = text(p.file);
-        if (t.empty()) return;
-        const ContentPlace place = ContentPlace::Find(t, p.pointer, templateName);
+        const std::string* t = files.Text(p.file, unread);
+        if (!t || t->empty()) return;
+        const ContentPlace place = ContentPlace::Find(*t, p.pointer, templateName);
         p.line = place.line;
         p.column = place.column;
         p.objects = place.objects;
@@ -176,8 +172,10 @@ void LocateProblems(std::vector<ContentProblem>& problems, const std::filesystem
 }
 
 std::vector<ContentProblem> CheckContentFile(const std::filesystem::path& dir, const std::string& path) {
+    ContentFileCache files(dir);
     ContentLibrary library(dir);
     library.SetLoadDepth(AssetLoaders::Depth::Complete);
+    library.ReadThrough(&files);
     std::vector<ContentProblem> problems;
     if (path.starts_with("templates/")) {
         library.LoadTemplate(path, problems);
@@ -188,14 +186,22 @@ std::vector<ContentProblem> CheckContentFile(const std::filesystem::path& dir, c
         SceneLoader loader(library);
         problems = loader.LoadScene(path, builder);
     }
-    LocateProblems(problems, dir);
+    LocateProblems(problems, files);
     return problems;
 }
 
 std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir, SceneListRules* rules,
                                       const std::vector<GameCheck>& checks) {
+    ContentFileCache files(dir);
+    return CheckGame(files, rules, checks);
+}
+
+std::vector<ContentProblem> CheckGame(ContentFileCache& files, SceneListRules* rules,
+                                      const std::vector<GameCheck>& checks) {
+    const std::filesystem::path& dir = files.root();
     GameContent content(dir);
     content.library().SetLoadDepth(AssetLoaders::Depth::Complete);
+    content.library().ReadThrough(&files);
     std::vector<ContentProblem> all = content.ReadBuildSettings();
     std::set<std::string> placed;
     for (size_t i = 0; i < content.scenePaths().size(); ++i) {
@@ -219,27 +225,38 @@ std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir, SceneLis
     }
     // A template that scene files place may name objects of those scenes, so it is checked where it is placed, in
     // each listed scene; a scene file left out of the build list still keeps its templates from a check alone.
+    // Each folder is listed once, and its files taken by extension where they are wanted.
+    std::map<std::string, std::vector<std::string>> listings;
+    const auto filesIn = [&](const std::string& folder, const std::function<bool(const std::string&)>& wanted) {
+        auto it = listings.find(folder);
+        if (it == listings.end())
+            it = listings.emplace(folder, FilesIn(dir, folder, [](const std::string&) { return true; })).first;
+        std::vector<std::string> out;
+        for (const std::string& path : it->second)
+            if (wanted(std::filesystem::path(path).extension().string())) out.push_back(path);
+        return out;
+    };
     const auto json = [](const std::string& ext) { return ext == ".json"; };
     for (const char* folder : {"scenes", "templates"})
-        for (const std::string& path : FilesIn(dir, folder, json)) {
+        for (const std::string& path : filesIn(folder, json)) {
             std::vector<ContentProblem> ignored;
-            if (auto j = content.library().ReadJson(path, ignored)) CollectPlacements(*j, placed);
+            if (const Json* j = files.Document(path, ignored)) CollectPlacements(*j, placed);
         }
-    for (const std::string& path : FilesIn(dir, "templates", json))
+    for (const std::string& path : filesIn("templates", json))
         if (!placed.count(path))
             if (auto t = content.library().LoadTemplate(path, all); t && t->prototype())
                 CheckTree(*t->prototype(), path, "/object", all);
-    for (const std::string& path : FilesIn(dir, "data", json)) content.library().Load(path, nullptr, all);
+    for (const std::string& path : filesIn("data", json)) content.library().Load(path, nullptr, all);
     // Every image and other loaded file is decoded once, so a damaged one is found here rather than in play.
     const auto loaded = [&content](const std::string& ext) { return content.library().loaders().Find(ext) != nullptr; };
     for (const char* folder : {"sprites", "sounds", "resources", "data", "templates"})
-        for (const std::string& path : FilesIn(dir, folder, loaded)) content.library().Load(path, nullptr, all);
+        for (const std::string& path : filesIn(folder, loaded)) content.library().Load(path, nullptr, all);
     if (rules) rules->Finish(content, all);
     for (const GameCheck& check : checks) check(content, all);
     // An asset or template placed by several scenes reports its problems with each; list each once, with every
     // placement.
     MergeRepeatedProblems(all);
-    LocateProblems(all, dir);
+    LocateProblems(all, files);
     return all;
 }
 

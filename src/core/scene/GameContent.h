@@ -14,6 +14,8 @@
 
 namespace Engine {
 
+class ContentFileCache;
+
 /// One game's content, owned by the runtime as a service: the build settings of build.json ({"scenes": [...],
 /// "settings": {...}}), the scene files in build order and the asset library every scene of the run shares.
 class GameContent : public RuntimeService {
@@ -27,8 +29,12 @@ public:
     /// Reads build.json; answers its problems (none: the scene list is set). The settings are set whenever they are
     /// an object, so that checks of them run beside build.json's other problems.
     std::vector<ContentProblem> ReadBuildSettings();
-    /// Appends every scene to the build list, named after its file's stem, in build order.
+    /// Appends every scene to the build list, named after its file's stem, in build order. A scene that fails to
+    /// build logs its problems, located, and keeps them as lastLoadProblems().
     void RegisterScenes(SceneManager& scenes);
+    /// The problems of the last scene built from this content (none when it built), for a caller that reports why a
+    /// load failed as records rather than from the log.
+    const std::vector<ContentProblem>& lastLoadProblems() const { return lastLoadProblems_; }
 
     const std::filesystem::path& directory() const { return library_.root(); }
     /// Content paths of the scene files, index 0 the home scene.
@@ -40,6 +46,7 @@ private:
     ContentLibrary library_;
     std::vector<std::string> scenes_;
     Json settings_ = Json::object();
+    std::vector<ContentProblem> lastLoadProblems_;
 };
 
 /// Reads dir/build.json into a GameContent service of runtime and fills its build list. Answers null, with its
@@ -48,6 +55,8 @@ GameContent* LoadGame(const std::filesystem::path& dir, Runtime& runtime, std::v
 
 /// Adds line, column and object names to problems whose file under dir holds their JSON pointer.
 void LocateProblems(std::vector<ContentProblem>& problems, const std::filesystem::path& dir);
+/// The same with the texts of files, which holds those a check already read: none is read again.
+void LocateProblems(std::vector<ContentProblem>& problems, ContentFileCache& files);
 
 /// Checks one content file of the game in dir as CheckGame would (a scene, a template under templates/ or a data
 /// asset under data/), creating nothing; answers its problems, located.
@@ -76,6 +85,10 @@ public:
 /// creating nothing, then runs checks over it; answers every problem found, each once, and the warnings of the
 /// components' own checks, of the rules and of the checks given.
 std::vector<ContentProblem> CheckGame(const std::filesystem::path& dir, SceneListRules* rules = nullptr,
+                                      const std::vector<GameCheck>& checks = {});
+/// The same for the game in files.root(), reading each of its JSON files once, through files: the loaders, the
+/// walk over the templates' placements and the places of the problems share one read of each.
+std::vector<ContentProblem> CheckGame(ContentFileCache& files, SceneListRules* rules = nullptr,
                                       const std::vector<GameCheck>& checks = {});
 
 /// Calls visit with every object entry of value that places a template ({"template": path, ...} in "objects" or
