@@ -129,6 +129,16 @@ protected:
     std::unique_ptr<Engine::PreferencesStore> store_;
 };
 
+// From home into level 1, then levels 1 to 4 completed without a worm, each left by its Next button but the last.
+const std::string kFourLevelsWithoutWorms = "5 click Canvas/PlayButton\n"
+                                            "10 call Managers GameEventsManager CompleteGame\n"
+                                            "15 click UI/CompleteDialog/Next\n"
+                                            "20 call Managers GameEventsManager CompleteGame\n"
+                                            "25 click UI/CompleteDialog/Next\n"
+                                            "30 call Managers GameEventsManager CompleteGame\n"
+                                            "35 click UI/CompleteDialog/Next\n"
+                                            "40 call Managers GameEventsManager CompleteGame\n";
+
 TEST_F(GameFlowTest, ContentChecksAndTheDemoScriptPlaysWithoutErrors) {
     std::string check;
     EXPECT_EQ(Capture(fmt::format("{} check --game {} 2>&1", Quote(PERCH_COMMAND), Quote(kShippedGame)), check), 0) << check;
@@ -186,14 +196,7 @@ TEST_F(GameFlowTest, NextLevelLoadsWhenTheWormTotalMeetsItsRequirement) {
 
 TEST_F(GameFlowTest, NextLevelGoesHomeWhenTheWormTotalFallsShort) {
     // Levels 2 to 4 need nothing, level 5 needs two worms and none was collected.
-    const std::string toLevel4 = "5 click Canvas/PlayButton\n"
-                                 "10 call Managers GameEventsManager CompleteGame\n"
-                                 "15 click UI/CompleteDialog/Next\n"
-                                 "20 call Managers GameEventsManager CompleteGame\n"
-                                 "25 click UI/CompleteDialog/Next\n"
-                                 "30 call Managers GameEventsManager CompleteGame\n"
-                                 "35 click UI/CompleteDialog/Next\n"
-                                 "40 call Managers GameEventsManager CompleteGame\n";
+    const std::string toLevel4 = kFourLevelsWithoutWorms;
     // The completion dialog says so and offers the unlock in place of the next button.
     ASSERT_EQ(Play(toLevel4 + "44 quit\n").status, 0);
     EXPECT_FALSE(Active("UI/CompleteDialog/Next"));
@@ -246,14 +249,7 @@ TEST_F(GameFlowTest, HomeGridShowsStoredWormsRequirementsAndTheSelectedLevel) {
 TEST_F(GameFlowTest, UnlockEnablesPlayAndSurvivesARestart) {
     // Five levels without worms (the fourth's next button goes home, Continue plays the fifth): level 6 needs
     // five and is selected, locked.
-    RunResult run = Play("5 click Canvas/PlayButton\n"
-                   "10 call Managers GameEventsManager CompleteGame\n"
-                   "15 click UI/CompleteDialog/Next\n"
-                   "20 call Managers GameEventsManager CompleteGame\n"
-                   "25 click UI/CompleteDialog/Next\n"
-                   "30 call Managers GameEventsManager CompleteGame\n"
-                   "35 click UI/CompleteDialog/Next\n"
-                   "40 call Managers GameEventsManager CompleteGame\n"
+    RunResult run = Play(kFourLevelsWithoutWorms +
                    "45 call Managers GameEventsManager NextLevel\n"
                    "50 call Canvas/StartView LevelStartView Unlock\n"
                    "52 click Canvas/PlayButton\n"
@@ -294,16 +290,9 @@ TEST_F(GameFlowTest, UnlockEnablesPlayAndSurvivesARestart) {
 
 TEST_F(GameFlowTest, AnUnlockWithNoVideoToWatchSaysSoInsteadOfDoingNothing) {
     // No ad network fills (a phone offline): each unlock button, pressed, tells the player why nothing plays.
-    RunResult run = Play("5 click Canvas/PlayButton\n"
-                         "10 call Managers GameEventsManager CompleteGame\n"
-                         "15 click UI/CompleteDialog/Next\n"
-                         "20 call Managers GameEventsManager CompleteGame\n"
-                         "25 click UI/CompleteDialog/Next\n"
-                         "30 call Managers GameEventsManager CompleteGame\n"
-                         "35 click UI/CompleteDialog/Next\n"
-                         "40 call Managers GameEventsManager CompleteGame\n"
-                         "100 click UI/CompleteDialog/UnlockNext\n"
-                         "110 quit\n",
+    RunResult run = Play(kFourLevelsWithoutWorms +
+                             "100 click UI/CompleteDialog/UnlockNext\n"
+                             "110 quit\n",
                          "--ads nofill");
     ASSERT_EQ(run.status, 0);
     EXPECT_TRUE(Active("UI/CompleteDialog/UnlockNext"));

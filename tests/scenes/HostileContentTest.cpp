@@ -376,24 +376,16 @@ TEST(HostileMachineTest, SignalsStopAHeadlessRunWithALoopingSound) {
         const std::string game = (fs::path(PERCH_SOURCE_DIR) / "tests/scenes/world").string();
         const std::string command = fmt::format("exec {} run --game {} --data {} --frames 2147483647 2>{}", Quote(PERCH_COMMAND),
                                                 Quote(game), Quote(dir / "data"), Quote(dir / "errors.txt"));
-        const pid_t pid = fork();
-        if (pid == 0) {
-            execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        // Once the scene runs its frames the signal stops it; sent earlier, it stops it at its first frame.
-        for (int waited = 0; waited < 200 && FileText(dir / "errors.txt").empty() && !fs::exists(dir / "data" / "analytics.jsonl"); ++waited)
-            usleep(20000);
-        kill(pid, signal);
-        int status = 0;
-        // Bounded by the harness: a run that ignored the signal is killed after a while and fails here.
-        for (int waited = 0; waited < 600 && waitpid(pid, &status, WNOHANG) == 0; ++waited) usleep(50000);
-        if (waitpid(pid, &status, WNOHANG) == 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
+        // Once the scene runs its frames the signal stops it; sent earlier, it stops it at its first frame. Bounded:
+        // a run that ignored the signal is killed after a while and fails here.
+        const std::optional<int> stopped = StopBySignal(command, signal, [&] {
+            return !FileText(dir / "errors.txt").empty() || fs::exists(dir / "data" / "analytics.jsonl");
+        });
+        if (!stopped) {
             ADD_FAILURE() << "signal " << signal << " did not stop the run";
             continue;
         }
+        const int status = *stopped;
         ASSERT_TRUE(WIFEXITED(status)) << "signal " << signal;
         EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
         EXPECT_NE(FileText(dir / "errors.txt").find(fmt::format("perch: stopped by signal {}", signal)), std::string::npos)

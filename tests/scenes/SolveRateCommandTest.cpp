@@ -132,22 +132,17 @@ TEST_F(SolveCommandTest, ASignalStopsTheSearch) {
         // A search of thousands of plays; its scratch folder in TMPDIR shows that it has begun.
         const std::string command = fmt::format("TMPDIR={} exec {} solve --game {} --level 8 2>{}", Quote(dir / "tmp"),
                                                 Quote(PERCH_COMMAND), Quote(kShippedGame), Quote(dir / "errors.txt"));
-        const pid_t pid = fork();
-        if (pid == 0) {
-            execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        for (int waited = 0; waited < 200 && fs::is_empty(dir / "tmp"); ++waited) usleep(20000);
-        usleep(100000);
-        kill(pid, signal);
-        int status = 0;
-        for (int waited = 0; waited < 600 && waitpid(pid, &status, WNOHANG) == 0; ++waited) usleep(50000);
-        if (waitpid(pid, &status, WNOHANG) == 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
+        // Once it has begun, a moment more, so that the signal meets a play under way.
+        const std::optional<int> stopped = StopBySignal(command, signal, [&] {
+            if (fs::is_empty(dir / "tmp")) return false;
+            usleep(100000);
+            return true;
+        });
+        if (!stopped) {
             ADD_FAILURE() << "signal " << signal << " did not stop the search";
             continue;
         }
+        const int status = *stopped;
         ASSERT_TRUE(WIFEXITED(status)) << "signal " << signal;
         EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
         EXPECT_EQ(Read(dir / "errors.txt"), fmt::format("perch solve: level 8: stopped by signal {}\n", signal));

@@ -3,10 +3,16 @@
 
 #include <fmt/format.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,6 +64,25 @@ inline RunResult RunPerch(const std::string& arguments, const std::filesystem::p
     errors << std::ifstream(errorFile).rdbuf();
     run.errors = errors.str();
     return run;
+}
+
+/// Starts a shell command, waits (up to four seconds) until started() says it is under way, sends it signal and
+/// waits up to half a minute for it to end. Answers its wait status, or nothing when the signal did not stop it
+/// (it is then killed).
+inline std::optional<int> StopBySignal(const std::string& command, int signal, const std::function<bool()>& started) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    for (int waited = 0; waited < 200 && !started(); ++waited) usleep(20000);
+    kill(pid, signal);
+    int status = 0;
+    for (int waited = 0; waited < 600 && waitpid(pid, &status, WNOHANG) == 0; ++waited) usleep(50000);
+    if (waitpid(pid, &status, WNOHANG) != 0) return status;
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return std::nullopt;
 }
 
 } // namespace Perch::Testing
