@@ -19,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 namespace Engine {
 namespace {
@@ -48,6 +49,40 @@ protected:
             if (name.starts_with("prefs.sqlite3.corrupt-") && !name.ends_with("-wal")) found.push_back(e.path());
         }
         return found;
+    }
+
+    // Runs report() in a child process that sees dir_ as a read-only medium: a read-only bind mount in a mount
+    // namespace of its own or, when standIn allows it and that cannot be made (an unprivileged user without
+    // namespaces), a folder without write permission. Answers what report() said, or nothing when no read-only
+    // medium can be made here.
+    template <class Report>
+    std::optional<std::string> OnReadOnlyMedium(Report report, bool standIn) {
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0) return std::string();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(pipeFds[0]);
+            const bool mounted = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                                 mount(dir_.c_str(), dir_.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+                                 mount(nullptr, dir_.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+            if (!mounted) {
+                if (!standIn || geteuid() == 0) _exit(77);
+                fs::permissions(File(), fs::perms::owner_write, fs::perm_options::remove);
+                fs::permissions(dir_, fs::perms::owner_write, fs::perm_options::remove);
+            }
+            const std::string said = report();
+            if (write(pipeFds[1], said.data(), said.size()) < 0) _exit(2);
+            if (!mounted) fs::permissions(dir_, fs::perms::owner_write, fs::perm_options::add);
+            _exit(0);
+        }
+        close(pipeFds[1]);
+        char buffer[256] = {};
+        const ssize_t n = read(pipeFds[0], buffer, sizeof buffer - 1);
+        close(pipeFds[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 77) return std::nullopt;
+        return std::string(buffer, n > 0 ? static_cast<size_t>(n) : 0);
     }
 
     // Runs `body` in a forked child, which must end by killing itself; answers whether it died of SIGKILL.
@@ -389,39 +424,19 @@ TEST_F(PreferencesFileTest, AStoreOnAReadOnlyMediumIsReadAndRefusesWrites) {
         store.SetString("Name", "perch");
     }
     const std::string before = ReadBytes(File());
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(pipeFds[0]);
-        const bool mounted = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                             mount(dir_.c_str(), dir_.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
-                             mount(nullptr, dir_.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-        if (!mounted) {
-            if (geteuid() == 0) _exit(77);
-            fs::permissions(File(), fs::perms::owner_write, fs::perm_options::remove);
-            fs::permissions(dir_, fs::perms::owner_write, fs::perm_options::remove);
-        }
-        PreferencesStore store;
-        const bool opened = PreferencesFile::Open(store, dir_);
-        store.SetInt("LastCompletedLevel", 6);
-        const bool flushed = store.Flush();
-        const std::string report = fmt::format("{} {} {} {}", opened, store.GetString("Name"), flushed,
-                                               store.GetInt("LastCompletedLevel"));
-        if (write(pipeFds[1], report.data(), report.size()) < 0) _exit(2);
-        if (!mounted) fs::permissions(dir_, fs::perms::owner_write, fs::perm_options::add);
-        _exit(0);
-    }
-    close(pipeFds[1]);
-    char buffer[256] = {};
-    const ssize_t n = read(pipeFds[0], buffer, sizeof buffer - 1);
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no way to make a read-only medium here";
-    ASSERT_GT(n, 0);
+    const std::optional<std::string> report = OnReadOnlyMedium(
+        [&] {
+            PreferencesStore store;
+            const bool opened = PreferencesFile::Open(store, dir_);
+            store.SetInt("LastCompletedLevel", 6);
+            const bool flushed = store.Flush();
+            return fmt::format("{} {} {} {}", opened, store.GetString("Name"), flushed, store.GetInt("LastCompletedLevel"));
+        },
+        true);
+    if (!report) GTEST_SKIP() << "no way to make a read-only medium here";
+    ASSERT_FALSE(report->empty());
     // Opened with its values, the write kept in memory and reported as not saved; the file as it was.
-    EXPECT_EQ(std::string(buffer, static_cast<size_t>(n)), "true perch false 6");
+    EXPECT_EQ(*report, "true perch false 6");
     EXPECT_EQ(ReadBytes(File()), before);
     EXPECT_TRUE(MovedAside().empty());
 }
@@ -445,31 +460,16 @@ TEST_F(PreferencesFileTest, AReadOnlyStoreShowsARowLeftInItsLog) {
     fs::remove(fs::path(File().string() + "-shm"));
     ASSERT_GT(fs::file_size(fs::path(File().string() + "-wal")), 0u);
 
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(pipeFds[0]);
-        const bool mounted = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                             mount(dir_.c_str(), dir_.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
-                             mount(nullptr, dir_.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-        if (!mounted) _exit(77);
-        PreferencesStore store;
-        const bool opened = PreferencesFile::Open(store, dir_);
-        const std::string report =
-            fmt::format("{} {} {}", opened, store.GetInt("LastCompletedLevel"), store.GetString("Progress_1"));
-        if (write(pipeFds[1], report.data(), report.size()) < 0) _exit(2);
-        _exit(0);
-    }
-    close(pipeFds[1]);
-    char buffer[256] = {};
-    const ssize_t n = read(pipeFds[0], buffer, sizeof buffer - 1);
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no way to make a read-only medium here";
-    ASSERT_GT(n, 0);
-    EXPECT_EQ(std::string(buffer, static_cast<size_t>(n)), "true 5 {\"value\":3}");
+    const std::optional<std::string> report = OnReadOnlyMedium(
+        [&] {
+            PreferencesStore store;
+            const bool opened = PreferencesFile::Open(store, dir_);
+            return fmt::format("{} {} {}", opened, store.GetInt("LastCompletedLevel"), store.GetString("Progress_1"));
+        },
+        false);
+    if (!report) GTEST_SKIP() << "no way to make a read-only medium here";
+    ASSERT_FALSE(report->empty());
+    EXPECT_EQ(*report, "true 5 {\"value\":3}");
     EXPECT_TRUE(MovedAside().empty());
 }
 
